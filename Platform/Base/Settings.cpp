@@ -1,0 +1,57 @@
+#include "Base/Settings.h"
+
+#include <rapidjson/document.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "Base/Log.h"
+
+namespace engine {
+
+Settings* Settings::getInstance() {
+  static Settings instance;
+  return &instance;
+}
+
+bool Settings::loadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    log("Settings: cannot read %s", path.c_str());
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string text = ss.str();
+  rapidjson::Document doc;
+  doc.Parse(text.c_str(), text.size());
+  if (doc.HasParseError() || !doc.IsObject()) {
+    log("Settings: %s is not a JSON object", path.c_str());
+    return false;
+  }
+  std::map<std::string, std::string> read;
+  for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
+    if (!it->value.IsString()) {
+      log("Settings: %s: value of \"%s\" is not a string", path.c_str(), it->name.GetString());
+      return false;
+    }
+    read[it->name.GetString()] = std::string(it->value.GetString(), it->value.GetStringLength());
+  }
+  for (auto& kv : read) values_[kv.first] = kv.second;
+  return true;
+}
+
+std::string Settings::getString(const std::string& key, const std::string& fallback) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? fallback : it->second;
+}
+
+bool Settings::has(const std::string& key) const { return values_.count(key) != 0; }
+
+void Settings::setString(const std::string& key, const std::string& value) { values_[key] = value; }
+
+void Settings::remove(const std::string& key) { values_.erase(key); }
+
+std::string Settings::defaultFilePath() { return std::string(TARVO_SOURCE_DIR) + "/Resources/settings.json"; }
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+// Anchor source of the platform library.
