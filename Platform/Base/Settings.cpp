@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -10,8 +11,14 @@
 namespace engine {
 
 Settings* Settings::getInstance() {
-  static Settings instance;
-  return &instance;
+  // First use reads $TARVO_SETTINGS, or the shipped file.
+  static Settings* instance = [] {
+    auto* s = new Settings();
+    const char* env = std::getenv("TARVO_SETTINGS");
+    s->loadFile(env && *env ? std::string(env) : defaultFilePath());
+    return s;
+  }();
+  return instance;
 }
 
 bool Settings::loadFile(const std::string& path) {

@@ -9,6 +9,7 @@ namespace engine {
 // Read once from a JSON object of string values. Values are never logged.
 class Settings {
  public:
+  // The process-wide settings; the first call loads $TARVO_SETTINGS or, when unset, the shipped file.
   static Settings* getInstance();
 
   // Loads the file; keys already set stay unless the file names them. Returns false when the
