@@ -1,0 +1,111 @@
+#pragma once
+
+// Enumerations shared by the game data, the widgets and the scenes. They are plain int codes:
+// values arrive from the server and the local database as numbers and are compared as such.
+
+enum Rarity : int {
+  RARITY_COMMON = 1,
+  RARITY_UNCOMMON = 2,
+  RARITY_RARE = 3,
+  RARITY_SUPER_RARE = 4,
+  RARITY_DIGITAL = 100,
+  RARITY_PROMOTION = 101,
+  RARITY_SPECIAL = 102,
+  RARITY_NONE = 103,
+};
+
+enum CardType : int {
+  CARD_TYPE_CHARACTER = 1,
+  CARD_TYPE_VARKE = 2,
+  CARD_TYPE_NONE = 4,
+};
+
+enum AttackRange : int {
+  ATTACK_RANGE_1 = 1,
+  ATTACK_RANGE_2 = 2,
+  ATTACK_RANGE_3 = 3,
+  ATTACK_RANGE_NONE = 4,
+};
+
+enum AttackArea : int {
+  ATTACK_AREA_SINGLE = 1,
+  ATTACK_AREA_COLUMN = 2,
+  ATTACK_AREA_ROW = 3,
+  ATTACK_AREA_CROSS = 4,
+  ATTACK_AREA_ALL = 5,
+  ATTACK_AREA_NONE = 6,
+};
+
+enum StatusIconType : int {
+  STATUS_ICON_INITIATIVE = 10,
+  STATUS_ICON_CRITICAL_UP = 20,
+  STATUS_ICON_DAMAGE_REDUCTION = 100,
+  STATUS_ICON_NO_ATTACK = 200,
+  STATUS_ICON_ATTACK_SKILL_NO = 210,
+  STATUS_ICON_COLOR_FULL = 300,
+  STATUS_ICON_COMEBACK = 400,
+  STATUS_ICON_DAMAGE_COVER = 500,
+  STATUS_ICON_ATTACK_RED = 600,
+  STATUS_ICON_ATTACK_GREEN = 610,
+  STATUS_ICON_ATTACK_BLUE = 620,
+  STATUS_ICON_DEFENCE_RED = 700,
+  STATUS_ICON_DEFENCE_GREEN = 710,
+  STATUS_ICON_DEFENCE_BLUE = 720,
+};
+
+enum CutinType : int {
+  CUTIN_TYPE_NONE = 0,
+  CUTIN_TYPE_1 = 1,
+  CUTIN_TYPE_2 = 2,
+};
+
+enum PointType : int {
+  POINT_TYPE_MEDAL = 0,
+  POINT_TYPE_EXP = 1,
+  POINT_TYPE_GEM = 2,
+};
+
+enum ItemType : int {
+  ITEM_TYPE_1 = 1,
+  ITEM_TYPE_2 = 2,
+  ITEM_TYPE_NONE = 3,
+};
+
+enum HelpType : int {
+  HELP_TYPE_HELP = 0,
+  HELP_TYPE_RULE = 1,
+};
+
+enum CardListType : int {
+  CARD_LIST_DECK_EDIT = 1,
+  CARD_LIST_HOLDER = 2,
+  CARD_LIST_COLLECTION = 3,
+  CARD_LIST_GROWTH = 4,
+  CARD_LIST_EXCHANGE = 5,
+  CARD_LIST_ALL = 6,
+};
+
+enum MissionType : int {
+  MISSION_TYPE_DAILY = 0,
+  MISSION_TYPE_TOTAL = 1,
+  MISSION_TYPE_EVENT = 2,
+};
+
+enum DuelModeType : int {
+  DUEL_MODE_DECK_EDIT = -1,
+  DUEL_MODE_FREE = 1,
+  DUEL_MODE_QUEST = 2,
+  DUEL_MODE_EVENT = 3,
+  DUEL_MODE_RANK = 5,
+  DUEL_MODE_FRIEND = 6,
+};
+
+enum TutorialStep : int {
+  TUTORIAL_STEP_NOT_REGISTERED = 0,
+  TUTORIAL_STEP_FIRST_DUEL = 1000,
+  TUTORIAL_STEP_SECOND_DUEL = 2000,
+  TUTORIAL_STEP_PRESENT = 3000,
+  TUTORIAL_STEP_PACK = 4000,
+  TUTORIAL_STEP_DECK = 5000,
+  TUTORIAL_STEP_FINISHED = 99999999,
+};

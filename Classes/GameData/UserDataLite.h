@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+class MatchingUserInfo;
+
+// Public profile of a player: the local player, an opponent or a friend.
+class UserDataLite {
+ public:
+  UserDataLite() = default;
+  UserDataLite(const std::string& userId, const std::string& userName, int rank, int favoriteCardId,
+               int favoriteSubspeciesNo);
+
+  const std::string& getUserId() const { return userId_; }
+  void setUserId(const std::string& userId) { userId_ = userId; }
+  const std::string& getUserName() const { return userName_; }
+  void setUserName(const std::string& userName) { userName_ = userName; }
+  int getRank() const { return rank_; }
+  void setRank(int rank) { rank_ = rank; }
+  int getFavoriteCardId() const { return favoriteCardId_; }
+  void setFavoriteCardId(int cardId) { favoriteCardId_ = cardId; }
+  int getFavoriteSubspeciesNo() const { return favoriteSubspeciesNo_; }
+  void setFavoriteSubspeciesNo(int subspeciesNo) { favoriteSubspeciesNo_ = subspeciesNo; }
+
+ private:
+  std::string userId_;
+  std::string userName_;
+  int rank_ = -1;
+  int favoriteCardId_ = -1;
+  int favoriteSubspeciesNo_ = -1;
+};
