@@ -1,0 +1,148 @@
+#include "Native/TextCipher.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr int kSaltSize = 16;
+constexpr int kIvSize = 12;
+constexpr int kTagSize = 16;
+constexpr int kKeySize = 32;
+// Enough to make guessing slow without delaying start-up (the device-id file is read once).
+constexpr int kIterations = 10000;
+
+struct CipherCtxDeleter {
+  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter>;
+
+bool deriveKey(const std::string& password, const unsigned char* salt, unsigned char* key) {
+  return PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, kSaltSize, kIterations,
+                           EVP_sha256(), kKeySize, key) == 1;
+}
+
+const unsigned char* bytesOf(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+
+}  // namespace
+
+std::string TextCipher::md5Hex(const std::string& bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  if (EVP_Digest(bytes.data(), bytes.size(), digest, &len, EVP_md5(), nullptr) != 1) return "";
+  static const char* kHex = "0123456789abcdef";
+  std::string out;
+  out.reserve(len * 2);
+  for (unsigned int i = 0; i < len; ++i) {
+    out += kHex[digest[i] >> 4];
+    out += kHex[digest[i] & 0x0f];
+  }
+  return out;
+}
+
+std::string TextCipher::encrypt(const std::string& plain, const std::string& password) {
+  unsigned char salt[kSaltSize];
+  unsigned char iv[kIvSize];
+  unsigned char key[kKeySize];
+  if (RAND_bytes(salt, kSaltSize) != 1 || RAND_bytes(iv, kIvSize) != 1) return "";
+  if (!deriveKey(password, salt, key)) return "";
+
+  CipherCtx ctx(EVP_CIPHER_CTX_new());
+  if (!ctx) return "";
+  std::vector<unsigned char> out(kSaltSize + kIvSize + plain.size() + kTagSize);
+  std::copy(salt, salt + kSaltSize, out.begin());
+  std::copy(iv, iv + kIvSize, out.begin() + kSaltSize);
+  unsigned char* body = out.data() + kSaltSize + kIvSize;
+  int len = 0;
+  int total = 0;
+  bool ok = EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kIvSize, nullptr) == 1 &&
+            EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key, iv) == 1;
+  if (ok && !plain.empty()) {
+    ok = EVP_EncryptUpdate(ctx.get(), body, &len, bytesOf(plain), static_cast<int>(plain.size())) == 1;
+    total = len;
+  }
+  ok = ok && EVP_EncryptFinal_ex(ctx.get(), body + total, &len) == 1;
+  total += len;
+  ok = ok && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, body + total) == 1;
+  OPENSSL_cleanse(key, sizeof key);
+  if (!ok) return "";
+  return base64Encode(std::string(reinterpret_cast<const char*>(out.data()), out.size()));
+}
+
+std::string TextCipher::decrypt(const std::string& text, const std::string& password, bool* okOut) {
+  if (okOut) *okOut = false;
+  std::string raw;
+  if (!base64Decode(text, raw) || raw.size() < static_cast<size_t>(kSaltSize + kIvSize + kTagSize)) return "";
+  const unsigned char* salt = bytesOf(raw);
+  const unsigned char* iv = salt + kSaltSize;
+  const unsigned char* body = iv + kIvSize;
+  const int bodyLen = static_cast<int>(raw.size()) - kSaltSize - kIvSize - kTagSize;
+  unsigned char tag[kTagSize];
+  std::copy(body + bodyLen, body + bodyLen + kTagSize, tag);
+
+  unsigned char key[kKeySize];
+  if (!deriveKey(password, salt, key)) return "";
+  CipherCtx ctx(EVP_CIPHER_CTX_new());
+  if (!ctx) return "";
+  std::vector<unsigned char> plain(static_cast<size_t>(bodyLen) + 1);
+  int len = 0;
+  int total = 0;
+  bool ok = EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kIvSize, nullptr) == 1 &&
+            EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key, iv) == 1;
+  if (ok && bodyLen > 0) {
+    ok = EVP_DecryptUpdate(ctx.get(), plain.data(), &len, body, bodyLen) == 1;
+    total = len;
+  }
+  ok = ok && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1;
+  // The tag check happens here: a wrong password or a changed byte fails.
+  ok = ok && EVP_DecryptFinal_ex(ctx.get(), plain.data() + total, &len) == 1;
+  OPENSSL_cleanse(key, sizeof key);
+  if (!ok) {
+    OPENSSL_cleanse(plain.data(), plain.size());
+    return "";
+  }
+  total += len;
+  if (okOut) *okOut = true;
+  return std::string(reinterpret_cast<const char*>(plain.data()), static_cast<size_t>(total));
+}
+
+std::string TextCipher::base64Encode(const std::string& bytes) {
+  std::string out(4 * ((bytes.size() + 2) / 3), '\0');
+  const int n =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(&out[0]), bytesOf(bytes), static_cast<int>(bytes.size()));
+  out.resize(n < 0 ? 0 : static_cast<size_t>(n));
+  return out;
+}
+
+bool TextCipher::base64Decode(const std::string& text, std::string& bytes) {
+  bytes.clear();
+  if (text.size() % 4 != 0) return false;
+  if (text.empty()) return true;
+  size_t pad = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (c == '=') {
+      if (i + 2 < text.size()) return false;
+      ++pad;
+    } else if (!(alnum || c == '+' || c == '/') || pad != 0) {
+      return false;
+    }
+  }
+  std::string out(text.size() / 4 * 3, '\0');
+  const int n =
+      EVP_DecodeBlock(reinterpret_cast<unsigned char*>(&out[0]), bytesOf(text), static_cast<int>(text.size()));
+  if (n < 0 || static_cast<size_t>(n) < pad) return false;
+  out.resize(static_cast<size_t>(n) - pad);
+  bytes.swap(out);
+  return true;
+}
+
+}  // namespace engine
