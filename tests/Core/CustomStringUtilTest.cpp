@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Core/CustomStringUtil.h"
+
+TEST(CustomStringUtilTest, ToInt) {
+  struct Case {
+    const char* text;
+    int value;
+  } cases[] = {{"42", 42}, {" -7x", -7}, {"+12|3", 12}, {"007", 7}, {"", 0}, {"abc", 0}};
+  for (const Case& c : cases) EXPECT_EQ(CustomStringUtil::toInt(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(CustomStringUtilTest, Split) {
+  using Pieces = std::vector<std::string>;
+  struct Case {
+    std::string text, delimiter;
+    Pieces pieces;
+  } cases[] = {
+      {"a|b||c", "|", {"a", "b", "", "c"}},
+      {"abc|", "|", {"abc", ""}},
+      {"|abc", "|", {"", "abc"}},
+      {"1-2", "-", {"1", "2"}},
+      {"", ",", {""}},
+      {"a::b:c", "::", {"a", "b:c"}},
+      {"no delimiter", "|", {"no delimiter"}},
+      // An empty delimiter would match everywhere; the text comes back whole.
+      {"a|b", "", {"a|b"}},
+      {"", "", {""}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CustomStringUtil::split(c.text, c.delimiter), c.pieces)
+        << '"' << c.text << "\" at \"" << c.delimiter << '"';
+  }
+}
