@@ -1,0 +1,27 @@
+#include "Core/TimeUtil.h"
+
+#include <ctime>
+
+#include "Core/NativeBridge.h"
+
+int TimeUtil::getUnixTime(const std::string& date) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  NativeBridge::utcStrToLocalTime(date, year, month, day, hour, minute, second);
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = hour;
+  tm.tm_min = minute;
+  tm.tm_sec = second;
+  tm.tm_isdst = -1;
+  return static_cast<int>(std::mktime(&tm));
+}
+
+int TimeUtil::getTimeLeftDay(const std::string& date) { return getTimeLeftSec(date) / 86400; }
+
+int TimeUtil::getTimeLeftHour(const std::string& date) { return getTimeLeftSec(date) / 3600; }
+
+int TimeUtil::getTimeLeftSec(const std::string& date) {
+  return getUnixTime(date) - static_cast<int>(std::time(nullptr));
+}

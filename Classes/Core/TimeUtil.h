@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// Time left until a server date (UTC text); the device's activity turns it into local calendar fields.
+class TimeUtil {
+ public:
+  // Seconds since the epoch of the date's local calendar time.
+  static int getUnixTime(const std::string& date);
+  // Each truncates toward zero: 1 h 59 min left is 1 hour and 0 days; 25 h past is -1 day.
+  static int getTimeLeftDay(const std::string& date);
+  static int getTimeLeftHour(const std::string& date);
+  static int getTimeLeftSec(const std::string& date);
+};
