@@ -19,8 +19,11 @@ constexpr const char* kStringOfString = "(Ljava/lang/String;)Ljava/lang/String;"
 class NativeBridgeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::string(::testing::TempDir()) + "native-bridge-test";
-    std::filesystem::remove_all(dir_);
+    // Each test runs in its own process, several at once: one folder per test.
+    dir_ = std::string(::testing::TempDir()) + "native-bridge-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
     JavaActivity::getInstance()->setFilesDir(dir_);
   }
   void TearDown() override { JavaActivity::getInstance()->restoreDefaults(); }

@@ -89,7 +89,8 @@ TEST_F(JavaActivityTest, FilesDirIsNeverRootOrEmpty) {
   EXPECT_EQ(a->getFilesDir(), before);
 
   const std::string dir = std::string(::testing::TempDir()) + "tarvo-files-test/";
-  std::filesystem::remove_all(dir);
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
   ASSERT_TRUE(a->setFilesDir(dir));
   EXPECT_EQ(a->getFilesDir(), dir.substr(0, dir.size() - 1));
   EXPECT_EQ(callString("getAppFilesDir", "()Ljava/lang/String;", {}), a->getFilesDir());
