@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameData/CardData.h"
+#include "GameData/ItemData.h"
+#include "GameData/PointData.h"
+
+// A reward set; owns its points, items and cards.
+class SetData {
+ public:
+  explicit SetData(int setId) : setId_(setId) {}
+  virtual ~SetData();
+  SetData(const SetData&) = delete;
+  SetData& operator=(const SetData&) = delete;
+
+  int getSetId() const { return setId_; }
+  // The objects stay owned by the set.
+  std::vector<PointData*> getPointList() const;
+  std::vector<ItemData*> getItemList() const;
+  std::vector<CardData*> getCardList() const;
+
+ private:
+  int setId_;
+  std::vector<std::unique_ptr<PointData>> points_;
+  std::vector<std::unique_ptr<ItemData>> items_;
+  std::vector<std::unique_ptr<CardData>> cards_;
+};

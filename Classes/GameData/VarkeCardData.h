@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "GameData/CardData.h"
+
+class FieldInfo;
+
+// The single second-kind card of a deck.
+class VarkeCardData : public CardData {
+ public:
+  VarkeCardData();
+  // The pack and skill set become owned by the card; the type is always Varke.
+  VarkeCardData(int cardId, int subspeciesNo, PackData* packData, Rarity rarity, int seqNo, const std::string& name,
+                int cost, SkillSetData* skillSetData, int decompositionExp, bool hasCutin, int holdCount, bool isLock,
+                bool isView);
+  ~VarkeCardData() override;
+
+  std::string getCardName() const override { return name_; }
+
+  VarkeCardData* clone() const override;
+
+ private:
+  VarkeCardData(const VarkeCardData& other) = default;
+
+  std::string name_;
+};
