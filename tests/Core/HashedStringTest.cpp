@@ -29,3 +29,5 @@ TEST(HashedStringTest, HighBytesAreSignExtended) {
   EXPECT_EQ(named.getStr(), "Foo");
   EXPECT_EQ(named.getHashValue(), HashedString::hashName("foo"));
 }
+
+static_assert(HashedString::hashName("AddScreenElementEvent") == 0x5E5A08B5UL, "event types are compile-time");
