@@ -1,5 +1,9 @@
 #include "GameData/CharacterCardData.h"
 
+#include "Core/SystemText.h"
+#include "GameData/Database/ClientDatabaseManager.h"
+#include "GameData/Record/FieldInfo.h"
+
 CharacterCardData::CharacterCardData(int cardId, int subspeciesNo, PackData* packData, Rarity rarity, int seqNo,
                                      CardType type, const std::string& subTitle, CharacterData* characterData,
                                      int expId, int baseMaxLevel, int currentMaxLevel, int maxMaxLevel,
@@ -55,3 +59,27 @@ std::vector<AttackArea> CharacterCardData::getAttackAreaList() const {
 }
 
 CharacterCardData* CharacterCardData::clone() const { return new CharacterCardData(*this); }
+
+std::string CharacterCardData::getColorText(unsigned color) {
+  if (color > 7) return "";
+  return SystemText::get(("ST_MSG_COLOR_" + std::to_string(color)).c_str());
+}
+
+std::string CharacterCardData::getLinkText(unsigned link) {
+  if (link > 15) return "";
+  return SystemText::get(("ST_MSG_LINK_" + std::to_string(link)).c_str());
+}
+
+CharacterCardData* CharacterCardData::deserialize(FieldInfo& f) {
+  auto* pack = new PackData(f.pack_id, new TitleData(f.title_id, f.title_identifier, f.title_name), f.pack_seq_no,
+                            f.pack_name, false, 0, 0, -1, "");
+  SkillSetData* skills = nullptr;
+  if (!f.skill_list.empty() && f.skill_level > 0) {
+    skills = ClientDatabaseManager::getInstance()->getSkillSetFromSkillInfoList(f.skill_list, f.skill_level);
+  }
+  return new CharacterCardData(
+      f.card_id, f.subspecies_no, pack, static_cast<Rarity>(f.rarity), f.card_seq_no, static_cast<CardType>(f.type),
+      f.card_name, new CharacterData(f.character_id, f.character_name), -1, -1, f.max_level, -1, f.current_level,
+      f.cost, f.base_color, f.base_link, static_cast<AttackRange>(f.base_range), f.base_max_hp, f.base_attack, skills,
+      -1, false, f.hold_count, false, false);
+}

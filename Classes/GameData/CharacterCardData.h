@@ -7,7 +7,7 @@
 #include "GameData/CardData.h"
 #include "GameData/CharacterData.h"
 
-class FieldInfo;
+struct FieldInfo;
 
 // A character card, placed in one of the nine deck slots; owns its character record.
 class CharacterCardData : public CardData {
@@ -37,6 +37,13 @@ class CharacterCardData : public CardData {
   AttackRange getRange() const { return range_; }
   int getHp() const { return hp_; }
   int getAttack() const { return attack_; }
+
+  // System texts of a colour (0..7) and a link (0..15); "" for any other value.
+  static std::string getColorText(unsigned color);
+  static std::string getLinkText(unsigned link);
+
+  // A new card from a duel field record; the caller owns it.
+  static CharacterCardData* deserialize(FieldInfo& fieldInfo);
 
   // Column, row and cross areas in that order, from the area skills the card holds.
   std::vector<AttackArea> getAttackAreaList() const;

@@ -8,6 +8,10 @@ class DatetimeData {
   DatetimeData(int year, int month, int day, int hour, int minutes, int second)
       : year_(year), month_(month), day_(day), hour_(hour), minutes_(minutes), second_(second) {}
 
+  // A server date-time text (UTC) in local time; all fields 0 for an empty or unreadable text.
+  explicit DatetimeData(const std::string& utcText) { setDatetime(utcText); }
+  void setDatetime(const std::string& utcText);
+
   // "YYYY-MM-DD hh:mm:ss".
   std::string getDatetime() const;
 

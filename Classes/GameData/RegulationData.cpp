@@ -1,5 +1,7 @@
 #include "GameData/RegulationData.h"
 
+#include "GameData/Record/MatchModeInfo.h"
+
 RegulationData::RegulationData(int allowDifferentTitle, int titleId, int costFrom, int costTo, int rangeFrom,
                                int rangeTo, int rarityFrom, int rarityTo)
     : allowDifferentTitle_(allowDifferentTitle),
@@ -20,3 +22,8 @@ int RegulationData::clampLimit(int value, int low, int high) {
   if (value > high) return high;
   return value;
 }
+
+RegulationData::RegulationData(const MatchModeInfo* m)
+    : RegulationData(m ? RegulationData(m->allow_different_title, m->title_id, m->cost_from, m->cost_to, m->range_from,
+                                        m->range_to, m->rarity_from, m->rarity_to)
+                       : RegulationData(0)) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-class MatchModeInfo;
+struct MatchModeInfo;
 
 // Deck limits of a match mode; -1 means no limit.
 class RegulationData {
@@ -9,6 +9,8 @@ class RegulationData {
                  int rarityFrom, int rarityTo);
   // Only the title flag, with the cost limited to 50.
   explicit RegulationData(int allowDifferentTitle);
+  // The regulation fields of a match mode; null gives RegulationData(0).
+  explicit RegulationData(const MatchModeInfo* matchMode);
 
   int getAllowDifferentTitle() const { return allowDifferentTitle_; }
   int getTitleId() const { return titleId_; }

@@ -22,6 +22,10 @@ class SetData {
   std::vector<ItemData*> getItemList() const;
   std::vector<CardData*> getCardList() const;
 
+  // One reward row: type 1 a point currency, 2 an item, 3 a card ("card id,subspecies number").
+  // Ids that are not numbers and entries unknown to the master data add nothing.
+  void addData(int type, const std::string& id, int count);
+
  private:
   int setId_;
   std::vector<std::unique_ptr<PointData>> points_;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-class MatchingUserInfo;
+struct MatchingUserInfo;
 
 // Public profile of a player: the local player, an opponent or a friend.
 class UserDataLite {
@@ -21,6 +21,12 @@ class UserDataLite {
   void setFavoriteCardId(int cardId) { favoriteCardId_ = cardId; }
   int getFavoriteSubspeciesNo() const { return favoriteSubspeciesNo_; }
   void setFavoriteSubspeciesNo(int subspeciesNo) { favoriteSubspeciesNo_ = subspeciesNo; }
+
+  // The favourite card's number from the local database; "" when the card is unknown.
+  std::string getFavoriteCardNo() const;
+
+  // A new profile from a duel participant record; the caller owns it.
+  static UserDataLite* deserialize(const MatchingUserInfo& info);
 
  private:
   std::string userId_;

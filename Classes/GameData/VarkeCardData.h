@@ -4,7 +4,7 @@
 
 #include "GameData/CardData.h"
 
-class FieldInfo;
+struct FieldInfo;
 
 // The single second-kind card of a deck.
 class VarkeCardData : public CardData {
@@ -17,6 +17,9 @@ class VarkeCardData : public CardData {
   ~VarkeCardData() override;
 
   std::string getCardName() const override { return name_; }
+
+  // A new card from a duel field record; the caller owns it.
+  static VarkeCardData* deserialize(FieldInfo& fieldInfo);
 
   VarkeCardData* clone() const override;
 
