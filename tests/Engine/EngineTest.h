@@ -1,0 +1,18 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "Engine/AutoreleasePool.h"
+#include "Engine/Director.h"
+
+// Every test starts and ends with a fresh director, so scenes, schedules and listeners of one test
+// never leak into the next (and the sanitizer build sees everything freed).
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Director::getInstance()->reset(); }
+  void TearDown() override { engine::Director::getInstance()->reset(); }
+
+  static void step(int frames = 1, float dt = 1.0f / 60.0f) {
+    for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(dt);
+  }
+};

@@ -1,0 +1,143 @@
+#include "Files/FileTestDir.h"
+#include "Files/FileUtils.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+namespace {
+
+class FileUtilsTest : public FileTestDir {};
+
+TEST_F(FileUtilsTest, SearchPathsResolveInOrder) {
+  ASSERT_TRUE(files->createDirectory(dir + "download/img"));
+  ASSERT_TRUE(files->createDirectory(dir + "package/img"));
+  ASSERT_TRUE(files->writeStringToFile("pkg", dir + "package/img/a.png"));
+  ASSERT_TRUE(files->writeStringToFile("pkg", dir + "package/img/b.png"));
+  ASSERT_TRUE(files->writeStringToFile("dl", dir + "download/img/a.png"));
+
+  files->setSearchPaths({dir + "package"});
+  auto paths = files->getSearchPaths();
+  paths.insert(paths.begin(), dir + "download/");
+  files->setSearchPaths(paths);
+  EXPECT_EQ(files->getSearchPaths().front(), dir + "download/");
+
+  EXPECT_EQ(files->fullPathForFilename("img/a.png"), dir + "download/img/a.png");  // the first path wins
+  EXPECT_EQ(files->fullPathForFilename("img/b.png"), dir + "package/img/b.png");
+  EXPECT_EQ(files->fullPathForFilename("img/c.png"), "");
+  EXPECT_EQ(files->getStringFromFile("img/a.png"), "dl");
+  EXPECT_EQ(files->getStringFromFile("img/c.png"), "");
+  EXPECT_TRUE(files->isDirectoryExist("img"));
+  EXPECT_EQ(files->getFileSize("img/b.png"), 3);
+  EXPECT_EQ(files->getFileSize("img/c.png"), -1);
+
+  // A file that appears later is found at once (downloads).
+  ASSERT_TRUE(files->writeStringToFile("new", dir + "download/img/b.png"));
+  EXPECT_EQ(files->getStringFromFile("img/b.png"), "new");
+
+  // Relative search paths live under the resource root; adding an existing path moves it.
+  files->setDefaultResourceRootPath(dir);
+  files->setSearchPaths({"package"});
+  files->addSearchPath(dir + "download", true);
+  files->addSearchPath("package/", false);
+  EXPECT_EQ(files->getSearchPaths(), (std::vector<std::string>{dir + "download/", dir + "package/"}));
+  files->setSearchResolutionsOrder({"img"});
+  EXPECT_EQ(files->fullPathForFilename("a.png"), dir + "download/img/a.png");
+}
+
+TEST_F(FileUtilsTest, DirectoriesAndFiles) {
+  std::string deep = dir + "a/b/c";
+  EXPECT_FALSE(files->isDirectoryExist(deep));
+  EXPECT_TRUE(files->createDirectory(deep));
+  EXPECT_TRUE(files->isDirectoryExist(deep + "/"));
+  ASSERT_TRUE(files->writeStringToFile("x", deep + "/f.txt"));
+  EXPECT_TRUE(files->isFileExist(deep + "/f.txt"));
+  EXPECT_FALSE(files->isFileExist(deep));  // a directory is not a file
+
+  EXPECT_TRUE(files->renameFile(deep + "/", "f.txt", "g.txt"));
+  EXPECT_FALSE(files->isFileExist(deep + "/f.txt"));
+  EXPECT_TRUE(files->removeFile(deep + "/g.txt"));
+  EXPECT_FALSE(files->removeFile(deep + "/g.txt"));
+
+  ASSERT_TRUE(files->writeStringToFile("y", deep + "/h.txt"));
+  EXPECT_TRUE(files->removeDirectory(dir + "a/"));
+  EXPECT_FALSE(files->isDirectoryExist(dir + "a"));
+  EXPECT_FALSE(files->removeDirectory(dir + "a"));
+
+  // A write into a missing directory fails and leaves nothing behind.
+  EXPECT_FALSE(files->writeStringToFile("z", dir + "missing/z.txt"));
+  EXPECT_FALSE(files->isDirectoryExist(dir + "missing"));
+
+  engine::Data data;
+  const unsigned char bytes[] = {0, 1, 2, 255};
+  data.copy(bytes, sizeof bytes);
+  ASSERT_TRUE(files->writeDataToFile(data, dir + "bin"));
+  EXPECT_EQ(files->getDataFromFile(dir + "bin"), data);
+  EXPECT_TRUE(files->getDataFromFile(dir + "nothing").isNull());
+
+  files->setWritablePath(dir + "w");
+  EXPECT_EQ(files->getWritablePath(), dir + "w/");
+}
+
+TEST_F(FileUtilsTest, PropertyListRoundTrip) {
+  ValueMap inner;
+  inner["deep"] = Value("x");
+  ValueVector list{Value(1), Value("two"), Value(3.5), Value(inner)};
+  ValueMap map;
+  map["flag"] = Value(true);
+  map["off"] = Value(false);
+  map["count"] = Value(-42);
+  map["big"] = Value(3000000000u);
+  map["ratio"] = Value(0.25);
+  map["time"] = Value(1700000000.0);
+  map["name"] = Value("テスト <&>");
+  map["empty"] = Value("");
+  map["list"] = Value(list);
+  map["map"] = Value(inner);
+  map["skipped"] = Value();
+
+  std::string path = dir + "config.plist";
+  ASSERT_TRUE(files->writeToFile(map, path));
+  ValueMap back = files->getValueMapFromFile(path);
+  EXPECT_EQ(back.count("skipped"), 0u);
+  map.erase("skipped");
+  EXPECT_EQ(back, map) << Value(back).getDescription();
+  EXPECT_EQ(back["time"].asInt(), 1700000000);  // reals read back as integers by the callers
+  EXPECT_EQ(back["list"].asValueVector()[3].asValueMap().at("deep").asString(), "x");
+
+  ASSERT_TRUE(files->writeValueVectorToFile(list, dir + "list.plist"));
+  EXPECT_EQ(files->getValueVectorFromFile(dir + "list.plist"), list);
+}
+
+TEST_F(FileUtilsTest, BrokenOrMissingPropertyListReadsEmpty) {
+  const char* texts[] = {
+      "", "not a plist",
+      "<?xml version=\"1.0\"?><plist><dict><key>a</key><integer>1</integer>",       // cut short
+      "<?xml version=\"1.0\"?><plist><array><integer>1</integer></array></plist>",  // not a dictionary
+  };
+  for (const char* text : texts) {
+    ASSERT_TRUE(files->writeStringToFile(text, dir + "bad.plist"));
+    EXPECT_TRUE(files->getValueMapFromFile(dir + "bad.plist").empty()) << text;
+  }
+  EXPECT_TRUE(files->getValueMapFromFile(dir + "none.plist").empty());
+  EXPECT_TRUE(files->getValueVectorFromFile(dir + "none.plist").empty());
+  EXPECT_FALSE(files->writeToFile(ValueMap(), dir + "missing/x.plist"));
+}
+
+TEST(ValueTest, ConvertsBetweenScalarKinds) {
+  EXPECT_EQ(Value("12").asInt(), 12);
+  EXPECT_EQ(Value(7).asString(), "7");
+  EXPECT_FALSE(Value("0").asBool());
+  EXPECT_TRUE(Value("yes").asBool());
+  EXPECT_EQ(Value(2.9).asInt(), 2);
+  EXPECT_EQ(Value(1e12).asInt(), 2147483647);  // clamped, not undefined
+  EXPECT_TRUE(Value(5).asValueMap().empty());
+  Value v;
+  v.asValueMap()["k"] = Value(1);  // a null value becomes the container it is used as
+  EXPECT_EQ(v.getType(), Value::Type::MAP);
+  Value copy = v;
+  copy.asValueMap()["k"] = Value(2);
+  EXPECT_EQ(v.asValueMap().at("k").asInt(), 1);  // copies are deep
+}
+
+}  // namespace
