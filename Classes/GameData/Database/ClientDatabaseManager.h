@@ -60,6 +60,7 @@ class ClientDatabaseManager {
   static ClientDatabaseManager* getInstance();
 
   // The database under a keeping-storage path (ending with "/"); getInstance() uses the device's.
+  // Names inside skill texts are always looked up through getInstance().
   // First use creates the file with all tables, removing files of older schema versions.
   explicit ClientDatabaseManager(const std::string& keepingStoragePath);
   ~ClientDatabaseManager();
