@@ -21,7 +21,7 @@ class BoardEvent : public IEventData {
 // Declares the two class constants of an event; the name is the class name itself.
 #define TARVO_BOARD_EVENT_NAME(Class)                 \
   static constexpr const char* sk_EventName = #Class; \
-  static inline const unsigned long sk_EventType = HashedString::hashName(sk_EventName)
+  static constexpr unsigned long sk_EventType = HashedString::hashName(sk_EventName)
 
 // A board event started by the card in one slot (a skill's invoker, healer, ...).
 template <class T>

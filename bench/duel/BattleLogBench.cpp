@@ -1,0 +1,103 @@
+// Decoding a long battle log into board events, next to msgpack-cxx unpacking the same log alone.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <msgpack.hpp>
+#include <string>
+#include <vector>
+
+#include "Core/IEventData.h"
+#include "Duel/BattleLogDecoder.h"
+#include "GameData/Record/ActionInfo.h"
+#include "server/ScriptedCard.h"
+
+namespace {
+
+ActionInfo makeAction(int type, std::string variable, std::vector<std::pair<int, std::string>> effects) {
+  ActionInfo action;
+  action.type = type;
+  action.variable = std::move(variable);
+  for (auto& [code, text] : effects) action.effect.push_back(EffectInfo{code, std::move(text)});
+  return action;
+}
+
+// A few thousand actions in the mix of a long duel: attacks with their damage, skills, links, moves,
+// exits and now and then a summoned card with its full 37-field text.
+std::vector<ActionInfo> makeLog(int turns) {
+  const std::string card =
+      testserver::ScriptedCard(0, 6, 901).set("status", "3-7").set("skill_list", "1001:1-1002:0").logText();
+  std::vector<ActionInfo> log;
+  for (int t = 0; t < turns; ++t) {
+    const std::string s = std::to_string(t % 9);
+    log.push_back(makeAction(10, std::to_string(t), {}));
+    log.push_back(makeAction(110, "", {{50, "H|1|3"}, {50, "A|2|4"}}));
+    log.push_back(makeAction(300, "H" + s + "|0|1|0", {{50, "H|3|1"}}));
+    log.push_back(
+        makeAction(401, "H" + s + "|7|A|2", {{100, "A2|A2|40|0|60"}, {100, "A5|A5|40|0|20"}, {100, "A8|A7|40|0|0"}}));
+    log.push_back(
+        makeAction(200, "A" + s + "|2|H1", {{100, "H1|H1|50|1|30"}, {100, "H4|H4|50|0|80"}, {100, "H7|H7|50|0|10"}}));
+    log.push_back(makeAction(220, "", {{200, "A8|1"}, {30, "A7-A8"}, {50, "A|4|5"}}));
+    log.push_back(makeAction(210, "", {{10, ""}, {210, "H0|H3"}, {210, "H3|H6"}}));
+    log.push_back(makeAction(100, "", {{20, "H0-H1"}, {20, "H3-H4"}}));
+    log.push_back(makeAction(1000, "", {{250, "H0|2"}, {600, "H1|5|150"}, {620, "H3|20"}, {410, "H0|9"}}));
+    if (t % 4 == 0) log.push_back(makeAction(520, "H" + s, {{900, card}, {20, "H6-H7"}}));
+  }
+  return log;
+}
+
+std::string pack(const std::vector<ActionInfo>& log) {
+  msgpack::sbuffer buffer;
+  msgpack::pack(buffer, log);
+  return std::string(buffer.data(), buffer.size());
+}
+
+const std::string& packedLog() {
+  static const std::string bytes = pack(makeLog(400));
+  return bytes;
+}
+
+void BM_MsgpackUnpackOnly(benchmark::State& state) {
+  const std::string& bytes = packedLog();
+  for (auto _ : state) {
+    msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(handle.get().via.array.size);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_MsgpackUnpackOnly);
+
+// The records alone, as the API layer reads them.
+void BM_UnpackLogRecords(benchmark::State& state) {
+  const std::string& bytes = packedLog();
+  for (auto _ : state) {
+    msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+    std::vector<ActionInfo> log;
+    handle.get().convert(log);
+    benchmark::DoNotOptimize(log.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_UnpackLogRecords);
+
+// What the client does with an answer's log: unpack, read the records, decode each into an event.
+void BM_DecodeLogIntoEvents(benchmark::State& state) {
+  const std::string& bytes = packedLog();
+  size_t actions = 0;
+  for (auto _ : state) {
+    msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+    std::vector<ActionInfo> log;
+    handle.get().convert(log);
+    actions = log.size();
+    for (const ActionInfo& action : log) {
+      std::unique_ptr<IEventData> event(BattleLogDecoder::createEvent(action));
+      benchmark::DoNotOptimize(event.get());
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * actions));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_DecodeLogIntoEvents);
+
+}  // namespace
+
+BENCHMARK_MAIN();
