@@ -19,6 +19,12 @@ class ConfigData {
   void enablePlayCutin(bool enable) { playCutin_ = enable; }
   bool isPlayCutin() const { return playCutin_; }
 
+  // Writes the five settings to "config.plist"; false when the file cannot be written.
+  bool save() const;
+  // Reads "config.plist"; keys that are there replace their settings. A missing, unreadable or
+  // empty file is replaced by the current values.
+  void load();
+
   static const char* const CONFIG_FILE_NAME;
   static const char* const CONFIG_KEY_BGM;
   static const char* const CONFIG_KEY_SE;

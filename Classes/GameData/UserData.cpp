@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "Base/Log.h"
+#include "Core/NativeBridge.h"
+#include "Files/FileUtils.h"
+
 const char* const UserData::USER_ID_FILE_NAME = "fQGSvWCe43zeczeS";
 const char* const UserData::USER_ID_KEY = "USER_ID";
 
@@ -37,3 +41,29 @@ int UserData::getPoint(PointType type) const {
 void UserData::setMessageCheckNum(int num) { messageCheckNum_ = std::max(0, num); }
 
 void UserData::setFriendCheckNum(int num) { friendCheckNum_ = std::max(0, num); }
+
+std::string UserData::getUserIdFilePath() {
+  const std::string dir = NativeBridge::getKeepingStoragePath();
+  if (dir.empty()) return "";
+  engine::FileUtils::getInstance()->createDirectory(dir);
+  return dir + USER_ID_FILE_NAME;
+}
+
+std::string UserData::loadMyUserId() {
+  const std::string path = getUserIdFilePath();
+  if (path.empty()) return "";
+  const engine::ValueMap dict = engine::FileUtils::getInstance()->getValueMapFromFile(path);
+  auto it = dict.find(USER_ID_KEY);
+  return it == dict.end() ? std::string() : it->second.asString();
+}
+
+bool UserData::saveMyUserId(const std::string& id) {
+  const std::string path = getUserIdFilePath();
+  engine::ValueMap dict;
+  dict[USER_ID_KEY] = engine::Value(id);
+  if (path.empty() || !engine::FileUtils::getInstance()->writeToFile(dict, path)) {
+    engine::log("UserData: cannot write the user-id file");
+    return false;
+  }
+  return true;
+}

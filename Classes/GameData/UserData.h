@@ -37,6 +37,13 @@ class UserData : public UserDataLite {
   int getFriendCheckNum() const { return friendCheckNum_; }
   int getNoticeNum() const { return messageCheckNum_ + friendCheckNum_; }
 
+  // The user-id file in the keeping storage; its directory is created when missing.
+  static std::string getUserIdFilePath();
+  // "" when the file or its key is missing.
+  static std::string loadMyUserId();
+  // Replaces the file; false when it could not be written (the id in memory stays in force).
+  static bool saveMyUserId(const std::string& id);
+
   static const char* const USER_ID_FILE_NAME;
   static const char* const USER_ID_KEY;
 
