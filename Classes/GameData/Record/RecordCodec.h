@@ -80,19 +80,7 @@ void readMap(const msgpack::object& o, R& record, const Field<R> (&fields)[N]) {
   {#key, [](RecordSelf& r, const msgpack::object& o) { ::recordcodec::readValue(o, r.key); }},
 #define TARVO_FIELD_VISIT(type, key) f(#key, key);
 
-// The envelope every answer carries ahead of its own keys (members of BaseResponseData).
-#define TARVO_ENVELOPE_FIELDS(F) \
-  F(NetworkClient::Code, code)   \
-  F(std::string, message)        \
-  F(std::string, session_id)
-
-// The common fields every request carries ahead of its own keys (members of BaseRequestData).
-#define TARVO_COMMON_REQUEST_FIELDS(F) \
-  F(std::string, session_id)           \
-  F(std::string, platform)             \
-  F(std::string, checksum)             \
-  F(std::string, app_version)          \
-  F(std::string, client_time)
+#define TARVO_NO_FIELDS(F)
 
 // A nested record: a msgpack map of its own keys.
 #define TARVO_RECORD(Self, FIELDS)                                                         \
