@@ -59,6 +59,7 @@ void HttpClient::send(std::shared_ptr<HttpRequest> request) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     inbox_.push_back(std::move(request));
+    ++pending_;
   }
   curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
@@ -68,6 +69,7 @@ int HttpClient::pump() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     ready.swap(outbox_);
+    pending_ -= static_cast<int>(ready.size());
   }
   int delivered = 0;
   for (auto& response : ready) {
@@ -76,6 +78,11 @@ int HttpClient::pump() {
     ++delivered;
   }
   return delivered;
+}
+
+int HttpClient::getPendingCount() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return pending_;
 }
 
 bool HttpClient::waitForResponse(std::chrono::milliseconds timeout) {

@@ -36,6 +36,8 @@ class HttpClient {
 
   // Main thread: calls the callbacks of every answer that has arrived; returns how many ran.
   int pump();
+  // Requests sent whose answers have not been delivered yet.
+  int getPendingCount();
   // Blocks until an answer waits for delivery or the time is up; true when one waits.
   bool waitForResponse(std::chrono::milliseconds timeout);
 
@@ -58,6 +60,7 @@ class HttpClient {
   std::deque<std::shared_ptr<HttpRequest>> inbox_;
   std::deque<std::unique_ptr<HttpResponse>> outbox_;
   bool stopping_ = false;
+  int pending_ = 0;  // sent and not yet delivered
 
   void* multi_ = nullptr;
   std::map<void*, std::unique_ptr<Transfer>> active_;  // worker thread only

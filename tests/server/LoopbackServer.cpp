@@ -66,6 +66,8 @@ std::string LoopbackServer::md5Hex(const std::string& text) {
 
 LoopbackServer::LoopbackServer(std::string salt, std::string basePath, int port)
     : salt_(std::move(salt)), basePath_(std::move(basePath)), http_(std::make_unique<httplib::Server>()) {
+  // One request per connection, so that stopping never waits for an idle keep-alive connection.
+  http_->set_keep_alive_max_count(1);
   const std::string pattern = basePath_ + "(.*)";
   http_->Post(pattern, [this](const httplib::Request& req, httplib::Response& res) {
     RecordedRequest rec;

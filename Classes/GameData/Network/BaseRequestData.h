@@ -1,7 +1,6 @@
 #pragma once
 
 #include <msgpack.hpp>
-
 #include <string>
 
 #include "GameData/Record/RecordCodec.h"
@@ -35,18 +34,18 @@ class BaseRequestData {
 };
 
 // An endpoint's request record: the common fields, then its own keys in list order.
-#define TARVO_REQUEST_DATA(Self, FIELDS)                                         \
-  FIELDS(TARVO_FIELD_MEMBER)                                                     \
-  static constexpr uint32_t kFieldCount = 5 FIELDS(TARVO_FIELD_COUNT);           \
-  template <typename Fn>                                                         \
-  void forEachField(Fn&& f) const {                                              \
-    forEachCommonField(f);                                                       \
-    FIELDS(TARVO_FIELD_VISIT)                                                    \
-  }                                                                              \
-  void pack(msgpack::packer<msgpack::sbuffer>& pk) override {                    \
-    pk.pack_map(kFieldCount);                                                    \
-    forEachField([&pk](std::string_view key, const auto& value) {                \
-      ::recordcodec::packKey(pk, key);                                           \
-      pk.pack(value);                                                            \
-    });                                                                          \
+#define TARVO_REQUEST_DATA(Self, FIELDS)                               \
+  FIELDS(TARVO_FIELD_MEMBER)                                           \
+  static constexpr uint32_t kFieldCount = 5 FIELDS(TARVO_FIELD_COUNT); \
+  template <typename Fn>                                               \
+  void forEachField(Fn&& f) const {                                    \
+    forEachCommonField(f);                                             \
+    FIELDS(TARVO_FIELD_VISIT)                                          \
+  }                                                                    \
+  void pack(msgpack::packer<msgpack::sbuffer>& pk) override {          \
+    pk.pack_map(kFieldCount);                                          \
+    forEachField([&pk](std::string_view key, const auto& value) {      \
+      ::recordcodec::packKey(pk, key);                                 \
+      ::recordcodec::packValue(pk, value);                             \
+    });                                                                \
   }

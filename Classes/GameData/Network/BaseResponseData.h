@@ -1,7 +1,6 @@
 #pragma once
 
 #include <msgpack.hpp>
-
 #include <string>
 
 #include "GameData/Network/NetworkClient.h"
@@ -33,18 +32,18 @@ class BaseResponseData {
 };
 
 // An endpoint's response record: the envelope, then its own keys.
-#define TARVO_RESPONSE_DATA(Self, FIELDS)                                                 \
-  FIELDS(TARVO_FIELD_MEMBER)                                                              \
-  using RecordSelf = Self;                                                                \
-  template <typename Fn>                                                                  \
-  void forEachField(Fn&& f) const {                                                       \
-    TARVO_ENVELOPE_FIELDS(TARVO_FIELD_VISIT)                                              \
-    FIELDS(TARVO_FIELD_VISIT)                                                             \
-  }                                                                                       \
-  void unpack(const msgpack::object& o) override {                                        \
-    static const ::recordcodec::Field<RecordSelf> kFields[] = {                           \
-        TARVO_ENVELOPE_FIELDS(TARVO_FIELD_ENTRY) FIELDS(TARVO_FIELD_ENTRY)};              \
-    ::recordcodec::readMap(o, *this, kFields);                                            \
+#define TARVO_RESPONSE_DATA(Self, FIELDS)                                                               \
+  FIELDS(TARVO_FIELD_MEMBER)                                                                            \
+  using RecordSelf = Self;                                                                              \
+  template <typename Fn>                                                                                \
+  void forEachField(Fn&& f) const {                                                                     \
+    TARVO_ENVELOPE_FIELDS(TARVO_FIELD_VISIT)                                                            \
+    FIELDS(TARVO_FIELD_VISIT)                                                                           \
+  }                                                                                                     \
+  void unpack(const msgpack::object& o) override {                                                      \
+    static const ::recordcodec::Field<RecordSelf> kFields[] = {TARVO_ENVELOPE_FIELDS(TARVO_FIELD_ENTRY) \
+                                                                   FIELDS(TARVO_FIELD_ENTRY)};          \
+    ::recordcodec::readMap(o, *this, kFields);                                                          \
   }
 
 // The envelope alone: what the client reads from every answer before the API class does.

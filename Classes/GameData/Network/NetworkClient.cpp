@@ -102,8 +102,8 @@ int NetworkClient::request(const std::string& path, const char* bytes, unsigned 
   auto request = std::make_shared<engine::HttpRequest>();
   request->setRequestType(engine::HttpRequest::Type::POST);
   request->setUrl(GameDataManager::getInstance()->getUrlData()->getApiEndPoint() + path);
-  request->setHeaders({"Content-Type: application/x-msgpack", "Tarvo-DeviceModel: " + deviceModel_,
-                       "Tarvo-DeviceOS: " + deviceOs_});
+  request->setHeaders(
+      {"Content-Type: application/x-msgpack", "Tarvo-DeviceModel: " + deviceModel_, "Tarvo-DeviceOS: " + deviceOs_});
   request->setTag(std::to_string(id));
   request->setResponseCallback(
       [this](engine::HttpClient* client, engine::HttpResponse* response) { onHttpRequestCompleted(client, response); });

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <msgpack.hpp>
-
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <msgpack.hpp>
 #include <string>
 
 namespace engine {

@@ -33,6 +33,24 @@ inline void readValue(const msgpack::object& o, T& v) {
   }
 }
 
+// Floats always go out as float32: msgpack-cxx would write a float with an integral value as an int.
+template <typename Packer, typename T>
+inline void packValue(Packer& pk, const T& v) {
+  if constexpr (std::is_same_v<T, float>) {
+    union {
+      float f;
+      uint32_t i;
+    } mem;
+    mem.f = v;
+    char buf[5];
+    buf[0] = static_cast<char>(0xca);
+    for (int n = 0; n < 4; ++n) buf[1 + n] = static_cast<char>(mem.i >> (24 - 8 * n));
+    pk.pack_v4raw_body(buf, 5);  // appends the bytes as they stand
+  } else {
+    pk.pack(v);
+  }
+}
+
 template <typename Packer>
 inline void packKey(Packer& pk, std::string_view key) {
   pk.pack_str(static_cast<uint32_t>(key.size()));
@@ -96,7 +114,7 @@ void readMap(const msgpack::object& o, R& record, const Field<R> (&fields)[N]) {
     pk.pack_map(kFieldCount);                                                              \
     forEachField([&pk](std::string_view key, const auto& value) {                          \
       ::recordcodec::packKey(pk, key);                                                     \
-      pk.pack(value);                                                                      \
+      ::recordcodec::packValue(pk, value);                                                 \
     });                                                                                    \
   }                                                                                        \
   void msgpack_unpack(const msgpack::object& o) {                                          \
