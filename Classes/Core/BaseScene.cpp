@@ -1,0 +1,212 @@
+#include "Core/BaseScene.h"
+
+#include <algorithm>
+
+#include "Base/Log.h"
+#include "Core/AddScreenElementEvent.h"
+#include "Core/AutoScaleLayer.h"
+#include "Core/DeleteScreenElementEvent.h"
+#include "Core/EventManager.h"
+#include "Core/IScreenElement.h"
+#include "Core/InputInfo.h"
+#include "Core/ProcessManager.h"
+#include "Engine/Director.h"
+#include "Engine/TransitionFade.h"
+
+BaseScene::BaseScene() = default;
+
+BaseScene::~BaseScene() {
+  unscheduleUpdate();
+  processManager_.reset();
+  while (!screenElements_.empty()) {
+    IScreenElement* last = screenElements_.back();
+    screenElements_.pop_back();
+    delete last;
+  }
+}
+
+void BaseScene::replaceScene(BaseScene* scene) {
+  if (scene == nullptr) {
+    TARVO_CHECK_LOG();
+    return;
+  }
+  engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(REPLACE_FADE_DURATION, scene));
+}
+
+bool BaseScene::init() {
+  if (!engine::Scene::init()) return false;
+  rootLayer_ = AutoScaleLayer::create(DESIGN_WIDTH, DESIGN_HEIGHT);
+  if (rootLayer_ == nullptr) return false;
+  // The engine's own add: the root is the one child the scene keeps for itself.
+  engine::Scene::addChild(rootLayer_, rootLayer_->getLocalZOrder(), rootLayer_->getName());
+  scheduleUpdate();
+  return true;
+}
+
+// Before init() there is no root; the scene then keeps children itself rather than lose them.
+void BaseScene::addChild(engine::Node* child) {
+  if (rootLayer_) {
+    rootLayer_->addChild(child);
+  } else {
+    engine::Scene::addChild(child);
+  }
+}
+
+void BaseScene::addChild(engine::Node* child, int localZOrder) {
+  if (rootLayer_) {
+    rootLayer_->addChild(child, localZOrder);
+  } else {
+    engine::Scene::addChild(child, localZOrder);
+  }
+}
+
+void BaseScene::addChild(engine::Node* child, int localZOrder, int tag) {
+  if (rootLayer_) {
+    rootLayer_->addChild(child, localZOrder, tag);
+  } else {
+    engine::Scene::addChild(child, localZOrder, tag);
+  }
+}
+
+void BaseScene::addChild(engine::Node* child, int localZOrder, const std::string& name) {
+  if (rootLayer_) {
+    rootLayer_->addChild(child, localZOrder, name);
+  } else {
+    engine::Scene::addChild(child, localZOrder, name);
+  }
+}
+
+engine::Node* BaseScene::getChildByTag(int tag) const {
+  return rootLayer_ ? rootLayer_->getChildByTag(tag) : engine::Scene::getChildByTag(tag);
+}
+
+engine::Node* BaseScene::getChildByName(const std::string& name) const {
+  return rootLayer_ ? rootLayer_->getChildByName(name) : engine::Scene::getChildByName(name);
+}
+
+void BaseScene::removeChild(engine::Node* child, bool cleanup) {
+  if (rootLayer_) {
+    rootLayer_->removeChild(child, cleanup);
+  } else {
+    engine::Scene::removeChild(child, cleanup);
+  }
+}
+
+void BaseScene::removeChildByTag(int tag, bool cleanup) {
+  if (rootLayer_) {
+    rootLayer_->removeChildByTag(tag, cleanup);
+  } else {
+    engine::Scene::removeChildByTag(tag, cleanup);
+  }
+}
+
+void BaseScene::removeChildByName(const std::string& name, bool cleanup) {
+  if (rootLayer_) {
+    rootLayer_->removeChildByName(name, cleanup);
+  } else {
+    engine::Scene::removeChildByName(name, cleanup);
+  }
+}
+
+void BaseScene::removeAllChildren() {
+  if (rootLayer_) {
+    rootLayer_->removeAllChildren();
+  } else {
+    engine::Scene::removeAllChildren();
+  }
+}
+
+void BaseScene::removeAllChildrenWithCleanup(bool cleanup) {
+  if (rootLayer_) {
+    rootLayer_->removeAllChildrenWithCleanup(cleanup);
+  } else {
+    engine::Scene::removeAllChildrenWithCleanup(cleanup);
+  }
+}
+
+void BaseScene::reorderChild(engine::Node* child, int localZOrder) {
+  if (rootLayer_) {
+    rootLayer_->reorderChild(child, localZOrder);
+  } else {
+    engine::Scene::reorderChild(child, localZOrder);
+  }
+}
+
+void BaseScene::sortAllChildren() {
+  if (rootLayer_) {
+    rootLayer_->sortAllChildren();
+  } else {
+    engine::Scene::sortAllChildren();
+  }
+}
+
+void BaseScene::update(float dt) {
+  if (rootLayer_) {
+    std::unique_ptr<InputInfo> snapshot(rootLayer_->shiftInputBuffer());
+    // Indexed, so elements may change the list from their handlers.
+    for (size_t i = 0; i < screenElements_.size(); ++i) {
+      if (screenElements_[i]->processInput(snapshot.get())) break;
+    }
+  }
+  EventManager::getInstance()->update();
+  if (processManager_) processManager_->updateProcess(dt);
+  for (size_t i = 0; i < screenElements_.size(); ++i) screenElements_[i]->update(dt);
+}
+
+void BaseScene::activateProcessManager() {
+  if (!processManager_) processManager_ = std::make_unique<ProcessManager>();
+}
+
+void BaseScene::addScreenElement(IScreenElement* element) {
+  if (element == nullptr) return;
+  // A second add would give the list two owners of one element.
+  if (std::find(screenElements_.begin(), screenElements_.end(), element) != screenElements_.end()) {
+    TARVO_CHECK_LOG();
+    return;
+  }
+  engine::Node* node = element->getDisplayObject();
+  if (node) {
+    node->setLocalZOrder(element->getZOrder());
+    addChild(node, node->getLocalZOrder());
+  }
+  screenElements_.push_back(element);
+  sortScreenElement();
+}
+
+void BaseScene::removeScreenElement(IScreenElement* element) { detachScreenElement(element); }
+
+void BaseScene::sortScreenElement() {
+  const size_t n = screenElements_.size();
+  for (size_t i = 0; i + 1 < n; ++i) {
+    for (size_t j = i + 1; j < n; ++j) {
+      if (screenElements_[i]->getZOrder() < screenElements_[j]->getZOrder()) {
+        std::swap(screenElements_[i], screenElements_[j]);
+      }
+    }
+  }
+}
+
+void BaseScene::addScreenElementDelegate(IEventData* event) {
+  if (event == nullptr || event->getEventType() != AddScreenElementEvent::sk_EventType) {
+    TARVO_CHECK_LOG();
+    return;
+  }
+  addScreenElement(static_cast<AddScreenElementEvent*>(event)->getTargetScreenElement());
+}
+
+void BaseScene::deleteScreenElementDelegate(IEventData* event) {
+  if (event == nullptr || event->getEventType() != DeleteScreenElementEvent::sk_EventType) {
+    TARVO_CHECK_LOG();
+    return;
+  }
+  IScreenElement* element = static_cast<DeleteScreenElementEvent*>(event)->getTargetScreenElement();
+  if (detachScreenElement(element)) delete element;
+}
+
+bool BaseScene::detachScreenElement(IScreenElement* element) {
+  auto it = std::find(screenElements_.begin(), screenElements_.end(), element);
+  if (it == screenElements_.end()) return false;
+  screenElements_.erase(it);
+  if (engine::Node* node = element->getDisplayObject()) removeChild(node, true);
+  return true;
+}
