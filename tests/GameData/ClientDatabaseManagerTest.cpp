@@ -150,6 +150,14 @@ TEST_F(ClientDatabaseManagerTest, MissingFileRebuildsTheDirectoryAndClearStartsO
   db.closeDB();
 }
 
+TEST_F(ClientDatabaseManagerTest, WithoutKeepingStorageThereIsNoDatabase) {
+  ClientDatabaseManager db("");
+  EXPECT_FALSE(db.openDB());
+  EXPECT_FALSE(db.clear());
+  EXPECT_TRUE(db.getDeckList().empty());
+  EXPECT_FALSE(fs::exists("M4Lvrx3SB3jA"));
+}
+
 TEST_F(ClientDatabaseManagerTest, RecordsThatDoNotMatchTheTableAreRefused) {
   ClientDatabaseManager db(root_);
   ASSERT_TRUE(db.openDB());

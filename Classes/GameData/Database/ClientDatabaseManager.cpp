@@ -21,10 +21,15 @@ ClientDatabaseManager* ClientDatabaseManager::getInstance() {
 }
 
 ClientDatabaseManager::ClientDatabaseManager(const std::string& keepingStoragePath)
-    : directoryPath_(keepingStoragePath + CLIENT_DATABASE_DIR_NAME + "/"),
-      filePath_(directoryPath_ + CLIENT_DATABASE_FILE_NAME + std::to_string(CLIENT_DATABASE_VERSION)),
-      clock_([] { return std::time(nullptr); }) {
+    : clock_([] { return std::time(nullptr); }) {
   namespace fs = std::filesystem;
+  // Without a keeping storage the paths would fall back to the working directory; stay without a database.
+  if (keepingStoragePath.empty()) {
+    engine::log("ClientDatabase: no keeping storage for the database");
+    return;
+  }
+  directoryPath_ = keepingStoragePath + CLIENT_DATABASE_DIR_NAME + "/";
+  filePath_ = directoryPath_ + CLIENT_DATABASE_FILE_NAME + std::to_string(CLIENT_DATABASE_VERSION);
   std::error_code ec;
   if (fs::exists(filePath_, ec)) return;
   // A missing file means a first start or a new schema version: older files go with the directory.
@@ -45,6 +50,7 @@ bool ClientDatabaseManager::openDB() {
     ++openDepth_;
     return true;
   }
+  if (filePath_.empty()) return false;
   const std::string passphrase = engine::Settings::getInstance()->getString(CLIENT_DATABASE_PASSWORD_SETTING);
   if (passphrase.empty()) {
     engine::log("ClientDatabase: the pass phrase setting \"%s\" is missing", CLIENT_DATABASE_PASSWORD_SETTING);
@@ -108,6 +114,7 @@ void ClientDatabaseManager::initialize() {
 
 bool ClientDatabaseManager::clear() {
   namespace fs = std::filesystem;
+  if (directoryPath_.empty()) return false;
   std::error_code ec;
   if (fs::exists(directoryPath_, ec)) {
     fs::remove_all(directoryPath_, ec);
