@@ -1,27 +1,23 @@
 #include "Audio/AudioEngine.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
+#include "Engine/Director.h"
+#include "Engine/Scheduler.h"
+#include "Files/FileUtils.h"
+
 namespace engine {
 
 namespace {
 
-bool isRegularFile(const std::string& path) {
-  struct stat st {};
-  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+constexpr const char* kUpdateKey = "AudioEngineUpdate";
 
-// Where the file is found, or "" when it is not there.
+// Where the file is found through the search paths, or "" when it is not there.
 std::string findFullPath(const std::string& filePath) {
-  if (filePath.empty()) return "";
-  if (filePath[0] == '/') return isRegularFile(filePath) ? filePath : "";
-  const std::string shipped = std::string(TARVO_SOURCE_DIR) + "/Resources/" + filePath;
-  return isRegularFile(shipped) ? shipped : "";
+  return filePath.empty() ? "" : FileUtils::getInstance()->fullPathForFilename(filePath);
 }
 
 // Frame-header facts of MPEG audio layer III.
@@ -95,6 +91,11 @@ int AudioEngine::play2d(const std::string& filePath, bool loop, float volume) {
     if (read->second > 0) duration = read->second;
   }
   e.cache_.insert(filePath);
+  // Tracks advance on the frame clock; a director reset drops the schedule, so it is checked each time.
+  Scheduler* scheduler = Director::getInstance()->getScheduler();
+  if (!scheduler->isScheduled(kUpdateKey, &e)) {
+    scheduler->schedule([](float dt) { AudioEngine::update(dt); }, &e, 0.0f, false, kUpdateKey);
+  }
   Track t;
   t.filePath = filePath;
   t.loop = loop;
@@ -239,6 +240,7 @@ void AudioEngine::end() {
   e.fixedDurations_.clear();
   e.readDurations_.clear();
   e.nextId_ = 0;
+  Director::getInstance()->getScheduler()->unschedule(kUpdateKey, &e);
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ class AudioEngine {
   // Length given to a file whose own length cannot be read, so that effects still end.
   static constexpr float DEFAULT_DURATION = 1.0f;
 
-  // Starts the file; the id, or INVALID_AUDIO_ID when the file cannot be found.
+  // Starts the file (found through the file search paths); the id, or INVALID_AUDIO_ID when it is not found.
   static int play2d(const std::string& filePath, bool loop = false, float volume = 1.0f);
   static void stop(int audioId);
   static void stopAll();
@@ -47,14 +47,14 @@ class AudioEngine {
   static void uncacheAll();
   static bool isCached(const std::string& filePath);
 
-  // Advances every playing id; the frame loop calls it with the frame time.
+  // Advances every playing id; scheduled on the director's scheduler every frame from the first play.
   static void update(float dt);
 
   // Tests: fix a file's length (seconds) instead of reading it from the file.
   static void setFileDuration(const std::string& filePath, float seconds);
   // Ids that are playing or paused, oldest first.
   static std::vector<int> getActiveIds();
-  // Forgets every id, the cache and fixed lengths; ids start again from 0.
+  // Forgets every id, the cache and fixed lengths, and leaves the scheduler; ids start again from 0.
   static void end();
 
   // Length of an MP3 file read from its frame headers, or TIME_UNKNOWN.
