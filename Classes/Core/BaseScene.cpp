@@ -1,6 +1,7 @@
 #include "Core/BaseScene.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Base/Log.h"
 #include "Core/AddScreenElementEvent.h"
@@ -10,12 +11,51 @@
 #include "Core/IScreenElement.h"
 #include "Core/InputInfo.h"
 #include "Core/ProcessManager.h"
+#include "Core/SystemText.h"
 #include "Engine/Director.h"
 #include "Engine/TransitionFade.h"
+#include "GameData/DatetimeData.h"
+
+const char* const BaseScene::MESSAGE_WINDOW_CSB_FILE_PATH = "layer/window/LayerWindowMessage.csb";
+const char* const BaseScene::MESSAGE_WINDOW_MIDDLE_CSB_FILE_PATH = "layer/window/LayerWindowMessageMiddle.csb";
+
+namespace {
+
+void replaceFirst(std::string& text, const std::string& placeholder, const std::string& value) {
+  const auto pos = text.find(placeholder);
+  if (pos != std::string::npos) text.replace(pos, placeholder.size(), value);
+}
+
+// Fills the "%02d" fields of one of our own texts in order. Nothing else of the text is read as a
+// format, so server text placed in it afterwards stays literal.
+std::string fillTwoDigitFields(const std::string& text, const std::vector<int>& values) {
+  static const std::string kField = "%02d";
+  std::string result;
+  size_t from = 0;
+  size_t next = 0;
+  for (auto pos = text.find(kField); pos != std::string::npos; pos = text.find(kField, from)) {
+    result.append(text, from, pos - from);
+    char digits[16];
+    std::snprintf(digits, sizeof(digits), "%02d", next < values.size() ? values[next] : 0);
+    result += digits;
+    ++next;
+    from = pos + kField.size();
+  }
+  result.append(text, from, std::string::npos);
+  return result;
+}
+
+bool isAlwaysFatal(int code) {
+  return (code >= -5 && code <= -1) || (code >= -99 && code <= -96) || code == -101 ||
+         code == NetworkClient::CODE_NO_RESPONSE;
+}
+
+}  // namespace
 
 BaseScene::BaseScene() = default;
 
 BaseScene::~BaseScene() {
+  hookToken_.reset();
   unscheduleUpdate();
   processManager_.reset();
   while (!screenElements_.empty()) {
@@ -40,6 +80,19 @@ bool BaseScene::init() {
   // The engine's own add: the root is the one child the scene keeps for itself.
   engine::Scene::addChild(rootLayer_, rootLayer_->getLocalZOrder(), rootLayer_->getName());
   scheduleUpdate();
+
+  // Each scene's init replaces the hook of the scene before it.
+  hookToken_ = std::make_shared<BaseScene*>(this);
+  std::weak_ptr<BaseScene*> token = hookToken_;
+  NetworkClient* client = NetworkClient::getInstance();
+  if (client == nullptr) {
+    TARVO_CHECK_LOG();
+    return true;
+  }
+  client->setFatalErrorDelegate([token](const NetworkClient::Code& code, const std::string& message) {
+    std::shared_ptr<BaseScene*> scene = token.lock();
+    return scene ? (*scene)->onFatalError(code, message) : false;
+  });
   return true;
 }
 
@@ -208,5 +261,63 @@ bool BaseScene::detachScreenElement(IScreenElement* element) {
   if (it == screenElements_.end()) return false;
   screenElements_.erase(it);
   if (engine::Node* node = element->getDisplayObject()) removeChild(node, true);
+  return true;
+}
+
+bool BaseScene::makeFatalErrorMessage(const NetworkClient::Code& code, const std::string& serverMessage,
+                                      FatalErrorMessage& out) {
+  NetworkClient* client = NetworkClient::getInstance();
+  if (client == nullptr) {
+    TARVO_CHECK_LOG();
+    return false;
+  }
+  if (!isAlwaysFatal(code) && client->existErrorCodeMessage(code)) return false;
+
+  const std::string returnToTitle = SystemText::get("ST_ERROR_RETURN_TO_TITLE");
+  out = FatalErrorMessage();
+  out.layoutPath = MESSAGE_WINDOW_CSB_FILE_PATH;
+  switch (static_cast<int>(code)) {
+    case -4:
+      out.text = SystemText::get("ST_ERROR_NETWORK_VERSION");
+      out.returnToTitle = false;
+      break;
+    case NetworkClient::CODE_NO_RESPONSE:
+      out.text = SystemText::get("ST_ERROR_NETWORK_INVALID");
+      replaceFirst(out.text, "%return_to_title%", returnToTitle);
+      break;
+    case -2:
+      out.text = SystemText::get("ST_ERROR_NETWORK_SESSION");
+      replaceFirst(out.text, "%return_to_title%", returnToTitle);
+      break;
+    case -5: {
+      out.layoutPath = MESSAGE_WINDOW_MIDDLE_CSB_FILE_PATH;
+      const std::string description = client->getErrorMessageElementFromTag(serverMessage, "description");
+      const DatetimeData start(client->getErrorMessageElementFromTag(serverMessage, "start_dt"));
+      const DatetimeData end(client->getErrorMessageElementFromTag(serverMessage, "end_dt"));
+      out.text = fillTwoDigitFields(SystemText::get("ST_ERROR_NETWORK_MAINTENANCE"),
+                                    {start.getMonth(), start.getDay(), start.getHour(), start.getMinutes(),
+                                     end.getMonth(), end.getDay(), end.getHour(), end.getMinutes()});
+      replaceFirst(out.text, "%message%", description);
+      replaceFirst(out.text, "%return_to_title%", returnToTitle);
+      break;
+    }
+    default:
+      out.text = SystemText::get("ST_ERROR_NETWORK_FATAL");
+      replaceFirst(out.text, "%code%", std::to_string(static_cast<int>(code)));
+      replaceFirst(out.text, "%message%", client->getErrorCodeMessage(code));
+      replaceFirst(out.text, "%return_to_title%", returnToTitle);
+      break;
+  }
+  return true;
+}
+
+bool BaseScene::onFatalError(const NetworkClient::Code& code, const std::string& serverMessage) {
+  FatalErrorMessage message;
+  if (!makeFatalErrorMessage(code, serverMessage, message)) return false;
+  // Still to come with their owners: hiding the connecting indicator of this scene
+  // (NetworkIndicator::setVisible(false, this)); the message window of message.layoutPath with
+  // message.text, added at FATAL_ERROR_WINDOW_Z_ORDER and opened; and, when message.returnToTitle,
+  // its closed callback handing a new TitleScene to replaceScene(). Until then the text is logged.
+  engine::log("fatal server error %d: %s", static_cast<int>(code), message.text.c_str());
   return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Scene.h"
+#include "GameData/Network/NetworkClient.h"
 
 class AutoScaleLayer;
 class IEventData;
@@ -20,8 +21,24 @@ class BaseScene : public engine::Scene {
   static constexpr float DESIGN_HEIGHT = 1136;
   static constexpr float REPLACE_FADE_DURATION = 0.8f;
 
+  static const char* const MESSAGE_WINDOW_CSB_FILE_PATH;
+  static const char* const MESSAGE_WINDOW_MIDDLE_CSB_FILE_PATH;
+  static constexpr int FATAL_ERROR_WINDOW_Z_ORDER = 1210;
+
+  // The window the fatal-error hook shows for a failed server call.
+  struct FatalErrorMessage {
+    std::string layoutPath;
+    std::string text;
+    // Closing the window returns to the title scene (all but the version error).
+    bool returnToTitle = true;
+  };
+
   // Fades (to black and back) from the running scene to the given one.
   static void replaceScene(BaseScene* scene);
+
+  // False for a code that has a local text of its own and is not fatal: the caller handles it.
+  static bool makeFatalErrorMessage(const NetworkClient::Code& code, const std::string& serverMessage,
+                                    FatalErrorMessage& out);
 
   bool init() override;
 
@@ -59,6 +76,9 @@ class BaseScene : public engine::Scene {
   void addScreenElementDelegate(IEventData* event);
   void deleteScreenElementDelegate(IEventData* event);
 
+  // The fatal-error hook installed by init(): true when it took the failure.
+  bool onFatalError(const NetworkClient::Code& code, const std::string& serverMessage);
+
  protected:
   BaseScene();
   ~BaseScene() override;
@@ -69,4 +89,6 @@ class BaseScene : public engine::Scene {
   AutoScaleLayer* rootLayer_ = nullptr;  // child of the scene itself
   std::unique_ptr<ProcessManager> processManager_;
   std::vector<IScreenElement*> screenElements_;  // owned
+  // The installed hook holds only a weak view of this, so a hook outliving its scene declines.
+  std::shared_ptr<BaseScene*> hookToken_;
 };

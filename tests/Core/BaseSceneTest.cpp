@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <new>
 #include <string>
@@ -13,9 +15,12 @@
 #include "Core/IScreenElement.h"
 #include "Core/InputInfo.h"
 #include "Core/ProcessManager.h"
+#include "Core/SystemText.h"
 #include "Engine/EngineTest.h"
 #include "Engine/GLView.h"
 #include "Engine/TransitionFade.h"
+#include "GameData/DatetimeData.h"
+#include "GameData/Network/UrlApi.h"
 
 namespace {
 
@@ -266,4 +271,100 @@ TEST_F(BaseSceneTest, ReplaceSceneFadesForPointEightSeconds) {
   BaseScene::replaceScene(nullptr);  // logged and ignored
   step();
   EXPECT_EQ(director->getRunningScene(), next);
+}
+
+namespace {
+
+std::string text(const char* key) { return SystemText::get(key); }
+
+std::string withReturn(const char* key) {
+  std::string t = text(key);
+  t.replace(t.find("%return_to_title%"), 17, text("ST_ERROR_RETURN_TO_TITLE"));
+  return t;
+}
+
+std::string fatalText(int code, const char* messageKey) {
+  std::string t = withReturn("ST_ERROR_NETWORK_FATAL");
+  t.replace(t.find("%code%"), 6, std::to_string(code));
+  t.replace(t.find("%message%"), 9, text(messageKey));
+  return t;
+}
+
+}  // namespace
+
+TEST(BaseSceneFatalErrorTest, MessageByCode) {
+  const std::string window = BaseScene::MESSAGE_WINDOW_CSB_FILE_PATH;
+  struct Case {
+    int code;
+    bool handled;
+    std::string text;
+    bool returnToTitle;
+  } cases[] = {
+      {-3, true, fatalText(-3, "ST_ERROR_NETWORK_UNKNOWN"), true},
+      {-4, true, text("ST_ERROR_NETWORK_VERSION"), false},
+      {-2, true, withReturn("ST_ERROR_NETWORK_SESSION"), true},
+      {NetworkClient::CODE_NO_RESPONSE, true, withReturn("ST_ERROR_NETWORK_INVALID"), true},
+      // Codes with a local text of their own go back to the caller, unless always fatal.
+      {-201, false, "", true},
+      {-1005, false, "", true},
+      {-999, true, fatalText(-999, "ST_ERROR_NETWORK_UNKNOWN"), true},
+      {500, true, fatalText(500, "ST_ERROR_NETWORK_UNKNOWN"), true},
+      {NetworkClient::CODE_UNREADABLE, true, fatalText(NetworkClient::CODE_UNREADABLE, "ST_ERROR_NETWORK_UNKNOWN"),
+       true},
+  };
+  for (const Case& c : cases) {
+    BaseScene::FatalErrorMessage message;
+    ASSERT_EQ(BaseScene::makeFatalErrorMessage(static_cast<NetworkClient::Code>(c.code), "server text", message),
+              c.handled)
+        << c.code;
+    if (!c.handled) continue;
+    EXPECT_EQ(message.layoutPath, window) << c.code;
+    EXPECT_EQ(message.text, c.text) << c.code;
+    EXPECT_EQ(message.returnToTitle, c.returnToTitle) << c.code;
+  }
+}
+
+TEST(BaseSceneFatalErrorTest, MaintenanceKeepsServerTextLiteral) {
+  const std::string server =
+      "<description=\"Work %s %n 100%\"/><start_dt=\"2026-12-26 01:02:00\"/><end_dt=\"2026-12-27 13:45:00\"/>";
+  BaseScene::FatalErrorMessage message;
+  ASSERT_TRUE(BaseScene::makeFatalErrorMessage(static_cast<NetworkClient::Code>(-5), server, message));
+  EXPECT_EQ(message.layoutPath, BaseScene::MESSAGE_WINDOW_MIDDLE_CSB_FILE_PATH);
+  EXPECT_TRUE(message.returnToTitle);
+
+  const DatetimeData start("2026-12-26 01:02:00"), end("2026-12-27 13:45:00");
+  char times[128];
+  std::snprintf(times, sizeof(times), "%02d/%02d/%02d/%02d/%02d/%02d/%02d/%02d", start.getMonth(), start.getDay(),
+                start.getHour(), start.getMinutes(), end.getMonth(), end.getDay(), end.getHour(), end.getMinutes());
+  std::string expected = text("ST_ERROR_NETWORK_MAINTENANCE");
+  std::string fields = times;
+  for (size_t pos; (pos = expected.find("%02d")) != std::string::npos;) {
+    expected.replace(pos, 4, fields.substr(0, 2));
+    fields.erase(0, std::min<size_t>(3, fields.size()));
+  }
+  expected.replace(expected.find("%message%"), 9, "Work %s %n 100%");
+  expected.replace(expected.find("%return_to_title%"), 17, text("ST_ERROR_RETURN_TO_TITLE"));
+  EXPECT_EQ(message.text, expected);
+}
+
+TEST_F(BaseSceneTest, FatalErrorHookIsUsedUpAndDiesWithItsScene) {
+  NetworkClient* client = NetworkClient::getInstance();
+  UrlGetResponseData envelope;
+  envelope.code = static_cast<NetworkClient::Code>(-3);
+  // init() installed the hook: it takes the first failure only.
+  EXPECT_TRUE(client->checkFatalError(envelope.code, envelope));
+  EXPECT_FALSE(client->checkFatalError(envelope.code, envelope));
+
+  // A local-text code is declined and goes to the caller.
+  TestScene* other = TestScene::create();
+  envelope.code = static_cast<NetworkClient::Code>(-201);
+  EXPECT_FALSE(client->checkFatalError(envelope.code, envelope));
+
+  // The hook of a scene that is gone declines instead of calling into it.
+  other = TestScene::create();
+  other->retain();
+  other->release();
+  engine::AutoreleasePool::getInstance()->drain();
+  envelope.code = static_cast<NetworkClient::Code>(-3);
+  EXPECT_FALSE(client->checkFatalError(envelope.code, envelope));
 }
