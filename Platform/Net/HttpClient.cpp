@@ -5,6 +5,9 @@
 #include <map>
 #include <mutex>
 
+#include "Engine/Director.h"
+#include "Engine/Scheduler.h"
+
 namespace engine {
 
 namespace {
@@ -40,6 +43,7 @@ void HttpClient::destroyInstance() {
 HttpClient::HttpClient() {
   static std::once_flag curlInit;
   std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  scheduler_ = Director::getInstance()->getScheduler();
   multi_ = curl_multi_init();
   worker_ = std::thread([this] { run(); });
 }
@@ -90,7 +94,17 @@ bool HttpClient::waitForResponse(std::chrono::milliseconds timeout) {
   return arrived_.wait_for(lock, timeout, [this] { return !outbox_.empty(); });
 }
 
-void HttpClient::postToMainThread() { arrived_.notify_all(); }
+void HttpClient::deliver(std::unique_ptr<HttpResponse> response) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    outbox_.push_back(std::move(response));
+  }
+  arrived_.notify_all();
+  // Runs on the main thread in the next frame; it reaches whichever client exists by then.
+  scheduler_->performFunctionInMainThread([] {
+    if (s_instance) s_instance->pump();
+  });
+}
 
 void HttpClient::startTransfer(std::shared_ptr<HttpRequest> request) {
   auto transfer = std::make_unique<Transfer>();
@@ -98,9 +112,7 @@ void HttpClient::startTransfer(std::shared_ptr<HttpRequest> request) {
   CURL* easy = curl_easy_init();
   if (!easy) {
     transfer->response->setErrorBuffer("curl_easy_init failed");
-    std::lock_guard<std::mutex> lock(mutex_);
-    outbox_.push_back(std::move(transfer->response));
-    postToMainThread();
+    deliver(std::move(transfer->response));
     return;
   }
   curl_easy_setopt(easy, CURLOPT_URL, request->getUrl().c_str());
@@ -145,9 +157,7 @@ void HttpClient::finishTransfer(void* handle, int result) {
   transfer->response->setResponseCode(status);
   curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
   curl_easy_cleanup(easy);
-  std::lock_guard<std::mutex> lock(mutex_);
-  outbox_.push_back(std::move(transfer->response));
-  postToMainThread();
+  deliver(std::move(transfer->response));
 }
 
 void HttpClient::run() {

@@ -14,8 +14,11 @@
 
 namespace engine {
 
+class Scheduler;
+
 // The HTTP client over libcurl. Transfers run on one worker thread (curl multi); every answer is
-// queued and delivered once, on the main thread, by pump() (which the frame loop calls).
+// queued and delivered once, on the main thread, by pump(): the worker asks the Director's
+// scheduler to run it in the next frame, and tests may call it directly.
 class HttpClient {
  public:
   static HttpClient* getInstance();
@@ -50,7 +53,7 @@ class HttpClient {
   void run();
   void startTransfer(std::shared_ptr<HttpRequest> request);
   void finishTransfer(void* easy, int result);
-  void postToMainThread();
+  void deliver(std::unique_ptr<HttpResponse> response);
 
   std::atomic<int> connectTimeout_{20};
   std::atomic<int> readTimeout_{40};
@@ -62,6 +65,7 @@ class HttpClient {
   bool stopping_ = false;
   int pending_ = 0;  // sent and not yet delivered
 
+  Scheduler* scheduler_ = nullptr;  // the Director's; lives for the process
   void* multi_ = nullptr;
   std::map<void*, std::unique_ptr<Transfer>> active_;  // worker thread only
   std::thread worker_;

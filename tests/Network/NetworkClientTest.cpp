@@ -7,6 +7,7 @@
 
 #include "Core/NativeBridge.h"
 #include "Core/SystemText.h"
+#include "Engine/Director.h"
 #include "GameData/Network/BaseResponseData.h"
 #include "GameData/Network/BattleApi.h"
 #include "GameData/Network/CardApi.h"
@@ -263,6 +264,26 @@ TEST(NetworkClientTextTest, MessageElements) {
   EXPECT_EQ(client->getErrorMessageElementFromTag(message, "start_dt"), "20160305090000");
   EXPECT_EQ(client->getErrorMessageElementFromTag(message, "end_dt"), "");  // no closing
   EXPECT_EQ(client->getErrorMessageElementFromTag(message, "title"), "");   // no opening
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NetworkClientTest, AnswersArriveOnceThroughTheFrameLoop) {
+  int calls = 0;
+  UserGetRequestData data;
+  UserApi::getInstance()->requestGet(data, [&calls](const UserGetResponseData& r) {
+    EXPECT_EQ(r.code, 200);
+    ++calls;
+  });
+  engine::HttpClient* http = engine::HttpClient::getInstance();
+  ASSERT_TRUE(http->waitForResponse(std::chrono::seconds(5)));
+  engine::Director::getInstance()->mainLoop(1.0f / 60);
+  EXPECT_EQ(calls, 1);
+  engine::Director::getInstance()->mainLoop(1.0f / 60);
+  http->pump();
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Base/Settings.h"
 #include "Core/NativeBridge.h"
 #include "Core/SystemText.h"
+#include "Files/FileUtils.h"
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/BaseRequestData.h"
 #include "GameData/Network/BaseResponseData.h"
@@ -178,4 +179,31 @@ std::string NetworkClient::getErrorMessageElementFromTag(const std::string& mess
   const auto end = message.find("\"/>", from);
   if (end == std::string::npos) return "";
   return message.substr(from, end - from);
+}
+
+std::string NetworkClient::getDeviceIdFilePath() {
+  const std::string dir = NativeBridge::getKeepingStoragePath();
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  if (!dir.empty() && !files->isDirectoryExist(dir)) files->createDirectory(dir);
+  return dir + DEVICE_ID_FILE_NAME;
+}
+
+bool NetworkClient::loadDeviceId(std::string& id) {
+  id.clear();
+  const std::string path = getDeviceIdFilePath();
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  if (!files->isFileExist(path)) return true;
+  const engine::ValueMap dict = files->getValueMapFromFile(path);
+  const auto found = dict.find(DEVICE_ID_KEY);
+  if (found == dict.end()) return false;
+  id = NativeBridge::decrypt(found->second.asString(), setting(DEVICE_ID_PASSWORD_SETTING));
+  // A stored id that does not decrypt is no id: reporting failure keeps the start-up from
+  // registering a new device over the account this file belongs to.
+  return !id.empty();
+}
+
+bool NetworkClient::saveDeviceId(const std::string& id) {
+  engine::ValueMap dict;
+  dict[DEVICE_ID_KEY] = engine::Value(NativeBridge::encrypt(id, setting(DEVICE_ID_PASSWORD_SETTING)));
+  return engine::FileUtils::getInstance()->writeToFile(dict, getDeviceIdFilePath());
 }
