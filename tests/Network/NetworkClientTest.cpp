@@ -277,12 +277,15 @@ TEST_F(NetworkClientTest, AnswersArriveOnceThroughTheFrameLoop) {
     EXPECT_EQ(r.code, 200);
     ++calls;
   });
-  engine::HttpClient* http = engine::HttpClient::getInstance();
-  ASSERT_TRUE(http->waitForResponse(std::chrono::seconds(5)));
-  engine::Director::getInstance()->mainLoop(1.0f / 60);
+  // Only frames deliver here: no pump until the answer has come.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (calls == 0 && std::chrono::steady_clock::now() < end) {
+    engine::HttpClient::getInstance()->waitForResponse(std::chrono::milliseconds(5));
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+  }
   EXPECT_EQ(calls, 1);
   engine::Director::getInstance()->mainLoop(1.0f / 60);
-  http->pump();
+  engine::HttpClient::getInstance()->pump();
   EXPECT_EQ(calls, 1);
 }
 
