@@ -46,6 +46,7 @@ ClientDatabaseManager::~ClientDatabaseManager() {
 }
 
 bool ClientDatabaseManager::openDB() {
+  if (syncOpen_ && syncAnswerToken_.expired()) closeAbandonedSync();
   if (connection_) {
     ++openDepth_;
     return true;

@@ -2,10 +2,12 @@
 
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Core/FastDelegate.h"
 #include "GameData/GameDataType.h"
 #include "GameData/Record/TableState.h"
 
@@ -188,6 +190,21 @@ class ClientDatabaseManager {
   bool insertUserHelpState(const UserHelpStateRecord& record, bool deleteFirst);
   bool insertUserMessage(const UserMessageRecord& record, bool deleteFirst);
 
+  // Master-data sync (GameData/Sync): stale tables are found and replaced page by page, each table in one
+  // transaction on the connection that stays open from startSync to finishSync.
+  using CheckUpdateDelegate = FastDelegate1<std::vector<std::string>>;
+  using SyncFinishedDelegate = FastDelegate0<>;
+  // The 21 tables the first check sends, in order; the only names the sync puts into SQL.
+  static const std::vector<std::string>& getSyncTableNames();
+  static bool isSyncTable(const std::string& table);
+  void startFirstCheckUpdate(CheckUpdateDelegate delegate);
+  void startCheckUpdate(const std::vector<std::string>& tables, CheckUpdateDelegate delegate);
+  void startSync(const std::string& table, SyncFinishedDelegate delegate);
+  void sync(const std::string& table, int page);
+  void finishSync(bool success);
+  // Where a refused check or page answer goes (the title scene); tests install their own.
+  static void setReturnToTitleHandler(std::function<void()> handler);
+
   // Batched updates: all records or none.
   bool updateUserCardGrowth(const std::vector<UserCardGrowthRecord>& records);
   bool updateUserCardState(const std::vector<UserCardStateRecord>& records);
@@ -217,6 +234,14 @@ class ClientDatabaseManager {
   template <typename Record>
   bool updateBatch(const std::vector<Record>& records, bool (ClientDatabaseManager::*insert)(const Record&, bool));
 
+  template <typename Record>
+  bool insertSyncRecords(const std::vector<Record>& records, bool (ClientDatabaseManager::*insert)(const Record&));
+  template <typename Record>
+  bool insertSyncRecords(const std::vector<Record>& records,
+                         bool (ClientDatabaseManager::*insert)(const Record&, bool));
+  // A sync whose answer never came (a fatal answer drops its callback) is rolled back and closed here.
+  void closeAbandonedSync();
+
   std::string nowText() const;
   int nowWeekday() const;
 
@@ -225,4 +250,11 @@ class ClientDatabaseManager {
   std::string directoryPath_;
   std::string filePath_;
   Clock clock_;
+  CheckUpdateDelegate checkUpdateDelegate_;
+  SyncFinishedDelegate syncFinishedDelegate_;
+  bool syncOpen_ = false;            // a sync's transaction is open on connection_
+  unsigned int syncGeneration_ = 0;  // answers of an ended sync are ignored
+  int syncPage_ = 0;                 // the page last asked for
+  // Lives in the pending page callback: expired while the sync is open means the answer was dropped.
+  std::weak_ptr<int> syncAnswerToken_;
 };
