@@ -1,0 +1,230 @@
+#include "Layout/CSLoader.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "Base/Log.h"
+#include "Engine/Node.h"
+#include "Files/FileUtils.h"
+#include "Layout/ActionTimeline.h"
+#include "Layout/LayoutNodeData.h"
+#include "Layout/NodeReader.h"
+#include "UI/PageView.h"
+
+namespace engine {
+
+namespace {
+
+CSLoader* s_instance = nullptr;
+
+// Embedded files nest at most this deep (a file that embeds itself stops here).
+constexpr int kMaxEmbedDepth = 16;
+
+// Reads and parses a layout file; logs and returns false on any failure.
+bool readDocument(const std::string& filename, rapidjson::Document& doc) {
+  FileUtils* files = FileUtils::getInstance();
+  const std::string full = files->fullPathForFilename(filename);
+  if (full.empty()) {
+    log("CSLoader: cannot load layout %s: file not found", filename.c_str());
+    return false;
+  }
+  const std::string text = files->getStringFromFile(full);
+  doc.Parse(text.c_str(), text.size());
+  if (doc.HasParseError()) {
+    log("CSLoader: cannot load layout %s: %s at offset %zu", filename.c_str(),
+        rapidjson::GetParseError_En(doc.GetParseError()), doc.GetErrorOffset());
+    return false;
+  }
+  if (!doc.IsObject()) {
+    log("CSLoader: cannot load layout %s: not a layout object", filename.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Builds one tree, depth first, with the per-node hook.
+class LayoutBuilder {
+ public:
+  LayoutBuilder(const CSLoader& loader, const CSLoader::NodeLoadCallback& callback)
+      : loader_(loader), callback_(callback) {}
+
+  Node* buildFile(const std::string& filename, int depth) {
+    if (depth > kMaxEmbedDepth) {
+      log("CSLoader: layout %s embeds too deep", filename.c_str());
+      return nullptr;
+    }
+    auto doc = std::make_unique<rapidjson::Document>();
+    if (!readDocument(filename, *doc)) return nullptr;
+    auto root = doc->FindMember("root");
+    if (root == doc->MemberEnd() || !root->value.IsObject()) {
+      log("CSLoader: cannot load layout %s: no root node", filename.c_str());
+      return nullptr;
+    }
+    Node* node = buildNode(LayoutNodeData(&root->value), filename, depth);
+    documents_.push_back(std::move(doc));
+    return node;
+  }
+
+  Node* buildNode(const LayoutNodeData& data, const std::string& filename, int depth) {
+    Node* node = nullptr;
+    const std::string embedded = data.getString("file");
+    if (!embedded.empty()) {
+      node = buildFile(embedded, depth + 1);
+      if (!node) return nullptr;
+      // The embedding node's own keys override the embedded root's.
+      NodeReader::getInstance()->setPropsWithFlatBuffers(node, data);
+    } else {
+      const std::string className = data.getString("class", "Node");
+      NodeReader* reader = loader_.readerFor(className);
+      if (!reader) {
+        log("CSLoader: no reader %sReader in %s; built as a Node", className.c_str(), filename.c_str());
+        reader = NodeReader::getInstance();
+      }
+      node = reader->createNodeWithFlatBuffers(data);
+      if (!node) {
+        log("CSLoader: reader %sReader made no node in %s", className.c_str(), filename.c_str());
+        return nullptr;
+      }
+    }
+    if (const rapidjson::Value* children = data.children()) {
+      for (const auto& childJson : children->GetArray()) {
+        Node* child = buildNode(LayoutNodeData(&childJson), filename, depth);
+        if (!child) continue;
+        attach(node, child);
+        if (callback_) callback_(child);
+      }
+    }
+    return node;
+  }
+
+ private:
+  static void attach(Node* parent, Node* child) {
+    auto* pages = dynamic_cast<ui::PageView*>(parent);
+    auto* page = dynamic_cast<ui::Widget*>(child);
+    if (pages && page) {
+      pages->addPage(page);
+    } else {
+      parent->addChild(child, child->getLocalZOrder());
+    }
+  }
+
+  const CSLoader& loader_;
+  const CSLoader::NodeLoadCallback& callback_;
+  std::vector<std::unique_ptr<rapidjson::Document>> documents_;
+};
+
+CSLoader* CSLoader::getInstance() {
+  if (!s_instance) s_instance = new CSLoader();
+  return s_instance;
+}
+
+void CSLoader::destroyInstance() {
+  delete s_instance;
+  s_instance = nullptr;
+}
+
+CSLoader::CSLoader() {
+  for (const char* const* name = BuiltinNodeReader::CLASS_NAMES; *name; ++name) {
+    const std::string className = *name;
+    auto reader = std::make_shared<BuiltinNodeReader>(className);
+    registReaderObject(className + "Reader", [reader]() -> NodeReader* { return reader.get(); });
+  }
+}
+
+void CSLoader::registReaderObject(const std::string& readerName, ReaderFactory factory) {
+  if (!readers_.count(readerName)) readerOrder_.push_back(readerName);
+  readers_[readerName] = std::move(factory);
+}
+
+bool CSLoader::isReaderRegistered(const std::string& readerName) const { return readers_.count(readerName) > 0; }
+
+NodeReader* CSLoader::readerFor(const std::string& className) const {
+  auto it = readers_.find(className + "Reader");
+  if (it == readers_.end() || !it->second) return nullptr;
+  return it->second();
+}
+
+Node* CSLoader::createNode(const std::string& filename) { return createNode(filename, nullptr); }
+
+Node* CSLoader::createNode(const std::string& filename, const NodeLoadCallback& callback) {
+  LayoutBuilder builder(*getInstance(), callback);
+  return builder.buildFile(filename, 0);
+}
+
+namespace {
+
+std::unique_ptr<Frame> makeFrame(const std::string& property, const LayoutNodeData& key) {
+  std::unique_ptr<Frame> frame;
+  if (property == "position") {
+    frame = std::make_unique<PositionFrame>(key.getVec2("value"));
+  } else if (property == "scale") {
+    const float uniform = key.getFloat("value", 1.0f);
+    const Vec2 scale = key.getVec2("value", Vec2(uniform, uniform));
+    frame = std::make_unique<ScaleFrame>(scale.x, scale.y);
+  } else if (property == "rotation") {
+    frame = std::make_unique<RotationFrame>(key.getFloat("value"));
+  } else if (property == "visible") {
+    frame = std::make_unique<VisibleFrame>(key.getBool("value", true));
+  } else if (property == "opacity") {
+    frame = std::make_unique<AlphaFrame>(static_cast<GLubyte>(std::clamp(key.getInt("value", 255), 0, 255)));
+  } else if (property == "color") {
+    frame = std::make_unique<ColorFrame>(key.getColor3B("value"));
+  } else if (property == "spriteFrame") {
+    frame = std::make_unique<TextureFrame>(key.getString("value"));
+  } else if (property == "event") {
+    frame = std::make_unique<EventFrame>(key.getString("value"));
+  } else {
+    return nullptr;
+  }
+  frame->setFrameIndex(key.getInt("frame"));
+  frame->setTween(key.getBool("tween"));
+  return frame;
+}
+
+}  // namespace
+
+ActionTimeline* CSLoader::createTimeline(const std::string& filename) {
+  rapidjson::Document doc;
+  if (!readDocument(filename, doc)) return nullptr;
+  ActionTimeline* timeline = ActionTimeline::create();
+  auto animation = doc.FindMember("animation");
+  if (animation == doc.MemberEnd() || !animation->value.IsObject()) return timeline;
+  const LayoutNodeData data(&animation->value);
+  timeline->setFrameRate(data.getFloat("fps", 60.0f));
+  auto tracks = animation->value.FindMember("tracks");
+  if (tracks != animation->value.MemberEnd() && tracks->value.IsArray()) {
+    for (const auto& trackJson : tracks->value.GetArray()) {
+      const LayoutNodeData track(&trackJson);
+      const std::string property = track.getString("property");
+      auto built = std::make_unique<Timeline>(track.getInt("actionTag"));
+      auto frames = trackJson.IsObject() ? trackJson.FindMember("frames") : trackJson.MemberEnd();
+      if (!trackJson.IsObject() || frames == trackJson.MemberEnd() || !frames->value.IsArray()) continue;
+      for (const auto& keyJson : frames->value.GetArray()) {
+        std::unique_ptr<Frame> frame = makeFrame(property, LayoutNodeData(&keyJson));
+        if (!frame) {
+          log("CSLoader: unknown track property \"%s\" in %s", property.c_str(), filename.c_str());
+          break;
+        }
+        built->addFrame(std::move(frame));
+      }
+      timeline->addTimeline(std::move(built));
+    }
+  }
+  if (data.has("duration")) timeline->setDuration(data.getInt("duration"));
+  auto animations = animation->value.FindMember("animations");
+  if (animations != animation->value.MemberEnd() && animations->value.IsArray()) {
+    for (const auto& infoJson : animations->value.GetArray()) {
+      const LayoutNodeData info(&infoJson);
+      if (!info.has("name")) continue;
+      timeline->addAnimationInfo(AnimationInfo{info.getString("name"), info.getInt("start"), info.getInt("end")});
+    }
+  }
+  return timeline;
+}
+
+}  // namespace engine
