@@ -7,7 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libmsgpack-cxx-dev libsqlcipher-dev rapidjson-dev
   libcurl4-openssl-dev liblua5.4-dev libminizip-dev libssl-dev
-  libcpp-httplib-dev libplist-dev libfreetype-dev fonts-droid-fallback
+  libcpp-httplib-dev libplist-dev libfreetype-dev fonts-droid-fallback fonts-dejavu-core
 )
 
 missing=()

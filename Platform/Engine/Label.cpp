@@ -17,7 +17,7 @@ std::shared_ptr<const FontMetrics>& overrideMetrics() {
 
 const std::shared_ptr<const FontMetrics>& systemMetrics() {
   static const std::shared_ptr<const FontMetrics> metrics = []() -> std::shared_ptr<const FontMetrics> {
-    std::shared_ptr<const FontMetrics> ft = FreeTypeFontMetrics::create(FreeTypeFontMetrics::DEFAULT_FONT_PATH);
+    std::shared_ptr<const FontMetrics> ft = FreeTypeFontMetrics::createSystemFont();
     if (ft) return ft;
     log("Label: system font %s is missing; labels use fixed advances", FreeTypeFontMetrics::DEFAULT_FONT_PATH);
     return std::make_shared<FixedAdvanceFontMetrics>();

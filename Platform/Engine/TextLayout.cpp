@@ -20,8 +20,14 @@ bool isLineStartForbidden(char32_t c) {
   return kForbidden.find(c) != std::u32string::npos;
 }
 
+// Characters that must not end a line.
+bool isLineEndForbidden(char32_t c) {
+  static const std::u32string kForbidden = U"「『（【〔〈《‘“([{";
+  return kForbidden.find(c) != std::u32string::npos;
+}
+
 bool canBreakBetween(char32_t before, char32_t after) {
-  if (isLineStartForbidden(after)) return false;
+  if (isLineStartForbidden(after) || isLineEndForbidden(before)) return false;
   return isBlank(before) || isCjk(before) || isCjk(after);
 }
 

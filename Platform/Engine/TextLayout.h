@@ -15,7 +15,8 @@ struct TextLine {
 
 // Line breaking and measuring of UTF-8 text. Lines break at "\n" and, with a positive width limit,
 // before the glyph that would overflow: at the last blank of a Latin word, or between any two
-// CJK characters, never putting closing punctuation such as "。" or "」" at the start of a line.
+// CJK characters, never putting closing punctuation such as "。" or "」" at the start of a line nor an opening
+// bracket at its end.
 class TextLayout {
  public:
   static std::u32string decodeUtf8(const std::string& text);

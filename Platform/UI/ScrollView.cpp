@@ -20,7 +20,7 @@ ScrollView* ScrollView::create() {
 bool ScrollView::init() {
   if (!Layout::init()) return false;
   inner_ = Layout::create();
-  Node::addChild(inner_, 1);
+  Node::addChild(inner_, 1, inner_->getName());
   setClippingEnabled(true);
   setTouchEnabled(true);
   return true;

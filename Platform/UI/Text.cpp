@@ -59,7 +59,11 @@ const Color4B& Text::getTextColor() const { return label_->getTextColor(); }
 void Text::setTextAreaSize(const Size& size) {
   textAreaSize_ = size;
   label_->setDimensions(size.width, size.height);
-  updateSize();
+  if (ignoreSize_) {
+    updateSize();
+  } else {
+    setContentSize(size);
+  }
 }
 
 void Text::setTextHorizontalAlignment(TextHAlignment alignment) { label_->setHorizontalAlignment(alignment); }

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Sprite.h"
+#include "Layout/ActionTimeline.h"
+#include "Layout/CSLoader.h"
+#include "Layout/NodeReader.h"
+#include "Layout/ObjectExtensionData.h"
+#include "Layout/LayoutTest.h"
+#include "UI/Button.h"
+#include "UI/ImageView.h"
+#include "UI/PageView.h"
+#include "UI/ScrollView.h"
+#include "UI/Text.h"
+
+using engine::CSLoader;
+using engine::Node;
+using engine::ObjectExtensionData;
+
+namespace {
+
+// Reads "OrderNode" as a plain node; the test only watches the hook.
+class OrderNodeReader : public engine::NodeReader {};
+
+}  // namespace
+
+class CSLoaderTest : public LayoutTest {};
+
+TEST_F(CSLoaderTest, UnreadableFilesGiveNullAndOneClearLogLine) {
+  struct Case {
+    const char* file;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"missing.csb", "file not found"}, Case{"broken.csb", "at offset"},
+                        Case{"noroot.csb", "no root node"}}) {
+    logLines.clear();
+    EXPECT_EQ(CSLoader::createNode(c.file), nullptr) << c.file;
+    ASSERT_EQ(logLines.size(), 1u) << c.file;
+    EXPECT_NE(logLines[0].find(std::string("cannot load layout ") + c.file), std::string::npos) << logLines[0];
+    EXPECT_NE(logLines[0].find(c.reason), std::string::npos) << logLines[0];
+  }
+  EXPECT_EQ(CSLoader::createTimeline("missing.csb"), nullptr);
+  EXPECT_EQ(CSLoader::createTimeline("broken.csb"), nullptr);
+  // A file that embeds itself stops at the nesting limit instead of recursing forever.
+  logLines.clear();
+  Node* loop = CSLoader::createNode("selfembed.csb");
+  ASSERT_NE(loop, nullptr);
+  EXPECT_TRUE(logged("embeds too deep"));
+}
+
+TEST_F(CSLoaderTest, BuildsTheEngineClassesWithTheirProperties) {
+  Node* root = CSLoader::createNode("nodes.csb");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->getName(), "Root");
+
+  auto* pic = dynamic_cast<engine::Sprite*>(root->getChildByName("Pic"));
+  ASSERT_NE(pic, nullptr);
+  EXPECT_EQ(pic->getPosition(), engine::Vec2(10, 20));
+  EXPECT_EQ(pic->getAnchorPoint(), engine::Vec2(0, 1));
+  EXPECT_EQ(pic->getContentSize(), engine::Size(30, 40));
+  EXPECT_FLOAT_EQ(pic->getScaleX(), 2.0f);
+  EXPECT_FLOAT_EQ(pic->getScaleY(), 3.0f);
+  EXPECT_FLOAT_EQ(pic->getRotation(), 45.0f);
+  EXPECT_FALSE(pic->isVisible());
+  EXPECT_EQ(pic->getLocalZOrder(), 3);
+  EXPECT_EQ(pic->getColor(), engine::Color3B(255, 0, 128));
+  EXPECT_EQ(pic->getOpacity(), 100);
+  EXPECT_EQ(pic->getTag(), 7);
+  ObjectExtensionData* extension = ObjectExtensionData::get(pic);
+  ASSERT_NE(extension, nullptr);
+  EXPECT_EQ(extension->getActionTag(), 11);
+  EXPECT_EQ(extension->getCustomProperty(), "serial[1-4].png");
+  EXPECT_EQ(ObjectExtensionData::get(root), nullptr);
+
+  auto* label = dynamic_cast<engine::ui::Text*>(root->getChildByName("Label"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getString(), "ST_UI_TEST");
+  EXPECT_FLOAT_EQ(label->getFontSize(), 24.0f);
+  EXPECT_EQ(label->getContentSize(), engine::Size(200, 50));
+  EXPECT_EQ(label->getTextHorizontalAlignment(), engine::TextHAlignment::CENTER);
+
+  auto* button = dynamic_cast<engine::ui::Button*>(root->getChildByName("Btn"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->isTouchEnabled());
+  EXPECT_EQ(button->getTitleText(), "OK");
+  EXPECT_EQ(button->getContentSize(), engine::Size(120, 60));
+
+  auto* list = dynamic_cast<engine::ui::ScrollView*>(root->getChildByName("List"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->getInnerContainerSize(), engine::Size(300, 600));
+  EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, -400.0f);  // the top is shown
+  auto* row = dynamic_cast<engine::ui::ImageView*>(list->getChildByName("Row"));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->getParent(), list->getInnerContainer());
+  EXPECT_TRUE(row->isScale9Enabled());
+  EXPECT_EQ(row->getCapInsets(), engine::Rect(4, 5, 6, 7));
+
+  auto* pages = dynamic_cast<engine::ui::PageView*>(root->getChildByName("Pages"));
+  ASSERT_NE(pages, nullptr);
+  ASSERT_EQ(pages->getPageCount(), 2);
+  EXPECT_EQ(pages->getPage(1)->getName(), "P2");
+
+  // An unknown class is built as a plain node and logged.
+  Node* unknown = root->getChildByName("Unknown");
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_TRUE(logged("no reader MysteryReader"));
+}
+
+TEST_F(CSLoaderTest, HookRunsAfterEachSubtreeInLayoutOrderButNeverForTheRoot) {
+  static OrderNodeReader reader;
+  CSLoader::getInstance()->registReaderObject("OrderNodeReader", [] { return &reader; });
+  std::vector<std::string> order;
+  Node* root = CSLoader::createNode("order.csb", [&](engine::Ref* ref) {
+    auto* node = dynamic_cast<Node*>(ref);
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node->getParent(), nullptr);  // added to its parent before the hook
+    order.push_back(node->getName());
+  });
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(order, (std::vector<std::string>{"A1", "A", "B", "E1", "C1", "C"}));
+
+  // The embedding node's keys override the embedded root's; its children follow the file's.
+  Node* embedded = root->getChildByName("C");
+  ASSERT_NE(embedded, nullptr);
+  EXPECT_EQ(embedded->getPosition(), engine::Vec2(5, 6));
+  ASSERT_EQ(embedded->getChildrenCount(), 2);
+  EXPECT_EQ(embedded->getChildren()[0]->getName(), "E1");
+  EXPECT_EQ(embedded->getChildren()[1]->getName(), "C1");
+  ASSERT_NE(ObjectExtensionData::get(embedded), nullptr);
+  EXPECT_EQ(ObjectExtensionData::get(embedded)->getActionTag(), 9);
+}
