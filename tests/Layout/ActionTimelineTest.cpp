@@ -113,5 +113,5 @@ TEST_F(ActionTimelineTest, HookMayRedirectOrRemoveWhatPlays) {
   timeline->setLastFrameCallFunc([this] { root->removeFromParent(); });
   timeline->play("move", false);
   step(20);
-  EXPECT_EQ(root->getParent(), nullptr);
+  EXPECT_EQ(scene->getChildrenCount(), 0);
 }
