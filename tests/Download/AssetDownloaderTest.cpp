@@ -214,6 +214,24 @@ TEST_F(AssetDownloaderTest, ManifestFailuresGiveTheirErrorType) {
   EXPECT_TRUE(logged("No local manifest file found."));
 }
 
+TEST_F(AssetDownloaderTest, CardTargetFetchesItsOneManifestFromTheApiBase) {
+  // The card target's manifest is built by the game server; both remote URLs name that one request.
+  writeZip(tmp / "server/card/a/b/h.zip", {{"XY03-007_m_f.png", "FACE"}});
+  server->setCardManifest(R"({"version":"7","assets":{"a/b/h.zip":{"md5":"d1","compressed":true}}})");
+  auto origin = ResourceManager::createPlainManifestJson("card");
+  const std::string url = server->url() + "api/manifest/create_card_manifest?card=aW1hZ2U6WFkwMy0wMDc=";
+  (*origin)["remoteManifestUrl"].SetString(url.c_str(), origin->GetAllocator());
+  (*origin)["remoteVersionUrl"].SetString(url.c_str(), origin->GetAllocator());
+  ASSERT_TRUE(ResourceManager::saveManifest(ResourceManager::getOriginManifestFilePath("card"), origin.get()));
+
+  auto d = makeDownloader("card");
+  checkAndUpdate(*d);
+  EXPECT_EQ(d->getState(), AssetDownloader::STATE_SUCCEEDED);
+  EXPECT_EQ(readFile(root() + "card/a/b/XY03-007_m_f.png"), "FACE");
+  EXPECT_EQ(server->requestCount("manifest?card=aW1hZ2U6WFkwMy0wMDc="), 1);
+  EXPECT_FALSE(std::filesystem::exists(root() + "card/a/b/h.zip"));
+}
+
 TEST_F(AssetDownloaderTest, ListenerMayDeleteTheDownloaderInItsOwnEvent) {
   publish("images/pack_icon", "1", {{"p.png", "P"}});
   auto first = makeDownloader("images/pack_icon");

@@ -31,7 +31,9 @@ void DataServer::mount(httplib::Server& server, const std::string& apiBase) {
              [this](const httplib::Request& req, httplib::Response& res) { serveResource(req, res); });
   server.Get(apiBase + "manifest/create_card_manifest", [this](const httplib::Request& req, httplib::Response& res) {
     std::lock_guard<std::mutex> lock(mutex_);
-    requests_.push_back("manifest?card=" + req.get_param_value("card"));
+    // The raw query: the card list is sent as plain Base64, not URL-escaped.
+    const std::size_t query = req.target.find('?');
+    requests_.push_back("manifest?" + (query == std::string::npos ? std::string() : req.target.substr(query + 1)));
     res.set_content(cardManifest_, "application/json");
   });
 }

@@ -32,7 +32,7 @@ class DataServer {
   // The body answered to manifest/create_card_manifest.
   void setCardManifest(const std::string& json);
 
-  // Paths asked for so far, relative to Resources/ (card-manifest requests as "manifest?card=<value>").
+  // Paths asked for so far, relative to Resources/ (card-manifest requests as "manifest?" + the raw query).
   std::vector<std::string> requests() const;
   int requestCount(const std::string& path) const;
 
