@@ -39,6 +39,7 @@ void Director::scheduleActionManager() {
 void Director::reset() {
   purge();
   safeAssign(view_, static_cast<GLView*>(nullptr));
+  GLView::setDefaultFrameSize(kDefaultWinSize);
   AutoreleasePool::getInstance()->drain();
   actionManager_->removeAllActions();
   scheduler_->unscheduleAll();

@@ -1,14 +1,55 @@
-// Desktop host: runs the game headless for a number of frames.
+// Desktop host: launches the application headless and runs its frame loop for a number of frames.
+//   tarvo [--frames N] [--width W --height H]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
+
+#include "Engine/Application.h"
+#include "Engine/Director.h"
+#include "Engine/Scene.h"
+#include "Engine/TransitionScene.h"
+#include "Host/Host.h"
+
+namespace {
+
+// Stands in until the game's own application object takes over: one empty scene.
+class PlainApplication : public engine::Application {
+ public:
+  bool applicationDidFinishLaunching() override {
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    return true;
+  }
+  void applicationDidEnterBackground() override { engine::Director::getInstance()->stopAnimation(); }
+  void applicationWillEnterForeground() override { engine::Director::getInstance()->startAnimation(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   int frames = 600;
+  float width = 640, height = 1136;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atoi(argv[++i]);
+    if (std::strcmp(argv[i], "--width") == 0 && i + 1 < argc) width = static_cast<float>(std::atof(argv[++i]));
+    if (std::strcmp(argv[i], "--height") == 0 && i + 1 < argc) height = static_cast<float>(std::atof(argv[++i]));
   }
-  std::printf("frames run: %d, running scene: none\n", frames);
+
+  engine::Director* director = engine::Director::getInstance();
+  director->setSceneChangeCallback([director](engine::Scene* scene) {
+    if (dynamic_cast<engine::TransitionScene*>(scene)) return;  // only the scenes the player lands on
+    std::printf("frame %lu: scene %s\n", director->getTotalFrames(), engine::Host::describeScene(scene).c_str());
+    std::fflush(stdout);
+  });
+
+  PlainApplication app;
+  engine::Host host(&app, engine::Size(width, height));
+  if (!host.launch()) {
+    std::fprintf(stderr, "launch failed\n");
+    return 1;
+  }
+  int run = host.stepFrames(frames);
+  std::printf("frames run: %d, running scene: %s\n", run,
+              engine::Host::describeScene(director->getRunningScene()).c_str());
+  director->reset();
   return 0;
 }

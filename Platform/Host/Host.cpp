@@ -1,0 +1,60 @@
+#include "Host/Host.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "Engine/Application.h"
+#include "Engine/Director.h"
+#include "Engine/GLView.h"
+#include "Engine/Scene.h"
+
+namespace engine {
+
+Host::Host(Application* app, const Size& frameSize) : app_(app), frameSize_(frameSize) {}
+
+Host::~Host() {
+  if (view_) view_->release();
+}
+
+bool Host::launch() {
+  if (!app_) return false;
+  app_->initGLContextAttrs();
+  GLView::setDefaultFrameSize(frameSize_);
+  GLView* view = GLView::createWithRect("Tarvo", Rect(Vec2::ZERO, frameSize_));
+  if (!view) return false;
+  safeAssign(view_, view);
+  Director::getInstance()->setOpenGLView(view_);
+  return app_->applicationDidFinishLaunching();
+}
+
+int Host::stepFrames(int n) {
+  Director* director = Director::getInstance();
+  unsigned long before = director->getTotalFrames();
+  for (int i = 0; i < n && !director->isEnded(); ++i) director->mainLoop(FRAME_TIME);
+  return static_cast<int>(director->getTotalFrames() - before);
+}
+
+void Host::enterBackground() {
+  if (app_) app_->applicationDidEnterBackground();
+}
+
+void Host::enterForeground() {
+  if (app_) app_->applicationWillEnterForeground();
+}
+
+std::string Host::describeScene(const Scene* scene) {
+  if (!scene) return "none";
+  if (!scene->getName().empty()) return scene->getName();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : typeid(*scene).name();
+  const std::string prefix = "engine::";
+  if (name.compare(0, prefix.size(), prefix) == 0) name.erase(0, prefix.size());
+  return name;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include <string>
+#include <vector>
+
+#include "Engine/Application.h"
+#include "Engine/EngineTest.h"
+#include "Engine/EventDispatcher.h"
+#include "Engine/EventListenerTouchOneByOne.h"
+#include "Engine/GLView.h"
+#include "Engine/Scene.h"
+#include "Engine/Touch.h"
+#include "Host/Host.h"
+#include "Host/TouchDriver.h"
+
+using namespace engine;
+
+namespace {
+
+class RecordingApp : public Application {
+ public:
+  bool applicationDidFinishLaunching() override {
+    calls.push_back("launch");
+    viewFrame = Director::getInstance()->getOpenGLView()->getFrameSize();
+    Director::getInstance()->runWithScene(Scene::create());
+    return true;
+  }
+  void applicationDidEnterBackground() override {
+    calls.push_back("background");
+    Director::getInstance()->stopAnimation();
+  }
+  void applicationWillEnterForeground() override {
+    calls.push_back("foreground");
+    Director::getInstance()->startAnimation();
+  }
+  void initGLContextAttrs() override { calls.push_back("attrs"); }
+
+  std::vector<std::string> calls;
+  Size viewFrame;
+};
+
+class HostTest : public EngineTest {};
+
+TEST_F(HostTest, LaunchesStepsAndPausesInTheBackground) {
+  RecordingApp app;
+  Host host(&app, Size(1080, 1920));
+  ASSERT_TRUE(host.launch());
+  EXPECT_EQ(app.viewFrame, Size(1080, 1920));
+  EXPECT_EQ(host.stepFrames(3), 3);
+  EXPECT_EQ(Host::describeScene(Director::getInstance()->getRunningScene()), "Scene");
+  host.enterBackground();
+  EXPECT_EQ(host.stepFrames(5), 0);
+  host.enterForeground();
+  EXPECT_EQ(host.stepFrames(2), 2);
+  EXPECT_EQ(app.calls, (std::vector<std::string>{"attrs", "launch", "background", "foreground"}));
+  EXPECT_NEAR(Director::getInstance()->getTotalTime(), 5.0 / 60.0, 1e-6);
+}
+
+TEST_F(HostTest, TouchDriverFeedsTheViewInFramePixels) {
+  RecordingApp app;
+  Host host(&app, Size(1280, 2272));  // twice the design size
+  ASSERT_TRUE(host.launch());
+  host.getView()->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+  host.stepFrames(1);
+
+  std::vector<std::string> log;
+  auto* l = EventListenerTouchOneByOne::create();
+  l->onTouchBegan = [&](Touch* t, Event*) {
+    log.push_back("began " + std::to_string(t->getID()) + " " + std::to_string(static_cast<int>(t->getLocation().x)) +
+                  "," + std::to_string(static_cast<int>(t->getLocation().y)));
+    return true;
+  };
+  l->onTouchMoved = [&](Touch*, Event*) { log.push_back("moved"); };
+  l->onTouchEnded = [&](Touch*, Event*) { log.push_back("ended"); };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+      l, Director::getInstance()->getRunningScene());
+
+  TouchDriver touch;
+  Vec2 p = touch.frameFromScene(Vec2(100, 1000));
+  EXPECT_EQ(p, Vec2(200, 272));
+  touch.down(7, p.x, p.y);
+  touch.move(7, p.x + 10, p.y);
+  touch.up(7, p.x + 10, p.y);
+  touch.up(7, p.x, p.y);  // already lifted: nothing
+  EXPECT_EQ(log, (std::vector<std::string>{"began 0 100,1000", "moved", "ended"}));
+}
+
+}  // namespace
