@@ -86,6 +86,7 @@ TEST_F(ActionTest, RemoveSelfEndsTheSequenceAndCleanupStopsActions) {
   // Removed without cleanup the action keeps its place (paused), with cleanup it is dropped.
   Node* kept = Node::create();
   kept->retain();
+  node->retain();
   scene->addChild(kept);
   kept->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
   node->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
@@ -100,6 +101,7 @@ TEST_F(ActionTest, RemoveSelfEndsTheSequenceAndCleanupStopsActions) {
   step(6);
   EXPECT_FLOAT_EQ(kept->getPositionX(), 12.0f);
   kept->release();
+  node->release();
 }
 
 TEST_F(ActionTest, TagsAndPause) {
