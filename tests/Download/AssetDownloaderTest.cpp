@@ -232,6 +232,43 @@ TEST_F(AssetDownloaderTest, CardTargetFetchesItsOneManifestFromTheApiBase) {
   EXPECT_FALSE(std::filesystem::exists(root() + "card/a/b/h.zip"));
 }
 
+// The coordinator's target map, filled by hand.
+class TargetsForTest : public ResourceManager {
+ public:
+  void add(const std::string& name, std::shared_ptr<AssetDownloader> d) { targets_[name] = std::move(d); }
+};
+
+TEST_F(AssetDownloaderTest, UpdatedTargetsAreMergedIntoTheirParentDirectories) {
+  publish("images/event/a", "1", {{"x.png", "X"}});
+  publish("images/event/b", "1", {{"y.png", "Y"}});
+  // images/event/b is up to date already, so only a is merged.
+  auto b = makeDownloader("images/event/b");
+  checkAndUpdate(*b);
+  std::shared_ptr<AssetDownloader> a = makeDownloader("images/event/a");
+  checkAndUpdate(*a);
+  std::shared_ptr<AssetDownloader> upToDate = makeDownloader("images/event/b");
+  ASSERT_TRUE(upToDate->checkUpdate());
+  pump(*upToDate);
+  ASSERT_TRUE(a->isUpdated());
+  ASSERT_FALSE(upToDate->isUpdated());
+  writeFile(ResourceManager::getResourceManifestFilePath("images"),
+            R"({"packageUrl":"http://h/Resources/images/","assets":{"help/h.png":{"md5":"h"}}})");
+
+  TargetsForTest targets;
+  targets.add("images/event/a", a);
+  targets.add("images/event/b", upToDate);
+  targets.mergeUpdatedManifest();
+  auto event = ResourceManager::loadManifest(ResourceManager::getResourceManifestFilePath("images/event"));
+  auto images = ResourceManager::loadManifest(ResourceManager::getResourceManifestFilePath("images"));
+  ASSERT_TRUE(event && images);
+  EXPECT_TRUE((*event)["assets"].HasMember("a/x.png"));
+  EXPECT_FALSE((*event)["assets"].HasMember("b/y.png"));
+  EXPECT_STREQ((*event)["packageUrl"].GetString(), (server->url() + "Resources/images/event/").c_str());
+  EXPECT_TRUE((*images)["assets"].HasMember("event/a/x.png"));
+  EXPECT_TRUE((*images)["assets"].HasMember("help/h.png"));
+  EXPECT_EQ((*images)["assets"].MemberCount(), 2u);
+}
+
 TEST_F(AssetDownloaderTest, ListenerMayDeleteTheDownloaderInItsOwnEvent) {
   publish("images/pack_icon", "1", {{"p.png", "P"}});
   auto first = makeDownloader("images/pack_icon");
