@@ -19,7 +19,7 @@ namespace {
 
 // Draw order of a tree: children below z 0 first, then the node, then the other children.
 void visitDrawOrder(const Node* node, std::unordered_map<const Node*, int>& order, int& counter) {
-  const auto& children = node->getChildren();
+  const auto& children = node->getOwnChildren();
   size_t i = 0;
   for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitDrawOrder(children[i], order, counter);
   order[node] = counter++;
@@ -114,7 +114,7 @@ void EventDispatcher::forTarget(Node* target, bool recursive, const std::functio
   }
   for (EventListener* l : matching) fn(l);
   if (recursive) {
-    for (Node* child : target->getChildren()) forTarget(child, true, fn);
+    for (Node* child : target->getOwnChildren()) forTarget(child, true, fn);
   }
 }
 

@@ -40,6 +40,9 @@ class Node : public Ref {
   virtual std::vector<Node*>& getChildren() { return children_; }
   virtual const std::vector<Node*>& getChildren() const { return children_; }
   virtual ssize_t getChildrenCount() const { return static_cast<ssize_t>(children_.size()); }
+  // The node's own children in draw order, whatever a subclass's getChildren() forwards to; the
+  // engine's own walks over the tree (touch order, enter/exit, cleanup) use these.
+  const std::vector<Node*>& getOwnChildren() const { return children_; }
   Node* getParent() const { return parent_; }
   virtual void setParent(Node* parent) { parent_ = parent; }
   // The scene this node is in, or null.

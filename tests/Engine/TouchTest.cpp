@@ -199,6 +199,32 @@ TEST_F(TouchTest, ViewConvertsFramePositionsAndTracksIds) {
   view->handleTouchesEnd(1, &third, xs, ys);
 }
 
+// A scene that hands its children out of a root layer, as scenes with a scaled root do.
+class ForwardingScene : public Scene {
+ public:
+  static ForwardingScene* create() {
+    auto* s = new ForwardingScene();
+    s->init();
+    s->root = Node::create();
+    s->Scene::addChild(s->root);
+    s->autorelease();
+    return s;
+  }
+  std::vector<Node*>& getChildren() override { return root->getChildren(); }
+  const std::vector<Node*>& getChildren() const override { return root->getChildren(); }
+  Node* root = nullptr;
+};
+
+TEST_F(TouchTest, ForwardedChildrenDoNotHideTheRealTree) {
+  auto* forwarding = ForwardingScene::create();
+  Director::getInstance()->replaceScene(forwarding);
+  step();
+  listen(forwarding->root, "root", true, false);
+  listen(child(forwarding->root, 0), "leaf", true, false);
+  tap();
+  EXPECT_EQ(log, (std::vector<std::string>{"leaf.began", "root.began", "leaf.ended", "root.ended"}));
+}
+
 TEST_F(TouchTest, CustomEventsReachListenersByName) {
   auto* dispatcher = Director::getInstance()->getEventDispatcher();
   int got = 0;
