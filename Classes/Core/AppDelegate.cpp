@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Core/CustomGLView.h"
+#include "Core/GameCSLoader.h"
 #include "Core/NativeBridge.h"
 #include "Core/SoundManager.h"
 #include "Core/UrlScheme.h"
@@ -55,9 +56,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
   GameDataManager* gameData = GameDataManager::getInstance();
   gameData->getUserData()->setUserId(UserData::loadMyUserId());
   gameData->getConfigData()->load();
-  // Open start-up steps, each wired when its class lands: the sound volumes from the settings
-  // (GameDataManager::reflectConfigData), the layout readers (GameCSLoader::initialize) and the
-  // Lua engine as the script engine.
+  // Open start-up step, wired when its class lands: the sound volumes from the settings
+  // (GameDataManager::reflectConfigData).
+  GameCSLoader::initialize();
+  // Open start-up step, wired when its class lands: the Lua engine as the script engine.
 
   UrlGetRequestData request;
   request.key = URL_KEY;

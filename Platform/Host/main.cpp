@@ -4,26 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Engine/Application.h"
+#include "Core/AppDelegate.h"  // the executable entry is the one place outside Classes/ that starts the game
 #include "Engine/Director.h"
 #include "Engine/Scene.h"
 #include "Engine/TransitionScene.h"
 #include "Host/Host.h"
-
-namespace {
-
-// Stands in until the game's own application object takes over: one empty scene.
-class PlainApplication : public engine::Application {
- public:
-  bool applicationDidFinishLaunching() override {
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
-    return true;
-  }
-  void applicationDidEnterBackground() override { engine::Director::getInstance()->stopAnimation(); }
-  void applicationWillEnterForeground() override { engine::Director::getInstance()->startAnimation(); }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   int frames = 600;
@@ -41,7 +26,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   });
 
-  PlainApplication app;
+  AppDelegate app;
   engine::Host host(&app, engine::Size(width, height));
   if (!host.launch()) {
     std::fprintf(stderr, "launch failed\n");
