@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/Log.h"
 #include "Engine/Action.h"
 #include "Engine/Node.h"
 
@@ -13,6 +14,14 @@ ActionManager::~ActionManager() { removeAllActions(); }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!action || !target) return;
+  // One action object runs in one place at a time; run a clone() to run it twice.
+  auto running = byTarget_.find(action->getOriginalTarget());
+  if (running != byTarget_.end() &&
+      std::find(running->second->actions.begin(), running->second->actions.end(), action) !=
+          running->second->actions.end()) {
+    TARVO_CHECK_LOG();
+    return;
+  }
   auto it = byTarget_.find(target);
   Element* element;
   if (it == byTarget_.end() || it->second->dead) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/Log.h"
 #include "Engine/ActionEase.h"
 #include "Engine/ActionInstant.h"
 #include "Engine/ActionInterval.h"
@@ -172,8 +173,12 @@ TEST_F(ActionTest, OtherIntervalsReachTheirTargets) {
   auto* move = MoveBy::create(0.5f, Vec2(10, 0));
   node->runAction(move);
   other->runAction(move->clone());
+  engine::setLogSink([](const std::string&) {});
+  other->runAction(move);  // already running on `node`: refused rather than stepped twice a frame
+  engine::setLogSink(nullptr);
   step(30);
   EXPECT_FLOAT_EQ(other->getPositionX(), 10.0f);
+  EXPECT_EQ(other->getNumberOfRunningActions(), 0);
 }
 
 }  // namespace
