@@ -16,8 +16,6 @@ ClippingNode::~ClippingNode() {
   if (stencil_) stencil_->release();
 }
 
-void ClippingNode::setStencil(Node* stencil) {
-  safeAssign(stencil_, stencil);
-}
+void ClippingNode::setStencil(Node* stencil) { safeAssign(stencil_, stencil); }
 
 }  // namespace engine

@@ -28,8 +28,8 @@ void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const 
 void DrawNode::drawPolygon(const Vec2* vertices, int count, const Color4F& fillColor, float borderWidth,
                            const Color4F& borderColor) {
   if (!vertices || count <= 0) return;
-  primitives_.push_back(Primitive{Shape::POLYGON, std::vector<Vec2>(vertices, vertices + count), fillColor,
-                                  borderColor, borderWidth, fillColor.a > 0.0f});
+  primitives_.push_back(Primitive{Shape::POLYGON, std::vector<Vec2>(vertices, vertices + count), fillColor, borderColor,
+                                  borderWidth, fillColor.a > 0.0f});
 }
 
 void DrawNode::drawSolidPolygon(const Vec2* vertices, int count, const Color4F& color) {

@@ -90,8 +90,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     Size original = rect.size;
     if (const Value* v = find(info, "sourceSize")) parsePair(v->asString(), original.width, original.height);
     const Value* rotated = find(info, "rotated");
-    SpriteFrame* frame =
-        SpriteFrame::createWithTexture(texture, rect, rotated && rotated->asBool(), offset, original);
+    SpriteFrame* frame = SpriteFrame::createWithTexture(texture, rect, rotated && rotated->asBool(), offset, original);
     frame->setTextureFile(textureFile);
     addSpriteFrame(frame, entry.first);
     names.insert(entry.first);

@@ -34,7 +34,7 @@ class SpriteFrameCache {
  private:
   SpriteFrameCache() = default;
 
-  std::map<std::string, SpriteFrame*> frames_;               // retained
+  std::map<std::string, SpriteFrame*> frames_;                // retained
   std::map<std::string, std::set<std::string>> sheetFrames_;  // sheet full path -> its frame names
 };
 

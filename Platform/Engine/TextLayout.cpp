@@ -16,7 +16,8 @@ bool isCjk(char32_t c) {
 
 // Characters that must not begin a line.
 bool isLineStartForbidden(char32_t c) {
-  static const std::u32string kForbidden = U"、。，．,.・：；？！:;?!ー」』）】〕〉》’”ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…‥)]}";
+  static const std::u32string kForbidden =
+      U"、。，．,.・：；？！:;?!ー」』）】〕〉》’”ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…‥)]}";
   return kForbidden.find(c) != std::u32string::npos;
 }
 

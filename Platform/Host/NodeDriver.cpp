@@ -71,9 +71,7 @@ bool NodeDriver::tap(Node* root, const std::string& path) {
 
 bool NodeDriver::tapNode(const Node* node) { return node && tapAt(getWorldCenter(node)); }
 
-bool NodeDriver::tapAt(const Vec2& worldPoint) {
-  return touchBegin(worldPoint) && touchEnd(worldPoint);
-}
+bool NodeDriver::tapAt(const Vec2& worldPoint) { return touchBegin(worldPoint) && touchEnd(worldPoint); }
 
 bool NodeDriver::touchBegin(const Vec2& worldPoint, intptr_t id) { return send(Phase::BEGIN, worldPoint, id); }
 

@@ -66,14 +66,13 @@ void NodeReader::setPropsWithFlatBuffers(Node* node, const LayoutNodeData& data)
 }
 
 const char* const BuiltinNodeReader::CLASS_NAMES[] = {
-    "Node",     "ProjectNode", "Sprite", "Widget", "Layout", "Button",     "CheckBox",  "Slider",
-    "LoadingBar", "ScrollView", "PageView", "ImageView", "Text", "TextBMFont", "TextField", nullptr};
+    "Node",       "ProjectNode", "Sprite",   "Widget",    "Layout", "Button",     "CheckBox",  "Slider",
+    "LoadingBar", "ScrollView",  "PageView", "ImageView", "Text",   "TextBMFont", "TextField", nullptr};
 
 namespace {
 
 ui::Widget::TextureResType resType(const LayoutNodeData& props) {
-  return props.getString("resType") == "plist" ? ui::Widget::TextureResType::PLIST
-                                               : ui::Widget::TextureResType::LOCAL;
+  return props.getString("resType") == "plist" ? ui::Widget::TextureResType::PLIST : ui::Widget::TextureResType::LOCAL;
 }
 
 TextHAlignment hAlign(const std::string& text) {

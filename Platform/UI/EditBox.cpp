@@ -4,8 +4,7 @@
 
 namespace engine::ui {
 
-EditBox* EditBox::create(const Size& size, const std::string& normalImage, const Rect& capInsets,
-                         TextureResType type) {
+EditBox* EditBox::create(const Size& size, const std::string& normalImage, const Rect& capInsets, TextureResType type) {
   auto* box = new EditBox();
   if (!box->initWithSizeAndBackgroundFile(size, normalImage, capInsets, type)) {
     delete box;

@@ -225,9 +225,7 @@ Node* ScrollView::getChildByName(const std::string& name) const { return inner_-
 
 std::vector<Node*>& ScrollView::getChildren() { return inner_->getChildren(); }
 
-const std::vector<Node*>& ScrollView::getChildren() const {
-  return static_cast<const Layout*>(inner_)->getChildren();
-}
+const std::vector<Node*>& ScrollView::getChildren() const { return static_cast<const Layout*>(inner_)->getChildren(); }
 
 ssize_t ScrollView::getChildrenCount() const { return inner_->getChildrenCount(); }
 

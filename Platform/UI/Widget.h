@@ -79,7 +79,6 @@ class Widget : public Node {
   // Clipping containers override: whether their area clips children for touches.
   virtual bool isClippingForTouch() const { return false; }
 
-
  protected:
   Widget() = default;
 

@@ -1,10 +1,9 @@
-#include "Core/GameCSLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Core/GameCSLoader.h"
 #include "Core/SystemText.h"
 #include "Engine/EngineTest.h"
 #include "Files/FileUtils.h"
@@ -70,7 +69,9 @@ TEST_F(GameCSLoaderTest, WidgetsBindInnerFirstSiblingsInOrderAndTheRootLast) {
 TEST_F(GameCSLoaderTest, SystemTextKeysAreReplacedAfterEveryOnLoaded) {
   auto* root = GameCSLoader::createNode<TextSettingWidget*>("texts.csb");
   ASSERT_NE(root, nullptr);
-  auto text = [root](const char* name) { return dynamic_cast<engine::ui::Text*>(root->getChildByName(name))->getString(); };
+  auto text = [root](const char* name) {
+    return dynamic_cast<engine::ui::Text*>(root->getChildByName(name))->getString();
+  };
   EXPECT_EQ(root->seenInOnLoaded, "ST_UI_LIST_CARD_HOLDER");
   EXPECT_EQ(text("Known"), SystemText::get("ST_UI_LIST_CARD_HOLDER"));
   EXPECT_NE(text("Known"), "ST_UI_LIST_CARD_HOLDER");

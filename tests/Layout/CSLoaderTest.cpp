@@ -6,9 +6,9 @@
 #include "Engine/Sprite.h"
 #include "Layout/ActionTimeline.h"
 #include "Layout/CSLoader.h"
+#include "Layout/LayoutTest.h"
 #include "Layout/NodeReader.h"
 #include "Layout/ObjectExtensionData.h"
-#include "Layout/LayoutTest.h"
 #include "UI/Button.h"
 #include "UI/ImageView.h"
 #include "UI/PageView.h"
@@ -33,8 +33,8 @@ TEST_F(CSLoaderTest, UnreadableFilesGiveNullAndOneClearLogLine) {
     const char* file;
     const char* reason;
   };
-  for (const Case& c : {Case{"missing.csb", "file not found"}, Case{"broken.csb", "at offset"},
-                        Case{"noroot.csb", "no root node"}}) {
+  for (const Case& c :
+       {Case{"missing.csb", "file not found"}, Case{"broken.csb", "at offset"}, Case{"noroot.csb", "no root node"}}) {
     logLines.clear();
     EXPECT_EQ(CSLoader::createNode(c.file), nullptr) << c.file;
     ASSERT_EQ(logLines.size(), 1u) << c.file;

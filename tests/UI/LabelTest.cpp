@@ -107,8 +107,8 @@ TEST_F(LabelTest, SizeFollowsTheTextOrTheFixedDimensions) {
 }
 
 TEST_F(LabelTest, LinesAreAlignedInsideTheLabel) {
-  Label* label = Label::createWithSystemFont("ab\nabcdef", "", 20.0f, engine::Size::ZERO,
-                                             engine::TextHAlignment::CENTER);
+  Label* label =
+      Label::createWithSystemFont("ab\nabcdef", "", 20.0f, engine::Size::ZERO, engine::TextHAlignment::CENTER);
   EXPECT_FLOAT_EQ(label->getLineOffsetX(0), 20.0f);
   label->setHorizontalAlignment(engine::TextHAlignment::RIGHT);
   EXPECT_FLOAT_EQ(label->getLineOffsetX(0), 40.0f);

@@ -53,9 +53,8 @@ class WidgetTouchTest : public EngineTest {
     button->setName(tag);
     button->setContentSize(Size(100, 100));
     button->setPosition(center);
-    button->addTouchEventListener([this, tag](engine::Ref*, Widget::TouchEventType type) {
-      events.push_back(tag + ":" + name(type));
-    });
+    button->addTouchEventListener(
+        [this, tag](engine::Ref*, Widget::TouchEventType type) { events.push_back(tag + ":" + name(type)); });
     button->addClickEventListener([this, tag](engine::Ref*) { events.push_back(tag + ":click"); });
     parent->addChild(button, z);
     return button;
@@ -75,8 +74,8 @@ TEST_F(WidgetTouchTest, TopWidgetSwallowsUnlessItLetsTouchesThrough) {
   events.clear();
   top->setSwallowTouches(false);
   NodeDriver::tapAt(Vec2(210, 210));
-  EXPECT_EQ(events, (std::vector<std::string>{"top:began", "low:began", "top:ended", "top:click", "low:ended",
-                                              "low:click"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"top:began", "low:began", "top:ended", "top:click", "low:ended", "low:click"}));
 }
 
 TEST_F(WidgetTouchTest, DisabledHiddenOrUntouchableWidgetsLetTheTouchReachTheWidgetBelow) {

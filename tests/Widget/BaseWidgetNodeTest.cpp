@@ -1,5 +1,3 @@
-#include "Widget/BaseWidgetNode.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "Layout/ActionTimeline.h"
 #include "Layout/LayoutTest.h"
 #include "Layout/ObjectExtensionData.h"
+#include "Widget/BaseWidgetNode.h"
 
 using engine::Node;
 using engine::ObjectExtensionData;
