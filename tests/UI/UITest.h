@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Engine/EngineTest.h"
+#include "Engine/GLView.h"
+#include "Engine/Scene.h"
+
+// A running scene on a 640 x 1136 view, so touches can be fed through the view.
+class UITest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    auto* director = engine::Director::getInstance();
+    director->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, 640, 1136)));
+    scene = engine::Scene::create();
+    director->runWithScene(scene);
+    step();
+  }
+
+  engine::Scene* scene = nullptr;
+};
