@@ -137,6 +137,18 @@ engine::Node* BaseScene::getChildByName(const std::string& name) const {
   return rootLayer_ ? rootLayer_->getChildByName(name) : engine::Scene::getChildByName(name);
 }
 
+std::vector<engine::Node*>& BaseScene::getChildren() {
+  return rootLayer_ ? rootLayer_->getChildren() : engine::Scene::getChildren();
+}
+
+const std::vector<engine::Node*>& BaseScene::getChildren() const {
+  return rootLayer_ ? static_cast<const AutoScaleLayer*>(rootLayer_)->getChildren() : engine::Scene::getChildren();
+}
+
+ssize_t BaseScene::getChildrenCount() const {
+  return rootLayer_ ? rootLayer_->getChildrenCount() : engine::Scene::getChildrenCount();
+}
+
 void BaseScene::removeChild(engine::Node* child, bool cleanup) {
   if (rootLayer_) {
     rootLayer_->removeChild(child, cleanup);

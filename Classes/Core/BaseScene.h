@@ -49,6 +49,9 @@ class BaseScene : public engine::Scene {
   void addChild(engine::Node* child, int localZOrder, const std::string& name) override;
   engine::Node* getChildByTag(int tag) const override;
   engine::Node* getChildByName(const std::string& name) const override;
+  std::vector<engine::Node*>& getChildren() override;
+  const std::vector<engine::Node*>& getChildren() const override;
+  ssize_t getChildrenCount() const override;
   void removeChild(engine::Node* child, bool cleanup = true) override;
   void removeChildByTag(int tag, bool cleanup = true) override;
   void removeChildByName(const std::string& name, bool cleanup = true) override;

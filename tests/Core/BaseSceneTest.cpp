@@ -132,7 +132,8 @@ TEST_F(BaseSceneTest, ChildrenLandUnderTheScaledRoot) {
   EXPECT_EQ(a->getParent(), root);
   EXPECT_EQ(scene->getChildByName("a"), a);
   EXPECT_EQ(scene->getChildByTag(42), b);
-  EXPECT_EQ(root->getChildren(), (std::vector<engine::Node*>{b, a}));
+  EXPECT_EQ(scene->getChildren(), (std::vector<engine::Node*>{b, a}));
+  EXPECT_EQ(scene->getChildrenCount(), 2);
   scene->reorderChild(b, 5);
   EXPECT_EQ(root->getChildren(), (std::vector<engine::Node*>{a, b}));
 
