@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Director.h"
 #include "Engine/Touch.h"
 
 namespace engine::ui {
@@ -156,12 +157,26 @@ void ScrollView::scrollToPercentHorizontal(float percent, float time, bool atten
 }
 
 void ScrollView::stopAutoScroll() {
-  if (!autoScrolling_) return;
+  if (!autoScrolling_ && !inertiaScrolling_) return;
   autoScrolling_ = false;
+  inertiaScrolling_ = false;
   unscheduleUpdate();
 }
 
+namespace {
+constexpr double kSampleWindow = 0.1;      // seconds of moves that make the release speed
+constexpr float kMinInertiaSpeed = 50.0f;  // points per second
+constexpr float kInertiaDecay = 4.0f;      // speed falls by e^-4 per second
+}  // namespace
+
 void ScrollView::update(float dt) {
+  if (inertiaScrolling_) {
+    const Vec2 before = inner_->getPosition();
+    moveInnerContainer(inertiaVelocity_ * dt);
+    inertiaVelocity_ *= std::exp(-kInertiaDecay * dt);
+    if (inner_->getPosition() == before || inertiaVelocity_.length() < kMinInertiaSpeed) stopAutoScroll();
+    return;
+  }
   if (!autoScrolling_) return;
   autoScrollElapsed_ += dt;
   float t = std::min(autoScrollElapsed_ / autoScrollTime_, 1.0f);
@@ -177,6 +192,7 @@ void ScrollView::update(float dt) {
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
   if (!Widget::onTouchBegan(touch, event)) return false;
   stopAutoScroll();
+  moveSamples_.clear();
   return true;
 }
 
@@ -186,7 +202,13 @@ void ScrollView::onTouchMoved(Touch* touch, Event* event) {
     scrolling_ = true;
     dispatch(EventType::SCROLLING_BEGAN);
   }
-  moveInnerContainer(touch->getLocation() - touch->getPreviousLocation());
+  const Vec2 delta = touch->getLocation() - touch->getPreviousLocation();
+  moveInnerContainer(delta);
+  const double now = Director::getInstance()->getTotalTime();
+  moveSamples_.push_back(MoveSample{now, delta});
+  while (!moveSamples_.empty() && moveSamples_.front().time < now - kSampleWindow) {
+    moveSamples_.erase(moveSamples_.begin());
+  }
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event* event) {
@@ -196,6 +218,21 @@ void ScrollView::onTouchEnded(Touch* touch, Event* event) {
     scrolling_ = false;
     dispatch(EventType::SCROLLING_ENDED);
   }
+  // Glide on at the speed of the last moves, when they took any frame time.
+  if (inertiaEnabled_ && moveSamples_.size() > 1) {
+    const double span = Director::getInstance()->getTotalTime() - moveSamples_.front().time;
+    Vec2 distance;
+    for (size_t i = 1; i < moveSamples_.size(); ++i) distance += moveSamples_[i].delta;
+    if (span > 0.0) {
+      const Vec2 velocity = distance / static_cast<float>(span);
+      if (velocity.length() >= kMinInertiaSpeed) {
+        inertiaVelocity_ = velocity;
+        inertiaScrolling_ = true;
+        scheduleUpdate();
+      }
+    }
+  }
+  moveSamples_.clear();
   release();
 }
 

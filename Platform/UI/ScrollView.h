@@ -11,7 +11,8 @@ namespace engine::ui {
 // go into the inner container (and getChildren() lists them). Vertical percentages run from 0 (top
 // shown: inner y = view height - inner height) to 100 (bottom shown: inner y = 0); horizontal ones
 // from 0 (left) to 100 (right). The inner container is never smaller than the view and stays inside
-// the view's bounds (no bounce, no inertia). One event listener gets every move of the inner
+// the view's bounds (no bounce). A drag released while moving glides on, slowing down (inertia), when
+// its moves spanned some frame time. One event listener gets every move of the inner
 // container: CONTAINER_MOVED and SCROLLING for each move, SCROLL_TO_TOP / BOTTOM / LEFT / RIGHT when
 // an edge is reached, SCROLLING_BEGAN and SCROLLING_ENDED around a drag, AUTOSCROLL_ENDED after an
 // animated scroll.
@@ -59,7 +60,7 @@ class ScrollView : public Layout {
   void scrollToPercentVertical(float percent, float time, bool attenuated);
   void scrollToPercentHorizontal(float percent, float time, bool attenuated);
   void stopAutoScroll();
-  bool isAutoScrolling() const { return autoScrolling_; }
+  bool isAutoScrolling() const { return autoScrolling_ || inertiaScrolling_; }
   float getScrolledPercentVertical() const;
   float getScrolledPercentHorizontal() const;
 
@@ -113,6 +114,14 @@ class ScrollView : public Layout {
   bool scrollBarEnabled_ = true;
   bool scrolling_ = false;
   ccScrollViewCallback eventCallback_;
+
+  struct MoveSample {
+    double time;
+    Vec2 delta;
+  };
+  std::vector<MoveSample> moveSamples_;
+  Vec2 inertiaVelocity_;
+  bool inertiaScrolling_ = false;
 
   bool autoScrolling_ = false;
   Vec2 autoScrollStart_;

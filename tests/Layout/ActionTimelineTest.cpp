@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Sprite.h"
+#include "Engine/SpriteFrame.h"
+#include "Engine/SpriteFrameCache.h"
 #include "Layout/ActionTimeline.h"
 #include "Layout/CSLoader.h"
 #include "Layout/LayoutTest.h"
+#include "UI/ImageView.h"
 
 using engine::ActionTimeline;
 using engine::CSLoader;
@@ -114,4 +118,36 @@ TEST_F(ActionTimelineTest, HookMayRedirectOrRemoveWhatPlays) {
   timeline->play("move", false);
   step(20);
   EXPECT_EQ(scene->getChildrenCount(), 0);
+}
+
+class ActionTimelineTracksTest : public LayoutTest {};
+
+TEST_F(ActionTimelineTracksTest, EveryPropertyTrackShowsItsValue) {
+  auto* cache = engine::SpriteFrameCache::getInstance();
+  cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 10, 10)), "frame_a.png");
+  cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 20, 30)), "frame_b.png");
+  Node* root = CSLoader::createNode("tracks.csb");
+  ActionTimeline* timeline = CSLoader::createTimeline("tracks.csb");
+  ASSERT_NE(root, nullptr);
+  ASSERT_NE(timeline, nullptr);
+  EXPECT_TRUE(logged("unknown track property \"wobble\""));
+  scene->addChild(root);
+  root->runAction(timeline);
+  auto* pic = dynamic_cast<engine::Sprite*>(root->getChildByName("Pic"));
+  auto* image = dynamic_cast<engine::ui::ImageView*>(root->getChildByName("Image"));
+  ASSERT_NE(pic, nullptr);
+  ASSERT_NE(image, nullptr);
+
+  timeline->gotoFrameAndPause(5);
+  EXPECT_FLOAT_EQ(pic->getScaleX(), 1.5f);
+  EXPECT_FLOAT_EQ(pic->getScaleY(), 2.0f);
+  EXPECT_FLOAT_EQ(pic->getRotation(), 45.0f);
+  EXPECT_EQ(pic->getColor(), engine::Color3B(100, 50, 25));
+  EXPECT_EQ(pic->getOpacity(), 255);  // no tween: held until the next key frame
+  EXPECT_EQ(pic->getContentSize(), engine::Size(10, 10));
+  timeline->gotoFrameAndPause(10);
+  EXPECT_EQ(pic->getOpacity(), 0);
+  EXPECT_EQ(pic->getContentSize(), engine::Size(20, 30));
+  EXPECT_EQ(image->getTextureFile(), "frame_b.png");
+  engine::SpriteFrameCache::destroyInstance();
 }

@@ -94,3 +94,35 @@ TEST_F(ScrollViewTest, DragMovesWithinTheBoundsAndAutoScrollRunsOnTheClock) {
   EXPECT_FALSE(view->isAutoScrolling());
   EXPECT_EQ(events.back(), ScrollView::EventType::AUTOSCROLL_ENDED);
 }
+
+TEST_F(ScrollViewTest, ReleasedWhileMovingItGlidesOnAndSlowsDown) {
+  NodeDriver::touchBegin(Vec2(150, 100));
+  for (int i = 1; i <= 3; ++i) {
+    NodeDriver::touchMove(Vec2(150, 100 + 20.0f * i));  // 20 points a frame: 1200 points a second
+    step();
+  }
+  NodeDriver::touchEnd(Vec2(150, 160));
+  const float released = innerY();
+  EXPECT_FLOAT_EQ(released, -1440.0f);
+  EXPECT_TRUE(view->isAutoScrolling());
+  step(2);
+  const float firstGlide = innerY() - released;
+  EXPECT_GT(firstGlide, 0.0f);
+  step(2);
+  EXPECT_LT(innerY() - released - firstGlide, firstGlide);  // slower
+  step(120);
+  EXPECT_FALSE(view->isAutoScrolling());
+  // A new touch stops a glide at once.
+  view->jumpToTop();
+  NodeDriver::touchBegin(Vec2(150, 100));
+  NodeDriver::touchMove(Vec2(150, 120));
+  step();
+  NodeDriver::touchMove(Vec2(150, 140));
+  step();
+  NodeDriver::touchEnd(Vec2(150, 140));
+  NodeDriver::touchBegin(Vec2(150, 140));
+  const float held = innerY();
+  step(5);
+  EXPECT_FLOAT_EQ(innerY(), held);
+  NodeDriver::touchEnd(Vec2(150, 140));
+}
