@@ -1,5 +1,7 @@
 #include "Duel/Event/ShowDuelResultEvent.h"
 
+#include "GameData/Network/MatchingApi.h"
+
 namespace {
 std::unique_ptr<UserDataLite> copyUser(const std::unique_ptr<UserDataLite>& user) {
   return user ? std::make_unique<UserDataLite>(*user) : nullptr;
@@ -16,3 +18,13 @@ ShowDuelResultEvent::ShowDuelResultEvent(const ShowDuelResultEvent& other)
       scoreId_(other.scoreId_),
       scoreName_(other.scoreName_),
       score_(other.score_) {}
+
+ShowDuelResultEvent::ShowDuelResultEvent(const MatchingResultResponseData& result)
+    : windowType_(result.window_type),
+      winner_(result.winner),
+      firstClear_(result.is_first_clear == 1),
+      homeUser_(UserDataLite::deserialize(result.home_user)),
+      awayUser_(UserDataLite::deserialize(result.away_user)),
+      scoreId_(result.score_id),
+      scoreName_(result.score_name),
+      score_(result.score) {}

@@ -6,12 +6,15 @@
 #include "Duel/Event/BoardEvent.h"
 #include "GameData/UserDataLite.h"
 
+class MatchingResultResponseData;
+
 // The result of a finished duel, from the matching/result answer.
 class ShowDuelResultEvent : public BoardEvent<ShowDuelResultEvent> {
  public:
   TARVO_BOARD_EVENT_NAME(ShowDuelResultEvent);
 
   ShowDuelResultEvent() = default;
+  explicit ShowDuelResultEvent(const MatchingResultResponseData& result);
   // The copy owns its own profiles.
   ShowDuelResultEvent(const ShowDuelResultEvent& other);
   ShowDuelResultEvent& operator=(const ShowDuelResultEvent&) = delete;
