@@ -215,3 +215,28 @@ TEST_F(EventManagerTest, DestroyingTheBusDeletesQueuedEvents) {
   delete local;
   EXPECT_TRUE(r.log.empty());
 }
+
+namespace {
+
+// A listener that pumps the bus from inside a dispatch.
+struct Pumper {
+  EventManager* bus;
+  std::vector<std::string> seen;
+  void onEvent(IEventData* e) {
+    seen.push_back(e->serialize());
+    bus->update();
+  }
+};
+
+}  // namespace
+
+TEST_F(EventManagerTest, UpdateFromInsideADispatchLosesNothing) {
+  Pumper p{&bus, {}};
+  bus.addListener(Ping::sk_EventType, MakeDelegate(&p, &Pumper::onEvent));
+  bus.queueEvent(new Ping(1));
+  bus.queueEvent(new Ping(2));
+  bus.update();
+  bus.queueEvent(new Ping(3));
+  bus.update();
+  EXPECT_EQ(p.seen, (std::vector<std::string>{"1", "2", "3"}));
+}
