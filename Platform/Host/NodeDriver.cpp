@@ -2,8 +2,8 @@
 
 #include "Base/Log.h"
 #include "Engine/Director.h"
-#include "Engine/GLView.h"
 #include "Engine/Node.h"
+#include "Host/TouchDriver.h"
 
 namespace engine {
 
@@ -12,30 +12,24 @@ namespace {
 enum class Phase { BEGIN, MOVE, END, CANCEL };
 
 bool send(Phase phase, const Vec2& worldPoint, intptr_t id) {
-  Director* director = Director::getInstance();
-  GLView* view = director->getOpenGLView();
-  if (!view) {
+  if (!Director::getInstance()->getOpenGLView()) {
     log("NodeDriver: no GL view to touch");
     return false;
   }
-  // World (origin bottom-left, design units) to frame pixels (origin top-left).
-  const Vec2 ui = director->convertToUI(worldPoint);
-  const Rect& port = view->getViewPortRect();
-  float x = ui.x * view->getScaleX() + port.origin.x;
-  float y = ui.y * view->getScaleY() + port.origin.y;
-  intptr_t ids[] = {id};
+  TouchDriver driver;
+  const Vec2 frame = driver.frameFromScene(worldPoint);
   switch (phase) {
     case Phase::BEGIN:
-      view->handleTouchesBegin(1, ids, &x, &y);
+      driver.down(id, frame.x, frame.y);
       break;
     case Phase::MOVE:
-      view->handleTouchesMove(1, ids, &x, &y);
+      driver.move(id, frame.x, frame.y);
       break;
     case Phase::END:
-      view->handleTouchesEnd(1, ids, &x, &y);
+      driver.up(id, frame.x, frame.y);
       break;
     case Phase::CANCEL:
-      view->handleTouchesCancel(1, ids, &x, &y);
+      driver.cancel(id, frame.x, frame.y);
       break;
   }
   return true;

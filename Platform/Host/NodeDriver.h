@@ -9,8 +9,8 @@ namespace engine {
 
 class Node;
 
-// Scripted input for tests and the host: finds nodes by their name path and touches them through the
-// GL view, exactly as a finger on the device would.
+// Scripted input for tests and the host: finds nodes by their name path and touches them in scene
+// coordinates through the director's GL view (TouchDriver), exactly as a finger on the device would.
 class NodeDriver {
  public:
   // The node at a "/"-separated path of child names below root ("Window/OkButton/Button"); an empty
