@@ -22,6 +22,12 @@ int main(int argc, char** argv) {
   testserver::CannedWorld::install(server);
   std::printf("API server at %s\n", server.baseUrl().c_str());
   std::fflush(stdout);
-  while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // Protocol problems of the client's requests go to stderr as they come.
+  std::size_t reported = 0;
+  while (!g_stop) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto problems = server.problems();
+    for (; reported < problems.size(); ++reported) std::fprintf(stderr, "%s\n", problems[reported].c_str());
+  }
   return 0;
 }
