@@ -90,25 +90,32 @@ void TextureCache::workerLoop() {
       image->release();
       image = nullptr;
     }
-    // The texture is made on the main thread, where the cache and every callback live.
-    Director::getInstance()->getScheduler()->performFunctionInMainThread([this, job, image] {
-      Texture2D* texture = getTextureForKey(job.key);
-      if (!texture && image) texture = addImage(image, job.key);
-      if (image) image->release();
-      if (!texture) log("TextureCache: cannot load image %s", job.key.c_str());
-      for (auto it = waiters_.begin(); it != waiters_.end(); ++it) {
-        if (it->id != job.id) continue;
-        auto callback = std::move(it->callback);
-        waiters_.erase(it);
-        if (callback) callback(texture);
-        break;
-      }
+    // The texture is made on the main thread, where the cache and every callback live. The picture
+    // goes with the posted function, also when that is dropped unrun or the cache is gone.
+    std::shared_ptr<Image> picture(image, [](Image* p) {
+      if (p) p->release();
+    });
+    Director::getInstance()->getScheduler()->performFunctionInMainThread([job, picture] {
+      if (s_instance) s_instance->finishAsync(job.id, job.key, picture.get());
     });
     {
       std::lock_guard<std::mutex> lock(mutex_);
       --busy_;
     }
     idle_.notify_all();
+  }
+}
+
+void TextureCache::finishAsync(unsigned long id, const std::string& key, Image* image) {
+  Texture2D* texture = getTextureForKey(key);
+  if (!texture && image) texture = addImage(image, key);
+  if (!texture) log("TextureCache: cannot load image %s", key.c_str());
+  for (auto it = waiters_.begin(); it != waiters_.end(); ++it) {
+    if (it->id != id) continue;
+    auto callback = std::move(it->callback);
+    waiters_.erase(it);
+    if (callback) callback(texture);
+    break;
   }
 }
 

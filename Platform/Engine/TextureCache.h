@@ -50,6 +50,7 @@ class TextureCache {
   TextureCache() = default;
   std::string keyFor(const std::string& path) const;
   void workerLoop();
+  void finishAsync(unsigned long id, const std::string& key, Image* image);
 
   struct AsyncJob {
     std::string key;
