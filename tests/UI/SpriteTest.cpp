@@ -111,6 +111,18 @@ TEST_F(SpriteTest, AsyncLoadsCompleteOnTheMainThreadInALaterFrame) {
   EXPECT_EQ(cache->addImage("pic.png"), done[0]);
 }
 
+TEST_F(SpriteTest, CompletionsDroppedUnrunOrAfterTheCacheLeakNothing) {
+  bool called = false;
+  TextureCache::getInstance()->addImageAsync("pic.png", [&](engine::Texture2D*) { called = true; });
+  TextureCache::getInstance()->waitForAsyncLoads();
+  engine::Director::getInstance()->reset();  // drops the posted completion
+  TextureCache::getInstance()->addImageAsync("pic.png", [&](engine::Texture2D*) { called = true; });
+  TextureCache::getInstance()->waitForAsyncLoads();
+  TextureCache::destroyInstance();
+  step();
+  EXPECT_FALSE(called);
+}
+
 TEST_F(SpriteTest, TexturesUnderAnyKeyAndUnusedOnesDropped) {
   const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 3, 0, 2, 0};
   engine::Image image;
