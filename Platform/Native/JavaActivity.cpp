@@ -185,6 +185,7 @@ void JavaActivity::restoreDefaults() {
   localNotifications_.clear();
   appStoreOpenCount_ = 0;
   openedUrls_.clear();
+  conversionReports_.clear();
 }
 
 bool JavaActivity::setFilesDir(const std::string& path) {
@@ -238,6 +239,11 @@ void JavaActivity::installLinuxMethods() {
     if (!url || url->empty()) return 0;
     openedUrls_.push_back(*url);
     return 1;
+  });
+  setStaticMethod("sendConversion", "(Ljava/lang/String;)V", [this](const JavaArgs& a) -> JavaValue {
+    const std::string* parameter = stringArg(a, 0);
+    conversionReports_.push_back(parameter ? *parameter : std::string());
+    return std::monostate();
   });
   setStaticMethod("getFreeStorageSize", "()D", [this](const JavaArgs&) -> JavaValue {
     // The files directory may not exist yet; its nearest existing parent is on the same volume.

@@ -48,6 +48,8 @@ class JavaActivity {
   const std::vector<LocalNotification>& localNotifications() const { return localNotifications_; }
   int appStoreOpenCount() const { return appStoreOpenCount_; }
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  // Conversion reports handed to the ad-measurement SDK, with their parameter.
+  const std::vector<std::string>& conversionReports() const { return conversionReports_; }
 
   static constexpr const char* kDefaultAppVersion = "1.0.0";
 
@@ -62,6 +64,7 @@ class JavaActivity {
   std::vector<LocalNotification> localNotifications_;
   int appStoreOpenCount_ = 0;
   std::vector<std::string> openedUrls_;
+  std::vector<std::string> conversionReports_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "Native/JavaActivity.h"
 
@@ -102,6 +103,7 @@ TEST_F(JavaActivityTest, RecordsNotificationsAndOpenings) {
   (*a->findStaticMethod("Native_LocalNotificationSet", "(Ljava/lang/String;II)V"))({std::string("start"), 600, 7});
   (*a->findStaticMethod("openAppStore", "()V"))({});
   (*a->findStaticMethod("openURL", "(Ljava/lang/String;)Z"))({std::string("https://example.com/")});
+  (*a->findStaticMethod("sendConversion", "(Ljava/lang/String;)V"))({std::string("com.halbering.tarvo://")});
   ASSERT_EQ(a->localNotifications().size(), 1u);
   EXPECT_EQ(a->localNotifications()[0].text, "start");
   EXPECT_EQ(a->localNotifications()[0].seconds, 600);
@@ -109,6 +111,10 @@ TEST_F(JavaActivityTest, RecordsNotificationsAndOpenings) {
   EXPECT_EQ(a->appStoreOpenCount(), 1);
   ASSERT_EQ(a->openedUrls().size(), 1u);
   EXPECT_EQ(a->openedUrls()[0], "https://example.com/");
+  EXPECT_EQ(a->conversionReports(), std::vector<std::string>{"com.halbering.tarvo://"});
+  a->restoreDefaults();
+  EXPECT_TRUE(a->localNotifications().empty());
+  EXPECT_TRUE(a->conversionReports().empty());
 }
 
 }  // namespace
