@@ -3,8 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "Core/CustomStringUtil.h"
@@ -34,6 +32,7 @@
 #include "Duel/Event/StartTurnEvent.h"
 #include "Duel/Event/SummonEvent.h"
 #include "Duel/Event/SwapCardOnSkillEvent.h"
+#include "Duel/FieldTexts.h"
 #include "Duel/LinkPosition.h"
 #include "GameData/Record/ActionInfo.h"
 #include "GameData/Record/FieldInfo.h"
@@ -110,33 +109,6 @@ TEST(BattleLogDecoderTest, LinkTexts) {
     std::unique_ptr<LinkPosition> p(BattleLogDecoder::convertLinkPos(c.text));
     EXPECT_EQ(c.link, links({p.get()})) << '"' << c.text << '"';
   }
-}
-
-// The decoded record written back in the log's text form, key by key, for comparison with the description.
-std::vector<std::pair<std::string, std::string>> fieldTexts(const FieldInfo& info) {
-  std::vector<std::pair<std::string, std::string>> out;
-  info.forEachField([&out](std::string_view key, const auto& value) {
-    using T = std::decay_t<decltype(value)>;
-    std::string text;
-    if constexpr (std::is_same_v<T, std::string>) {
-      text = value;
-    } else if constexpr (std::is_same_v<T, std::vector<int>>) {
-      for (int v : value) text += (text.empty() ? "" : "-") + std::to_string(v);
-    } else if constexpr (std::is_same_v<T, std::vector<SkillInfo>>) {
-      for (const SkillInfo& v : value)
-        text += (text.empty() ? "" : "-") + std::to_string(v.skill_id) + ":" + std::to_string(v.status);
-    } else {
-      text = std::to_string(value);
-    }
-    out.emplace_back(std::string(key), text);
-  });
-  return out;
-}
-
-std::vector<std::pair<std::string, std::string>> fieldTexts(const testserver::ScriptedCard& card) {
-  std::vector<std::pair<std::string, std::string>> out;
-  for (const auto& f : card.fields()) out.emplace_back(f.key, f.text);
-  return out;
 }
 
 FieldInfo decodeCard(const std::string& text) {

@@ -47,6 +47,7 @@
 #include "Duel/Event/SwapCardEvent.h"
 #include "Duel/Event/SwapCardOnSkillEvent.h"
 #include "Duel/Event/ToggleOrderEvent.h"
+#include "GameData/Network/MatchingApi.h"
 
 namespace {
 
@@ -270,4 +271,38 @@ TEST(BoardEventTest, CopiesOwnTheirLinksAndCanBeDeletedIndependently) {
   EventPtr addCopy = own(add.copy());
   EXPECT_EQ(linkPairs(add.getLinkPositionList()),
             linkPairs(static_cast<AddLinkEvent*>(addCopy.get())->getLinkPositionList()));
+}
+
+TEST(BoardEventTest, ResultEventOwnsItsProfilesAndItsCopyHasItsOwn) {
+  MatchingResultResponseData answer;
+  answer.window_type = 3;
+  answer.winner = 2;
+  answer.is_first_clear = 2;  // only 1 counts as a first clear
+  answer.score_id = 9;
+  answer.score_name = "Rank points";
+  answer.score = -15;
+  answer.home_user.user_id = "me";
+  answer.home_user.rank = 4;
+  answer.away_user.user_id = "rival";
+  answer.away_user.name = "Rival";
+  auto* result = new ShowDuelResultEvent(answer);
+  EXPECT_FALSE(result->isFirstClear());
+  EventPtr copy = own(result->copy());
+  EXPECT_NE(result->getHomeUser(), static_cast<ShowDuelResultEvent*>(copy.get())->getHomeUser());
+  delete result;
+
+  const auto& c = static_cast<const ShowDuelResultEvent&>(*copy);
+  EXPECT_EQ(3, c.getWindowType());
+  EXPECT_EQ(2, c.getWinner());
+  EXPECT_FALSE(c.isFirstClear());
+  EXPECT_EQ(9, c.getScoreId());
+  EXPECT_EQ("Rank points", c.getScoreName());
+  EXPECT_EQ(-15, c.getScore());
+  ASSERT_NE(nullptr, c.getHomeUser());
+  EXPECT_EQ("me", c.getHomeUser()->getUserId());
+  EXPECT_EQ(4, c.getHomeUser()->getRank());
+  EXPECT_EQ("Rival", c.getAwayUser()->getUserName());
+
+  answer.is_first_clear = 1;
+  EXPECT_TRUE(ShowDuelResultEvent(answer).isFirstClear());
 }

@@ -12,6 +12,7 @@
 #include "Duel/Event/FinishDuelEvent.h"
 #include "Duel/Event/ShowDuelResultEvent.h"
 #include "Duel/Event/StartTurnEvent.h"
+#include "Duel/FieldTexts.h"
 #include "Duel/LinkPosition.h"
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/MatchingApi.h"
@@ -42,8 +43,7 @@ class Receiver {
     ++logs;
     logTurn = turn;
     sp = {homeSp, awaySp};
-    fieldIds.clear();
-    for (const FieldInfo& card : field) fieldIds.push_back(card.card_id);
+    this->field = field;
     linkTexts.clear();
     for (LinkPosition* link : links) {
       linkTexts.push_back(link ? std::to_string(link->getSide()) + ":" + std::to_string(link->getLowerIndex()) + "-" +
@@ -71,7 +71,7 @@ class Receiver {
   std::vector<std::string> startedUsers;
   int logTurn = -1;
   std::pair<int, int> sp;
-  std::vector<int> fieldIds;
+  std::vector<FieldInfo> field;
   std::vector<std::string> linkTexts;
   NetworkClient::Code errorCode = NetworkClient::CODE_NOT_SET;
   std::string errorMessage;
@@ -131,7 +131,8 @@ class DuelControllerTest : public NetworkFixture {
     ScriptedTurn& first = battle.turns[0];
     first.homeSp = 2;
     first.awaySp = 3;
-    first.field = {ScriptedCard(0, 0, 11), ScriptedCard(0, 1, 12), ScriptedCard(1, 100, 13)};
+    first.field = {ScriptedCard(0, 0, 11).set("status", "3-7").set("skill_list", "1001:1-1002:3"),
+                   ScriptedCard(0, 1, 12).set("base_link", "4294967295"), ScriptedCard(1, 100, 13)};
     first.links = {"H0-H1", "H0-A1"};
     first.log = {
         ScriptedAction{10, "1", {}},
@@ -206,7 +207,10 @@ TEST_F(DuelControllerTest, NewDuelFromStartToResult) {
   ASSERT_TRUE(pumpUntil([&] { return scene.logs > 0; }));
   EXPECT_EQ(0, scene.logTurn);
   EXPECT_EQ((std::pair<int, int>(2, 3)), scene.sp);
-  EXPECT_EQ((std::vector<int>{11, 12, 13}), scene.fieldIds);
+  // The server writes the field maps with its own key list: every key must arrive in its member.
+  const std::vector<ScriptedCard> described = battles->battle(kBattleId).turns.at(0).field;
+  ASSERT_EQ(described.size(), scene.field.size());
+  for (size_t i = 0; i < described.size(); ++i) EXPECT_EQ(fieldTexts(described[i]), fieldTexts(scene.field[i]));
   EXPECT_EQ((std::vector<std::string>{"0:0-1", "null"}), scene.linkTexts);
   EXPECT_EQ(0, server->requests().back().decoded["turn"].asInt());
   EXPECT_EQ(3, server->requests().back().decoded["get_type"].asInt());
@@ -384,4 +388,25 @@ TEST_F(DuelControllerTest, DelegatesOfASceneThatWentAwayAreNotCalled) {
   controller->sendOrderAndSkill(next.sent_(), {});
   ASSERT_TRUE(pumpAll());
   EXPECT_EQ(1, next.errors);
+}
+
+TEST_F(DuelControllerTest, TheStandaloneServersDemoBattlePlaysToItsEnd) {
+  battles->addDemo(1);
+  controller->requestStartDuel(scene.started_(), scene.error_(), 1, 1, "");
+  ASSERT_TRUE(pumpUntil([&] { return scene.started > 0; }));
+  while (!controller->isFinishDuel() && scene.errors == 0 && scene.logs < 5) {
+    const int logs = scene.logs;
+    controller->requestDuelLog(scene.log_());
+    ASSERT_TRUE(pumpUntil([&] { return scene.logs > logs || scene.errors > 0; }));
+    while (controller->getQueuedEventCount() > 0) controller->nextAction();
+    if (controller->isFinishDuel()) break;
+    const int sent = scene.sent;
+    controller->sendOrderAndSkill(scene.sent_(), {Instruction{0, 1, 0}, Instruction{1, 2, 0}});
+    ASSERT_TRUE(pumpUntil([&] { return scene.sent > sent || scene.errors > 0; }));
+  }
+  dispatch();
+  EXPECT_EQ(0, scene.errors);
+  EXPECT_TRUE(controller->isFinishDuel());
+  EXPECT_EQ(2, controller->getTurn());
+  EXPECT_EQ("FinishDuelEvent", bus.names.back());
 }

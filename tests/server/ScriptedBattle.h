@@ -62,6 +62,8 @@ class ScriptedBattles {
 
   ScriptedBattle& add(uint32_t battleId, const std::string& opponentId = "opponent-1",
                       const std::string& opponentName = "Rival");
+  // A short battle of three turns for the standalone server, handed out by matching/start.
+  ScriptedBattle& addDemo(uint32_t battleId);
   void startWith(uint32_t battleId);
   void resume(uint32_t battleId, int turn);
 

@@ -8,6 +8,7 @@
 #include "Base/Settings.h"
 #include "server/CannedWorld.h"
 #include "server/LoopbackServer.h"
+#include "server/ScriptedBattle.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, onSignal);
   testserver::LoopbackServer server(engine::Settings::getInstance()->getString("message_salt"), "/api/", port);
   testserver::CannedWorld::install(server);
+  testserver::ScriptedBattles battles(server);
+  battles.addDemo(1);
   std::printf("API server at %s\n", server.baseUrl().c_str());
   std::fflush(stdout);
   // Protocol problems of the client's requests go to stderr as they come.
