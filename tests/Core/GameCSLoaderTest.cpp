@@ -6,6 +6,7 @@
 #include "Core/GameCSLoader.h"
 #include "Core/SystemText.h"
 #include "Engine/EngineTest.h"
+#include "Engine/Scene.h"
 #include "Files/FileUtils.h"
 #include "UI/Text.h"
 #include "UI/TextBMFont.h"
@@ -37,6 +38,17 @@ class TextSettingWidget : public BaseWidgetNode {
   std::string seenInOnLoaded;
 };
 
+// Binds the shared window animation in onLoaded() and starts closed, as windows do.
+class WindowLikeWidget : public BaseWidgetNode {
+ public:
+  CREATE_FUNC(WindowLikeWidget);
+  void onLoaded() override {
+    BaseWidgetNode::onLoaded();
+    addActionTimeLine("layer/window/LayerWindowAnimation.csb", true);
+    resetAnimationToEndFrame("WindowClose");
+  }
+};
+
 }  // namespace
 
 class GameCSLoaderTest : public EngineTest {
@@ -47,6 +59,7 @@ class GameCSLoaderTest : public EngineTest {
     engine::FileUtils::getInstance()->addSearchPath(TARVO_TEST_LAYOUTS);
     GameCSLoader::registerReader<RecordingWidget>("RecordingWidget");
     GameCSLoader::registerReader<TextSettingWidget>("TextSettingWidget");
+    GameCSLoader::registerReader<WindowLikeWidget>("WindowLikeWidget");
   }
   void TearDown() override {
     GameCSLoader::finalize();
@@ -99,4 +112,28 @@ TEST_F(GameCSLoaderTest, InitializeFindsThePackagedLayoutsLast) {
   ASSERT_FALSE(paths.empty());
   EXPECT_NE(paths.back().find("csbs"), std::string::npos);
   EXPECT_NE(GameCSLoader::createNode("layer/window/LayerWindowAnimation.csb"), nullptr);
+}
+
+TEST_F(GameCSLoaderTest, AWindowLayoutPlaysTheSharedAnimationBoundAtLoad) {
+  GameCSLoader::initialize();
+  auto* window = GameCSLoader::createNode<WindowLikeWidget*>("window.csb");
+  ASSERT_NE(window, nullptr);
+  engine::Node* frame = window->getChildByName("Window");
+  EXPECT_EQ(frame->getOpacity(), 0);  // the close animation's last frame, shown during the load
+  EXPECT_EQ(dynamic_cast<engine::ui::Text*>(frame->getChildByName("Title"))->getString(),
+            SystemText::get("ST_UI_LIST_CARD_HOLDER"));
+
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(window);
+  engine::Director::getInstance()->runWithScene(scene);
+  step();
+  int opened = 0;
+  window->setAnimationLastFrameCallback("WindowOpen", [&] {
+    ++opened;
+    window->clearAnimationLastFrameCallback();
+  });
+  window->playAnimation("WindowOpen", false);
+  step(12);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(frame->getOpacity(), 255);
 }
