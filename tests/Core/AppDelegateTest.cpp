@@ -20,12 +20,7 @@ class AppDelegateTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::JavaActivity::getInstance()->setStaticMethod(
-        AppDelegate::CONVERSION_METHOD, AppDelegate::CONVERSION_SIGNATURE, [this](const engine::JavaArgs& args) {
-          const std::string* scheme = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
-          conversions.push_back(scheme ? *scheme : "?");
-          return engine::JavaValue();
-        });
+    engine::JavaActivity::getInstance()->restoreDefaults();
     UrlData* urls = GameDataManager::getInstance()->getUrlData();
     savedApi = urls->getApiEndPoint();
     savedData = urls->getDataServerUrl();
@@ -39,7 +34,6 @@ class AppDelegateTest : public EngineTest {
     EngineTest::TearDown();
   }
 
-  std::vector<std::string> conversions;
   std::string savedApi, savedData;
 };
 
@@ -103,7 +97,7 @@ TEST_F(AppDelegateTest, UrlAnswerReplacesNamedUrlsAndReportsConversion) {
   for (const Case& c : cases) {
     urls->setApiEndPoint("old-api");
     urls->setDataServerUrl("old-data");
-    conversions.clear();
+    engine::JavaActivity::getInstance()->restoreDefaults();
     UrlGetResponseData response;
     response.code = static_cast<NetworkClient::Code>(c.code);
     response.api_url = c.api;
@@ -112,9 +106,10 @@ TEST_F(AppDelegateTest, UrlAnswerReplacesNamedUrlsAndReportsConversion) {
     AppDelegate::onUrlGetResponse(response);
     EXPECT_EQ(urls->getApiEndPoint(), c.wantApi.empty() ? "old-api" : c.wantApi) << c.code << c.enableFox;
     EXPECT_EQ(urls->getDataServerUrl(), c.wantData.empty() ? "old-data" : c.wantData) << c.code << c.enableFox;
-    ASSERT_EQ(conversions.size(), c.conversions) << c.code << c.enableFox;
+    const std::vector<std::string>& reports = engine::JavaActivity::getInstance()->conversionReports();
+    ASSERT_EQ(reports.size(), c.conversions) << c.code << c.enableFox;
     if (c.conversions) {
-      EXPECT_EQ(conversions[0], "com.halbering.tarvo://");
+      EXPECT_EQ(reports[0], "com.halbering.tarvo://");
     }
   }
 }
