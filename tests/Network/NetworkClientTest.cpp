@@ -290,3 +290,22 @@ TEST_F(NetworkClientTest, AnswersArriveOnceThroughTheFrameLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NetworkClientCompletionTest, AnAnswerForNoPendingRequestStillReachesTheHook) {
+  NetworkClient* client = NetworkClient::getInstance();
+  int hookCode = 0;
+  client->setFatalErrorDelegate([&hookCode](const NetworkClient::Code& code, const std::string&) {
+    hookCode = code;
+    return false;
+  });
+  auto request = std::make_shared<engine::HttpRequest>();
+  request->setTag("not a number");
+  engine::HttpResponse response(request);  // no answer at all: -1
+  client->onHttpRequestCompleted(nullptr, &response);
+  EXPECT_EQ(hookCode, NetworkClient::CODE_NO_RESPONSE);
+  client->setFatalErrorDelegate(nullptr);
+}
+
+}  // namespace

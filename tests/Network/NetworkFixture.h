@@ -12,6 +12,7 @@
 #include "GameData/GameDataManager.h"
 #include "GameData/GameDataType.h"
 #include "GameData/Network/NetworkClient.h"
+#include "GameData/Record/RecordCodec.h"
 #include "Net/HttpClient.h"
 #include "server/LoopbackServer.h"
 
