@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "Net/HttpClient.h"
+#include "server/LoopbackServer.h"
+
+namespace {
+
+TEST(HttpClientTest, GetIsDeliveredOnceOnThePumpingThread) {
+  testserver::LoopbackServer server("");
+  engine::HttpClient* http = engine::HttpClient::getInstance();
+  int calls = 0;
+  long status = 0;
+  std::thread::id thread;
+  auto request = std::make_shared<engine::HttpRequest>();
+  request->setRequestType(engine::HttpRequest::Type::GET);
+  request->setUrl(server.baseUrl() + "user/get");
+  request->setTag("t");
+  request->setResponseCallback([&](engine::HttpClient*, engine::HttpResponse* response) {
+    ++calls;
+    status = response->getResponseCode();
+    thread = std::this_thread::get_id();
+    EXPECT_EQ(response->getHttpRequest()->getTag(), "t");
+  });
+  http->send(request);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (calls == 0 && std::chrono::steady_clock::now() < end) {
+    http->waitForResponse(std::chrono::milliseconds(20));
+    http->pump();
+  }
+  http->pump();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(status, 404);  // the API routes take POST only
+  EXPECT_EQ(thread, std::this_thread::get_id());
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_EQ(http->getPendingCount(), 0);
+}
+
+}  // namespace
