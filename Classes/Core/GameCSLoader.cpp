@@ -5,7 +5,23 @@
 #include "Core/SystemText.h"
 #include "Files/FileUtils.h"
 #include "UI/Text.h"
+#include "Widget/BaseButtonNode.h"
+#include "Widget/BaseSwitchNode.h"
 #include "Widget/BaseWidgetNode.h"
+#include "Widget/DuelButtonNode.h"
+#include "Widget/ItemIconNode.h"
+#include "Widget/ListItemButtonNode.h"
+#include "Widget/ListItemSwitchNode.h"
+#include "Widget/MissionButtonNode.h"
+#include "Widget/NewNumberNode.h"
+#include "Widget/PageButtonNode.h"
+#include "Widget/SetSettingButtonNode.h"
+#include "Widget/SwitchSetNode.h"
+#include "Widget/TabButtonNode.h"
+#include "Widget/TabButtonSetNode.h"
+#include "Widget/TextLabelListItemSwitchNode.h"
+#include "Widget/UseItemButtonNode.h"
+#include "Widget/UsePointButtonNode.h"
 
 namespace gamewidgetloader_detail {
 
@@ -32,6 +48,22 @@ void GameCSLoader::initialize() {
   engine::FileUtils::getInstance()->addSearchPath("csbs");
   // One reader per custom widget class, in the game's registration order; each class registers
   // here as it is written.
+  registerReader<BaseButtonNode>("BaseButtonNode");
+  registerReader<BaseSwitchNode>("BaseSwitchNode");
+  registerReader<TextLabelListItemSwitchNode>("TextLabelListItemSwitchNode");
+  registerReader<TabButtonNode>("TabButtonNode");
+  registerReader<TabButtonSetNode>("TabButtonSetNode");
+  registerReader<SwitchSetNode>("SwitchSetNode");
+  registerReader<MissionButtonNode>("MissionButtonNode");
+  registerReader<DuelButtonNode>("DuelButtonNode");
+  registerReader<NewNumberNode>("NewNumberNode");
+  registerReader<ListItemButtonNode>("ListItemButtonNode");
+  registerReader<ListItemSwitchNode>("ListItemSwitchNode");
+  registerReader<PageButtonNode>("PageButtonNode");
+  registerReader<ItemIconNode>("ItemIconNode");
+  registerReader<UseItemButtonNode>("UseItemButtonNode");
+  registerReader<UsePointButtonNode>("UsePointButtonNode");
+  registerReader<SetSettingButtonNode>("SetSettingButtonNode");
 }
 
 void GameCSLoader::finalize() {
