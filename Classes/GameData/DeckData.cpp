@@ -209,3 +209,27 @@ std::vector<std::string> DeckData::getCardNoList() const {
   if (varkeCard_) list.push_back(varkeCard_->getCardNo());
   return list;
 }
+
+DeckSaveRequestData DeckData::serializeForSaveDeck() const {
+  DeckSaveRequestData request;
+  request.deck_id = deckId_;
+  request.name = deckName_;
+  for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+    if (!cards_[slot]) continue;
+    InDeckCard card;
+    card.seq_no = slot;
+    card.card_id = cards_[slot]->getCardId();
+    card.subspecies_no = cards_[slot]->getSubspeciesNo();
+    card.order = orders_[slot];
+    request.card.push_back(card);
+  }
+  if (varkeCard_) {
+    InDeckCard card;
+    card.seq_no = VARKE_CARD_INDEX;
+    card.card_id = varkeCard_->getCardId();
+    card.subspecies_no = varkeCard_->getSubspeciesNo();
+    card.order = -1;
+    request.card.push_back(card);
+  }
+  return request;
+}

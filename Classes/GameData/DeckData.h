@@ -1,15 +1,13 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GameData/CharacterCardData.h"
 #include "GameData/GameDataType.h"
+#include "GameData/Network/DeckApi.h"
 #include "GameData/VarkeCardData.h"
-
-class DeckSaveRequestData;
 
 // Nine character slots (three rows of three) with a play order each, and at most one Varke card.
 // The deck owns clones of the cards put into it.
@@ -70,6 +68,9 @@ class DeckData {
 
   void clearCardList();
   std::vector<std::string> getCardNoList() const;
+  // The deck/save request: filled slots in slot order, then the Varke card as slot 100 without
+  // an order. The common fields stay empty for the API client to fill.
+  DeckSaveRequestData serializeForSaveDeck() const;
 
  private:
   friend class ClientDatabaseManager;

@@ -1,5 +1,7 @@
 #include "GameData/GameDataManager.h"
 
+#include "Core/SoundManager.h"
+
 namespace {
 GameDataManager* s_instance = nullptr;
 }
@@ -12,4 +14,11 @@ GameDataManager* GameDataManager::getInstance() {
 void GameDataManager::destroyInstance() {
   delete s_instance;
   s_instance = nullptr;
+}
+
+void GameDataManager::reflectConfigData() {
+  SoundManager* sound = SoundManager::getInstance();
+  if (!sound) return;
+  sound->setBgmVolume(configData_.isPlayBgm() ? 1.0f : 0.0f);
+  sound->setSeVolume(configData_.isPlaySe() ? 1.0f : 0.0f);
 }

@@ -17,6 +17,9 @@ class GameDataManager {
   ConfigData* getConfigData() { return &configData_; }
   UrlData* getUrlData() { return &urlData_; }
 
+  // Music and sound-effect volumes full or silent, as the settings say.
+  void reflectConfigData();
+
  private:
   GameDataManager() = default;
 

@@ -128,6 +128,26 @@ TEST(DeckDataTest, EqualsCloneAndIndexes) {
   EXPECT_EQ(deck.getOrder(2), -1);
 }
 
+TEST(DeckDataTest, SaveRequestListsFilledSlotsThenTheVarkeCard) {
+  DeckData deck;
+  deck.setDeckName("Mine");
+  fill(deck, {7, 2});
+  deck.setVarkeCard(fixtures::makeVarke(50, 5).get());
+  const DeckSaveRequestData request = deck.serializeForSaveDeck();
+  EXPECT_EQ(request.deck_id, -1);
+  EXPECT_EQ(request.name, "Mine");
+  EXPECT_EQ(request.session_id, "");
+  ASSERT_EQ(request.card.size(), 3u);
+  EXPECT_EQ(request.card[0].seq_no, 2);
+  EXPECT_EQ(request.card[0].card_id, 102);
+  EXPECT_EQ(request.card[0].order, 2);
+  EXPECT_EQ(request.card[1].seq_no, 7);
+  EXPECT_EQ(request.card[1].order, 1);
+  EXPECT_EQ(request.card[2].seq_no, 100);
+  EXPECT_EQ(request.card[2].card_id, 50);
+  EXPECT_EQ(request.card[2].order, -1);
+}
+
 TEST(RegulationDataTest, LimitsAreClampedUnlessUnset) {
   RegulationData r(0, 3, 10, 40, 5, 0, -1, 9);
   EXPECT_EQ(r.getRangeFrom(), 3);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Core/SoundManager.h"
 #include "GameData/GameDataManager.h"
 #include "GameData/UserData.h"
 
@@ -38,6 +39,21 @@ TEST(UserDataTest, ManagerStartsWithDefaults) {
   EXPECT_FLOAT_EQ(manager->getConfigData()->getDuelSpeed(), 1.0f);
   EXPECT_EQ(manager->getUrlData()->getApiEndPoint().back(), '/');
   EXPECT_EQ(manager->getUrlData()->getDataServerUrl().back(), '/');
+  GameDataManager::destroyInstance();
+}
+
+TEST(UserDataTest, ReflectConfigDataSetsVolumes) {
+  GameDataManager* manager = GameDataManager::getInstance();
+  manager->getConfigData()->enablePlayBgm(false);
+  manager->getConfigData()->enablePlaySe(true);
+  manager->reflectConfigData();
+  EXPECT_FLOAT_EQ(SoundManager::getInstance()->getBgmVolume(), 0.0f);
+  EXPECT_FLOAT_EQ(SoundManager::getInstance()->getSeVolume(), 1.0f);
+  manager->getConfigData()->enablePlayBgm(true);
+  manager->getConfigData()->enablePlaySe(false);
+  manager->reflectConfigData();
+  EXPECT_FLOAT_EQ(SoundManager::getInstance()->getBgmVolume(), 1.0f);
+  EXPECT_FLOAT_EQ(SoundManager::getInstance()->getSeVolume(), 0.0f);
   GameDataManager::destroyInstance();
 }
 
