@@ -56,8 +56,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   GameDataManager* gameData = GameDataManager::getInstance();
   gameData->getUserData()->setUserId(UserData::loadMyUserId());
   gameData->getConfigData()->load();
-  // Open start-up step, wired when its class lands: the sound volumes from the settings
-  // (GameDataManager::reflectConfigData).
+  gameData->reflectConfigData();
   GameCSLoader::initialize();
   // Open start-up step, wired when its class lands: the Lua engine as the script engine.
 

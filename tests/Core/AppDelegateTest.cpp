@@ -6,6 +6,7 @@
 #include "Core/AppDelegate.h"
 #include "Core/CustomGLView.h"
 #include "Core/NativeBridge.h"
+#include "Core/SoundManager.h"
 #include "Engine/EngineTest.h"
 #include "Engine/GLView.h"
 #include "Engine/Scene.h"
@@ -62,6 +63,11 @@ TEST_F(AppDelegateTest, LaunchPreparesViewPathsAndFirstScene) {
   EXPECT_EQ(files->getWritablePath(), NativeBridge::getCacheStoragePath());
   ASSERT_FALSE(files->getSearchPaths().empty());
   EXPECT_EQ(files->getSearchPaths().front(), NativeBridge::getCacheStoragePath() + "Resources/");
+
+  // The loaded settings drive the volumes.
+  const ConfigData* config = GameDataManager::getInstance()->getConfigData();
+  EXPECT_FLOAT_EQ(SoundManager::getInstance()->getBgmVolume(), config->isPlayBgm() ? 1.0f : 0.0f);
+  EXPECT_FLOAT_EQ(SoundManager::getInstance()->getSeVolume(), config->isPlaySe() ? 1.0f : 0.0f);
 
   step();
   ASSERT_NE(director->getRunningScene(), nullptr);
