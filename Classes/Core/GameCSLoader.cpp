@@ -6,19 +6,25 @@
 #include "Files/FileUtils.h"
 #include "UI/Text.h"
 #include "Widget/BaseButtonNode.h"
+#include "Widget/BaseProgressBarNode.h"
+#include "Widget/BaseSerialNode.h"
+#include "Widget/BaseSliderNode.h"
 #include "Widget/BaseSwitchNode.h"
 #include "Widget/BaseWidgetNode.h"
+#include "Widget/CardRarityIconNode.h"
 #include "Widget/DuelButtonNode.h"
 #include "Widget/ItemIconNode.h"
 #include "Widget/ListItemButtonNode.h"
 #include "Widget/ListItemSwitchNode.h"
 #include "Widget/MissionButtonNode.h"
 #include "Widget/NewNumberNode.h"
+#include "Widget/NumberSettingNode.h"
 #include "Widget/PageButtonNode.h"
 #include "Widget/SetSettingButtonNode.h"
 #include "Widget/SwitchSetNode.h"
 #include "Widget/TabButtonNode.h"
 #include "Widget/TabButtonSetNode.h"
+#include "Widget/TextBoxNode.h"
 #include "Widget/TextLabelListItemSwitchNode.h"
 #include "Widget/UseItemButtonNode.h"
 #include "Widget/UsePointButtonNode.h"
@@ -48,12 +54,17 @@ void GameCSLoader::initialize() {
   engine::FileUtils::getInstance()->addSearchPath("csbs");
   // One reader per custom widget class, in the game's registration order; each class registers
   // here as it is written.
+  registerReader<TextBoxNode>("TextBoxNode");
   registerReader<BaseButtonNode>("BaseButtonNode");
+  registerReader<BaseSerialNode>("BaseSerialNode");
   registerReader<BaseSwitchNode>("BaseSwitchNode");
   registerReader<TextLabelListItemSwitchNode>("TextLabelListItemSwitchNode");
   registerReader<TabButtonNode>("TabButtonNode");
   registerReader<TabButtonSetNode>("TabButtonSetNode");
+  registerReader<BaseSliderNode>("BaseSliderNode");
+  registerReader<BaseProgressBarNode>("BaseProgressBarNode");
   registerReader<SwitchSetNode>("SwitchSetNode");
+  registerReader<NumberSettingNode>("NumberSettingNode");
   registerReader<MissionButtonNode>("MissionButtonNode");
   registerReader<DuelButtonNode>("DuelButtonNode");
   registerReader<NewNumberNode>("NewNumberNode");
@@ -64,6 +75,7 @@ void GameCSLoader::initialize() {
   registerReader<UseItemButtonNode>("UseItemButtonNode");
   registerReader<UsePointButtonNode>("UsePointButtonNode");
   registerReader<SetSettingButtonNode>("SetSettingButtonNode");
+  registerReader<CardRarityIconNode>("CardRarityIconNode");
 }
 
 void GameCSLoader::finalize() {
