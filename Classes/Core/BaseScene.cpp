@@ -8,13 +8,17 @@
 #include "Core/AutoScaleLayer.h"
 #include "Core/DeleteScreenElementEvent.h"
 #include "Core/EventManager.h"
+#include "Core/GameCSLoader.h"
 #include "Core/IScreenElement.h"
 #include "Core/InputInfo.h"
+#include "Core/NativeBridge.h"
 #include "Core/ProcessManager.h"
 #include "Core/SystemText.h"
 #include "Engine/Director.h"
 #include "Engine/TransitionFade.h"
 #include "GameData/DatetimeData.h"
+#include "Widget/BaseButtonNode.h"
+#include "Widget/MessageWindowLayer.h"
 
 const char* const BaseScene::MESSAGE_WINDOW_CSB_FILE_PATH = "layer/window/LayerWindowMessage.csb";
 const char* const BaseScene::MESSAGE_WINDOW_MIDDLE_CSB_FILE_PATH = "layer/window/LayerWindowMessageMiddle.csb";
@@ -326,10 +330,24 @@ bool BaseScene::makeFatalErrorMessage(const NetworkClient::Code& code, const std
 bool BaseScene::onFatalError(const NetworkClient::Code& code, const std::string& serverMessage) {
   FatalErrorMessage message;
   if (!makeFatalErrorMessage(code, serverMessage, message)) return false;
-  // Still to come with their owners: hiding the connecting indicator of this scene
-  // (NetworkIndicator::setVisible(false, this)); the message window of message.layoutPath with
-  // message.text, added at FATAL_ERROR_WINDOW_Z_ORDER and opened; and, when message.returnToTitle,
-  // its closed callback handing a new TitleScene to replaceScene(). Until then the text is logged.
-  engine::log("fatal server error %d: %s", static_cast<int>(code), message.text.c_str());
+  // Still to come with its owner: hiding this scene's connecting indicator
+  // (NetworkIndicator::setVisible(false, this)).
+  auto* window = GameCSLoader::createNode<MessageWindowLayer*>(message.layoutPath);
+  if (!window) {
+    engine::log("fatal server error %d: no message window %s: %s", static_cast<int>(code), message.layoutPath.c_str(),
+                message.text.c_str());
+    return true;
+  }
+  if (static_cast<int>(code) == -4) {
+    // A new version: OK leads to the store and the game stays where it is.
+    window->setOkButtonCallback([](BaseButtonNode*) { NativeBridge::openAppStore(); });
+  }
+  if (message.returnToTitle) {
+    // The hook point for handing a new TitleScene to replaceScene(), once the title scene exists.
+    window->setClosedCallback([](BaseWindowNode*) { engine::log("fatal server error: back to the title"); });
+  }
+  window->setText(message.text);
+  addChild(window, FATAL_ERROR_WINDOW_Z_ORDER);
+  window->open();
   return true;
 }

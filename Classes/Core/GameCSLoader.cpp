@@ -5,6 +5,8 @@
 #include "Core/SystemText.h"
 #include "Files/FileUtils.h"
 #include "UI/Text.h"
+#include "Widget/ApprovalWindowLayer.h"
+#include "Widget/ArticleWindowLayer.h"
 #include "Widget/BaseButtonNode.h"
 #include "Widget/BaseProgressBarNode.h"
 #include "Widget/BaseSerialNode.h"
@@ -12,15 +14,26 @@
 #include "Widget/BaseSwitchNode.h"
 #include "Widget/BaseWidgetNode.h"
 #include "Widget/CardRarityIconNode.h"
+#include "Widget/CheckUserPolicyWindowLayer.h"
+#include "Widget/CheckWindowLayer.h"
 #include "Widget/DuelButtonNode.h"
+#include "Widget/DuelEventWindowLayer.h"
+#include "Widget/DuelQuestWindowLayer.h"
+#include "Widget/FriendSearchResultWindowLayer.h"
+#include "Widget/FriendWindowLayer.h"
+#include "Widget/GachaUseTicketWindowLayer.h"
 #include "Widget/ItemIconNode.h"
 #include "Widget/ListItemButtonNode.h"
 #include "Widget/ListItemSwitchNode.h"
+#include "Widget/MailWindowLayer.h"
+#include "Widget/MessageWindowLayer.h"
 #include "Widget/MissionButtonNode.h"
 #include "Widget/NewNumberNode.h"
 #include "Widget/NumberSettingNode.h"
 #include "Widget/PageButtonNode.h"
+#include "Widget/SelectWindowLayer.h"
 #include "Widget/SetSettingButtonNode.h"
+#include "Widget/SingleWordWindowLayer.h"
 #include "Widget/SwitchSetNode.h"
 #include "Widget/TabButtonNode.h"
 #include "Widget/TabButtonSetNode.h"
@@ -70,12 +83,25 @@ void GameCSLoader::initialize() {
   registerReader<NewNumberNode>("NewNumberNode");
   registerReader<ListItemButtonNode>("ListItemButtonNode");
   registerReader<ListItemSwitchNode>("ListItemSwitchNode");
+  registerReader<FriendWindowLayer>("FriendWindowLayer");
+  registerReader<FriendSearchResultWindowLayer>("FriendSearchResultWindowLayer");
+  registerReader<ApprovalWindowLayer>("ApprovalWindowLayer");
   registerReader<PageButtonNode>("PageButtonNode");
   registerReader<ItemIconNode>("ItemIconNode");
+  registerReader<GachaUseTicketWindowLayer>("GachaUseTicketWindowLayer");
   registerReader<UseItemButtonNode>("UseItemButtonNode");
   registerReader<UsePointButtonNode>("UsePointButtonNode");
+  registerReader<ArticleWindowLayer>("ArticleWindowLayer");
+  registerReader<SingleWordWindowLayer>("SingleWordWindowLayer");
+  registerReader<MailWindowLayer>("MailWindowLayer");
+  registerReader<DuelEventWindowLayer>("DuelEventWindowLayer");
+  registerReader<DuelQuestWindowLayer>("DuelQuestWindowLayer");
   registerReader<SetSettingButtonNode>("SetSettingButtonNode");
   registerReader<CardRarityIconNode>("CardRarityIconNode");
+  registerReader<CheckUserPolicyWindowLayer>("CheckUserPolicyWindowLayer");
+  registerReader<MessageWindowLayer>("MessageWindowLayer");
+  registerReader<CheckWindowLayer>("CheckWindowLayer");
+  registerReader<SelectWindowLayer>("SelectWindowLayer");
 }
 
 void GameCSLoader::finalize() {

@@ -63,7 +63,7 @@ TEST_F(ButtonTest, ClickPlaysTheSoundAndRaisesTheButtonWhilePressed) {
   const int loadedZ = button->getLocalZOrder();
   NodeDriver::touchBegin(center);
   EXPECT_TRUE(marker()->isVisible());
-  EXPECT_EQ(button->getLocalZOrder(), 4);  // the parent's child count
+  EXPECT_EQ(button->getLocalZOrder(), 4);        // the parent's child count
   NodeDriver::touchMove(center + Vec2(200, 0));  // off the button: marker gone
   EXPECT_FALSE(marker()->isVisible());
   NodeDriver::touchMove(center + Vec2(10, 0));  // back on it
@@ -95,8 +95,8 @@ TEST_F(ButtonTest, ClickPlaysTheSoundAndRaisesTheButtonWhilePressed) {
 TEST_F(ButtonTest, LongTapFiresAfterHalfASecondUnlessTheFingerMovesOverThirty) {
   struct Case {
     const char* name;
-    float move;   // x offset of one move right after the touch began; 0: none
-    int frames;   // frames held before release
+    float move;  // x offset of one move right after the touch began; 0: none
+    int frames;  // frames held before release
     int longTaps;
     int clicks;
     Sounds sounds;

@@ -87,7 +87,8 @@ TEST_F(SwitchTest, MultiSelectGroupWithAllButtonCopyAndReset) {
   auto* group = load<SwitchSetNode>("TestMultiSwitch.csb");
   ASSERT_EQ(group->getSwitchList().size(), 3u);
   int changes = 0;
-  for (BaseSwitchNode* item : group->getSwitchList()) item->setChangeCallback([&](BaseSwitchNode*, bool) { ++changes; });
+  for (BaseSwitchNode* item : group->getSwitchList())
+    item->setChangeCallback([&](BaseSwitchNode*, bool) { ++changes; });
   EXPECT_EQ(states(group), (std::vector<bool>{true, false, true}));  // as laid out
   EXPECT_EQ(group->getSelectedButtonName(), "");
 

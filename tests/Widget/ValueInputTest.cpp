@@ -151,9 +151,8 @@ TEST_F(ValueInputTest, SerialNumberPicksItsFrameFromTheCustomProperty) {
     SCOPED_TRACE(c.set);
     serial->setNumber(c.set);
     EXPECT_EQ(serial->getNumber(), c.number);
-    EXPECT_EQ(shownFrame(serial),
-              SpriteFrameCache::getInstance()->getSpriteFrameByName("images/rank/rank_" + std::to_string(c.number) +
-                                                                    ".png"));
+    EXPECT_EQ(shownFrame(serial), SpriteFrameCache::getInstance()->getSpriteFrameByName(
+                                      "images/rank/rank_" + std::to_string(c.number) + ".png"));
   }
 
   // Layout text is never a format: conversions in it stay plain characters of the frame name.

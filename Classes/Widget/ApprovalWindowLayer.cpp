@@ -1,0 +1,10 @@
+#include "Widget/ApprovalWindowLayer.h"
+
+const char* const ApprovalWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowApproval.csb";
+
+void ApprovalWindowLayer::onLoaded() {
+  BaseWindowNode::onLoaded();
+  bindWindowButton("CloseButton", nullptr, true, true);
+  bindWindowButton("ApproveButton", &m_approveCallback, true, false);
+  bindWindowButton("DisapproveButton", &m_disapproveCallback, true, false);
+}

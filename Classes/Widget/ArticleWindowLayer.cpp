@@ -1,0 +1,19 @@
+#include "Widget/ArticleWindowLayer.h"
+
+#include "Widget/UsePointButtonNode.h"
+
+const char* const ArticleWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowArticleUsePoint.csb";
+
+void ArticleWindowLayer::onLoaded() {
+  BaseWindowNode::onLoaded();
+  bindWindowButton("CloseButton", nullptr, true, true);
+  bindWindowButton("ExchangeButton", &m_usePointCallback, false, false);
+}
+
+void ArticleWindowLayer::setPoint(int point) {
+  if (auto* exchange = dynamic_cast<UsePointButtonNode*>(getWindowPart("ExchangeButton"))) exchange->setPoint(point);
+}
+
+void ArticleWindowLayer::setEnabledButton(bool enabled) {
+  if (BaseButtonNode* exchange = getWindowButton("ExchangeButton")) exchange->setEnabled(enabled);
+}

@@ -1,0 +1,15 @@
+#include "Widget/DuelQuestWindowLayer.h"
+
+#include "UI/Text.h"
+
+const char* const DuelQuestWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowDuelQuest.csb";
+
+void DuelQuestWindowLayer::onLoaded() {
+  bindWindowButton("CloseButton", &m_cancelCallback, true, true);
+  bindWindowButton("StartButton", &m_startCallback, true, false);
+  BaseWindowNode::onLoaded();
+}
+
+void DuelQuestWindowLayer::setTitle(const std::string& title) {
+  if (auto* label = dynamic_cast<engine::ui::Text*>(getWindowPart("NameText"))) label->setString(title);
+}

@@ -1,0 +1,26 @@
+#include "Widget/GachaUseTicketWindowLayer.h"
+
+#include "Widget/UseItemButtonNode.h"
+
+const char* const GachaUseTicketWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowGachaUseTicket.csb";
+
+namespace {
+UseItemButtonNode* okButton(engine::Node* window) {
+  engine::Node* frame = window->getChildByName("Window");
+  return frame ? dynamic_cast<UseItemButtonNode*>(frame->getChildByName("OkButton")) : nullptr;
+}
+}  // namespace
+
+void GachaUseTicketWindowLayer::onSelectOk() { callEvent(EVENT_TYPE_OK); }
+
+void GachaUseTicketWindowLayer::setItemIconPath(const std::string& path) {
+  if (UseItemButtonNode* ok = okButton(this)) ok->setItemIconPath(path);
+}
+
+void GachaUseTicketWindowLayer::setItemConsumeNum(int count) {
+  if (UseItemButtonNode* ok = okButton(this)) ok->setItemConsumeNum(count);
+}
+
+void GachaUseTicketWindowLayer::setItemNum(int count) {
+  if (UseItemButtonNode* ok = okButton(this)) ok->setItemNum(count);
+}
