@@ -39,6 +39,7 @@
 #include "Widget/TabButtonSetNode.h"
 #include "Widget/TextBoxNode.h"
 #include "Widget/TextLabelListItemSwitchNode.h"
+#include "Widget/TextScrollViewNode.h"
 #include "Widget/UseItemButtonNode.h"
 #include "Widget/UsePointButtonNode.h"
 
@@ -74,6 +75,7 @@ void GameCSLoader::initialize() {
   registerReader<TextLabelListItemSwitchNode>("TextLabelListItemSwitchNode");
   registerReader<TabButtonNode>("TabButtonNode");
   registerReader<TabButtonSetNode>("TabButtonSetNode");
+  registerReader<TextScrollViewNode>("TextScrollViewNode");
   registerReader<BaseSliderNode>("BaseSliderNode");
   registerReader<BaseProgressBarNode>("BaseProgressBarNode");
   registerReader<SwitchSetNode>("SwitchSetNode");
