@@ -15,6 +15,7 @@
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/UrlApi.h"
 #include "Native/JavaActivity.h"
+#include "Script/LuaEngine.h"
 
 const char* const AppDelegate::VIEW_NAME = "My Game";
 const char* const AppDelegate::URL_KEY = "production";
@@ -58,7 +59,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   gameData->getConfigData()->load();
   gameData->reflectConfigData();
   GameCSLoader::initialize();
-  // Open start-up step, wired when its class lands: the Lua engine as the script engine.
+  engine::ScriptEngineManager::getInstance()->setScriptEngine(engine::LuaEngine::getInstance());
 
   UrlGetRequestData request;
   request.key = URL_KEY;
