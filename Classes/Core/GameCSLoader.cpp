@@ -23,17 +23,21 @@
 #include "Widget/FriendWindowLayer.h"
 #include "Widget/GachaUseTicketWindowLayer.h"
 #include "Widget/ItemIconNode.h"
+#include "Widget/LicenseWindowLayer.h"
 #include "Widget/ListItemButtonNode.h"
 #include "Widget/ListItemSwitchNode.h"
 #include "Widget/MailWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
 #include "Widget/MissionButtonNode.h"
 #include "Widget/NewNumberNode.h"
+#include "Widget/NoticeWindowLayer.h"
 #include "Widget/NumberSettingNode.h"
 #include "Widget/PageButtonNode.h"
+#include "Widget/SalementionWindowLayer.h"
 #include "Widget/SelectWindowLayer.h"
 #include "Widget/SetSettingButtonNode.h"
 #include "Widget/SingleWordWindowLayer.h"
+#include "Widget/SoftwareLicenseWindowLayer.h"
 #include "Widget/SwitchSetNode.h"
 #include "Widget/TabButtonNode.h"
 #include "Widget/TabButtonSetNode.h"
@@ -42,6 +46,7 @@
 #include "Widget/TextScrollViewNode.h"
 #include "Widget/UseItemButtonNode.h"
 #include "Widget/UsePointButtonNode.h"
+#include "Widget/UserPolicyWindowLayer.h"
 
 namespace gamewidgetloader_detail {
 
@@ -101,9 +106,14 @@ void GameCSLoader::initialize() {
   registerReader<SetSettingButtonNode>("SetSettingButtonNode");
   registerReader<CardRarityIconNode>("CardRarityIconNode");
   registerReader<CheckUserPolicyWindowLayer>("CheckUserPolicyWindowLayer");
+  registerReader<UserPolicyWindowLayer>("UserPolicyWindowLayer");
   registerReader<MessageWindowLayer>("MessageWindowLayer");
   registerReader<CheckWindowLayer>("CheckWindowLayer");
   registerReader<SelectWindowLayer>("SelectWindowLayer");
+  registerReader<NoticeWindowLayer>("NoticeWindowLayer");
+  registerReader<SoftwareLicenseWindowLayer>("SoftwareLicenseWindowLayer");
+  registerReader<LicenseWindowLayer>("LicenseWindowLayer");
+  registerReader<SalementionWindowLayer>("SalementionWindowLayer");
 }
 
 void GameCSLoader::finalize() {

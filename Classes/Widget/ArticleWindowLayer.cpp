@@ -1,11 +1,16 @@
 #include "Widget/ArticleWindowLayer.h"
 
+#include "GameData/ItemData.h"
+#include "Widget/TextScrollViewNode.h"
+#include "Widget/TextViewUtil.h"
 #include "Widget/UsePointButtonNode.h"
 
 const char* const ArticleWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowArticleUsePoint.csb";
 
 void ArticleWindowLayer::onLoaded() {
   BaseWindowNode::onLoaded();
+  if (auto* view = dynamic_cast<TextScrollViewNode*>(getWindowPart("TextScrollView")))
+    view->activateEngineScrollEvent();
   bindWindowButton("CloseButton", nullptr, true, true);
   bindWindowButton("ExchangeButton", &m_usePointCallback, false, false);
 }
@@ -16,4 +21,8 @@ void ArticleWindowLayer::setPoint(int point) {
 
 void ArticleWindowLayer::setEnabledButton(bool enabled) {
   if (BaseButtonNode* exchange = getWindowButton("ExchangeButton")) exchange->setEnabled(enabled);
+}
+
+void ArticleWindowLayer::setItemData(const ItemData& item) {
+  fillTextViewAnew(dynamic_cast<TextScrollViewNode*>(getWindowPart("TextScrollView")), item.getExplain(), false);
 }

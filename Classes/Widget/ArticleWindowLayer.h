@@ -4,6 +4,8 @@
 
 #include "Widget/BaseWindowNode.h"
 
+class ItemData;
+
 // A medal-shop article with its price; exchanging keeps the window open.
 class ArticleWindowLayer : public BaseWindowNode {
  public:
@@ -15,6 +17,9 @@ class ArticleWindowLayer : public BaseWindowNode {
   void setUsePointCallback(std::function<void()> fn) { m_usePointCallback = std::move(fn); }
   void setPoint(int point);
   void setEnabledButton(bool enabled);
+  // The item's explanation, anew in the text view. (The item panel "ArticleInfo" is filled once the
+  // panel class is there.)
+  void setItemData(const ItemData& item);
 
  protected:
   ArticleWindowLayer() = default;

@@ -4,6 +4,8 @@
 #include "UI/Button.h"
 #include "UI/Text.h"
 #include "Widget/BaseButtonNode.h"
+#include "Widget/TextScrollViewNode.h"
+#include "Widget/TextViewUtil.h"
 #include "Widget/UseItemButtonNode.h"
 
 const char* const DuelEventWindowLayer::CSB_FILE_PATH_ENTRY = "layer/window/LayerWindowDuelEventEntry.csb";
@@ -17,6 +19,8 @@ std::string ratio(int a, int b) { return std::to_string(a) + "/" + std::to_strin
 }  // namespace
 
 void DuelEventWindowLayer::onLoaded() {
+  if (auto* view = dynamic_cast<TextScrollViewNode*>(getWindowPart("TextScrollView")))
+    view->activateEngineScrollEvent();
   bindWindowButton("CloseButton", nullptr, true, true);
   bindWindowButton("StartButton", &m_startCallback, true, false);
   bindWindowButton("EntryButton", &m_startCallback, true, false);
@@ -60,3 +64,7 @@ void DuelEventWindowLayer::setBattleNum(int count, int max) {
 void DuelEventWindowLayer::setRank(int rank) { setNumberText("EventRank", std::to_string(rank)); }
 
 void DuelEventWindowLayer::setScore(int score) { setNumberText("EventPoint", std::to_string(score)); }
+
+void DuelEventWindowLayer::setText(const std::string& text) {
+  fillTextViewAnew(dynamic_cast<TextScrollViewNode*>(getWindowPart("TextScrollView")), text, false);
+}

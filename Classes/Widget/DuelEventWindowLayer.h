@@ -20,6 +20,8 @@ class DuelEventWindowLayer : public BaseWindowNode {
   void onLoaded() override;
   void setStartCallback(std::function<void()> fn) { m_startCallback = std::move(fn); }
   void setTitle(const std::string& title);
+  // Replaces the description and shows its top.
+  void setText(const std::string& text);
   void setUseItem(const std::string& iconPath, int need, int held);
   void setDivisionNum(int a, int b);
   // A max of -1 means no limit.

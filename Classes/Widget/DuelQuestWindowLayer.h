@@ -14,6 +14,8 @@ class DuelQuestWindowLayer : public BaseWindowNode {
 
   void onLoaded() override;
   void setTitle(const std::string& title);
+  // Replaces the description and shows its top.
+  void setText(const std::string& text);
   void setCancelCallback(std::function<void()> fn) { m_cancelCallback = std::move(fn); }
   void setStartCallback(std::function<void()> fn) { m_startCallback = std::move(fn); }
 

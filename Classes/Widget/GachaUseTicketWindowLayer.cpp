@@ -1,5 +1,7 @@
 #include "Widget/GachaUseTicketWindowLayer.h"
 
+#include "Widget/TextScrollViewNode.h"
+#include "Widget/TextViewUtil.h"
 #include "Widget/UseItemButtonNode.h"
 
 const char* const GachaUseTicketWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowGachaUseTicket.csb";
@@ -10,6 +12,16 @@ UseItemButtonNode* okButton(engine::Node* window) {
   return frame ? dynamic_cast<UseItemButtonNode*>(frame->getChildByName("OkButton")) : nullptr;
 }
 }  // namespace
+
+void GachaUseTicketWindowLayer::onLoaded() {
+  OkCancelWindowNode::onLoaded();
+  if (auto* view = dynamic_cast<TextScrollViewNode*>(getWindowPart("TextScrollView")))
+    view->activateEngineScrollEvent();
+}
+
+void GachaUseTicketWindowLayer::setExplain(const std::string& text) {
+  fillTextViewAnew(dynamic_cast<TextScrollViewNode*>(getWindowPart("TextScrollView")), text, true);
+}
 
 void GachaUseTicketWindowLayer::onSelectOk() { callEvent(EVENT_TYPE_OK); }
 

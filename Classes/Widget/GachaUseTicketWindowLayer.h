@@ -12,7 +12,10 @@ class GachaUseTicketWindowLayer : public OkCancelWindowNode {
 
   static const char* const CSB_FILE_PATH;
 
+  void onLoaded() override;
   void onSelectOk() override;
+  // Replaces the explanation (mark-up) and shows its top.
+  void setExplain(const std::string& text);
   void setItemIconPath(const std::string& path);
   void setItemConsumeNum(int count);
   void setItemNum(int count);

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "Widget/BaseWindowNode.h"
+#include "Widget/RetainedRef.h"
+
+class TextScrollViewNode;
 
 // A present-box message: subject, text, receive (stays open) and close.
 class MailWindowLayer : public BaseWindowNode {
@@ -15,6 +18,9 @@ class MailWindowLayer : public BaseWindowNode {
 
   void onLoaded() override;
   void setSubject(const std::string& subject);
+  // Replaces the text; addText() appends to it. Both show the top.
+  void setText(const std::string& text);
+  void addText(const std::string& text);
   void setCancelCallback(std::function<void()> fn) { m_cancelCallback = std::move(fn); }
   void setReceiveCallback(std::function<void()> fn) { m_receiveCallback = std::move(fn); }
   void setEnabledButton(bool enabled);
@@ -25,4 +31,5 @@ class MailWindowLayer : public BaseWindowNode {
  private:
   std::function<void()> m_cancelCallback;
   std::function<void()> m_receiveCallback;
+  RetainedRef<TextScrollViewNode> m_textView;
 };

@@ -2,6 +2,8 @@
 
 #include "UI/Text.h"
 #include "Widget/BaseButtonNode.h"
+#include "Widget/TextScrollViewNode.h"
+#include "Widget/TextViewUtil.h"
 
 const char* const MessageWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowMessage.csb";
 const char* const MessageWindowLayer::CSB_FILE_PATH_LONG = "layer/window/LayerWindowMessageLong.csb";
@@ -11,12 +13,18 @@ const char* const MessageWindowLayer::CSB_FILE_PATH_MAX_LEVEL_UP = "layer/window
 const char* const MessageWindowLayer::CSB_FILE_PATH_SKILL_LEVEL_UP = "layer/window/LayerWindowMessageSkillLevelUp.csb";
 
 void MessageWindowLayer::onLoaded() {
+  if (auto* view = dynamic_cast<TextScrollViewNode*>(getWindowPart("TextScrollView")))
+    view->activateEngineScrollEvent();
   bindWindowButton("OkButton", nullptr, true, false);
   BaseWindowNode::onLoaded();
 }
 
 void MessageWindowLayer::setText(const std::string& text) {
-  if (auto* label = dynamic_cast<engine::ui::Text*>(getWindowPart("Text"))) label->setString(text);
+  if (auto* label = dynamic_cast<engine::ui::Text*>(getWindowPart("Text"))) {
+    label->setString(text);
+  } else if (auto* view = dynamic_cast<TextScrollViewNode*>(getWindowPart("TextScrollView"))) {
+    fillTextViewAnew(view, text, false);
+  }
 }
 
 void MessageWindowLayer::setOkButtonCallback(std::function<void(BaseButtonNode*)> fn) {

@@ -18,7 +18,7 @@ class MessageWindowLayer : public BaseWindowNode {
   static const char* const CSB_FILE_PATH_SKILL_LEVEL_UP;
 
   void onLoaded() override;
-  // Into "Text", or else into the text view.
+  // Into "Text", or else anew into the text view.
   void setText(const std::string& text);
   // OK then runs fn instead of closing; the caller closes the window.
   void setOkButtonCallback(std::function<void(BaseButtonNode*)> fn);

@@ -1,0 +1,3 @@
+#include "Widget/LicenseWindowLayer.h"
+
+const char* const LicenseWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowLicense.csb";
