@@ -14,12 +14,12 @@ constexpr float FRAME_LABEL_WIDTH = 30.0f;
 void NewNumberNode::setNumber(int number) {
   auto* label = dynamic_cast<engine::ui::TextBMFont*>(getChildByName("Number"));
   if (!label) return;
+  setVisible(true);
+  label->setString(std::to_string(number));
   if (number <= 0) {
     setVisible(false);
     return;
   }
-  setVisible(true);
-  label->setString(std::to_string(number));
   if (engine::Node* frame = getChildByName("Frame")) {
     engine::Size size = DEFAULT_FRAME_SIZE;
     const float width = label->getContentSize().width;
