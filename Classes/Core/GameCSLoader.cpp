@@ -33,7 +33,9 @@
 #include "Widget/NoticeWindowLayer.h"
 #include "Widget/NumberSettingNode.h"
 #include "Widget/PageButtonNode.h"
+#include "Widget/PageViewNode.h"
 #include "Widget/SalementionWindowLayer.h"
+#include "Widget/ScrollViewNode.h"
 #include "Widget/SelectWindowLayer.h"
 #include "Widget/SetSettingButtonNode.h"
 #include "Widget/SingleWordWindowLayer.h"
@@ -73,6 +75,8 @@ void GameCSLoader::initialize() {
   engine::FileUtils::getInstance()->addSearchPath("csbs");
   // One reader per custom widget class, in the game's registration order; each class registers
   // here as it is written.
+  registerReader<ScrollViewNode>("ScrollViewNode");
+  registerReader<PageViewNode>("PageViewNode");
   registerReader<TextBoxNode>("TextBoxNode");
   registerReader<BaseButtonNode>("BaseButtonNode");
   registerReader<BaseSerialNode>("BaseSerialNode");

@@ -1,14 +1,17 @@
-// Parsing a long news text with mark-up into rows, measured with the system font as on a device.
+// Parsing a long news text with mark-up into rows and laying it out in the scrolling text view, measured
+// with the system font as on a device.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "Base/Log.h"
+#include "Core/GameCSLoader.h"
 #include "Engine/AutoreleasePool.h"
 #include "Engine/Label.h"
 #include "Engine/TextLayout.h"
 #include "Widget/ScrollViewTextParser.h"
+#include "Widget/TextScrollViewNode.h"
 
 namespace {
 
@@ -60,6 +63,29 @@ void BM_ParseSimpleNewsText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ParseSimpleNewsText)->Unit(benchmark::kMillisecond);
+
+// What the news window does with one article: clear, add at the front, show the head.
+void BM_TextViewNewsText(benchmark::State& state) {
+  engine::setLogSink([](const std::string&) {});
+  GameCSLoader::initialize();
+  auto* view = GameCSLoader::createNode<TextScrollViewNode*>("node/widget/NodeWidgetTextScrollView.csb");
+  if (!view) {
+    state.SkipWithError("text view layout missing");
+    return;
+  }
+  view->retain();
+  view->resize(engine::Size(600, 800));
+  for (auto _ : state) {
+    view->clear();
+    view->addTextToFront(newsText(), false);
+    view->head();
+    engine::AutoreleasePool::getInstance()->drain();
+  }
+  state.counters["height"] = view->getContentHeight();
+  view->release();
+  GameCSLoader::finalize();
+}
+BENCHMARK(BM_TextViewNewsText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
