@@ -22,6 +22,7 @@
 #include "Widget/FriendSearchResultWindowLayer.h"
 #include "Widget/FriendWindowLayer.h"
 #include "Widget/GachaUseTicketWindowLayer.h"
+#include "Widget/HelpWindowLayer.h"
 #include "Widget/ItemIconNode.h"
 #include "Widget/LicenseWindowLayer.h"
 #include "Widget/ListItemButtonNode.h"
@@ -114,6 +115,7 @@ void GameCSLoader::initialize() {
   registerReader<MessageWindowLayer>("MessageWindowLayer");
   registerReader<CheckWindowLayer>("CheckWindowLayer");
   registerReader<SelectWindowLayer>("SelectWindowLayer");
+  registerReader<HelpWindowLayer>("HelpWindowLayer");
   registerReader<NoticeWindowLayer>("NoticeWindowLayer");
   registerReader<SoftwareLicenseWindowLayer>("SoftwareLicenseWindowLayer");
   registerReader<LicenseWindowLayer>("LicenseWindowLayer");

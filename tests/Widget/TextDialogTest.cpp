@@ -10,10 +10,12 @@
 #include "Widget/BaseButtonNode.h"
 #include "Widget/DuelQuestWindowLayer.h"
 #include "Widget/GachaUseTicketWindowLayer.h"
+#include "Widget/HelpWindowLayer.h"
 #include "Widget/LicenseWindowLayer.h"
 #include "Widget/MailWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
 #include "Widget/NoticeWindowLayer.h"
+#include "Widget/PageViewNode.h"
 #include "Widget/SalementionWindowLayer.h"
 #include "Widget/SoftwareLicenseWindowLayer.h"
 #include "Widget/TextScrollViewNode.h"
@@ -122,4 +124,14 @@ TEST_F(TextDialogTest, TextsAreFilledAnewOrAppended) {
   EXPECT_EQ(static_cast<engine::ui::Text*>(NodeDriver::findNode(article, "Window/ExchangeButton/Button/ValueNumber"))
                 ->getString(),
             "1,200");
+
+  auto* help = loadWindow<HelpWindowLayer>("LayerWindowHelp.csb");
+  ASSERT_NE(help->getPageView(), nullptr);
+  help->getPageView()->addPage(engine::Node::create());
+  EXPECT_EQ(help->getPageView()->getPageCount(), 1);
+  help->open();
+  step(13);
+  takeSounds();
+  ASSERT_TRUE(NodeDriver::tap(help, "Window/CloseButton/Button"));
+  EXPECT_EQ(takeSounds(), (Sounds{"se_002", "se_004b"}));
 }
