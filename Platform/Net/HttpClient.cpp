@@ -118,6 +118,9 @@ void HttpClient::startTransfer(std::shared_ptr<HttpRequest> request) {
   curl_easy_setopt(easy, CURLOPT_URL, request->getUrl().c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+  // URLs can come from server text; never let them reach local files or other schemes.
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout_.load()));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(readTimeout_.load()));
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);

@@ -39,4 +39,28 @@ TEST(HttpClientTest, GetIsDeliveredOnceOnThePumpingThread) {
   EXPECT_EQ(http->getPendingCount(), 0);
 }
 
+TEST(HttpClientTest, SchemesOtherThanHttpGetNoResponse) {
+  engine::HttpClient* http = engine::HttpClient::getInstance();
+  int calls = 0;
+  long status = 0;
+  size_t bytes = 1;
+  auto request = std::make_shared<engine::HttpRequest>();
+  request->setRequestType(engine::HttpRequest::Type::GET);
+  request->setUrl("file:///etc/hostname");
+  request->setResponseCallback([&](engine::HttpClient*, engine::HttpResponse* response) {
+    ++calls;
+    status = response->getResponseCode();
+    bytes = response->getResponseData()->size();
+  });
+  http->send(request);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (calls == 0 && std::chrono::steady_clock::now() < end) {
+    http->waitForResponse(std::chrono::milliseconds(20));
+    http->pump();
+  }
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(bytes, 0u);
+}
+
 }  // namespace
