@@ -131,7 +131,9 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
   touchEndPosition_ = touch->getLocation();
   // A callback may remove the widget from its parent; keep it until this touch is done.
   retain();
-  const bool released = highlighted_;
+  // The release point counts too: a finger lifted off the widget is no click, moved or not.
+  const bool released =
+      highlighted_ && hitTest(touchEndPosition_) && isClippingParentContainsPoint(touchEndPosition_);
   setHighlighted(false);
   if (released) {
     releaseUpEvent();

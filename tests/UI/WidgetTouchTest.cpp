@@ -199,3 +199,16 @@ TEST_F(WidgetTouchTest, DriverFindsNodesByNamePath) {
   EXPECT_TRUE(NodeDriver::tap(scene, "Window/OkButton"));
   EXPECT_EQ(events.back(), "OkButton:click");
 }
+
+TEST_F(WidgetTouchTest, LiftingTheFingerOffTheWidgetIsNoClick) {
+  addButton(scene, "b", Vec2(200, 200));
+  // No move in between: the release point alone decides.
+  NodeDriver::touchBegin(Vec2(200, 200));
+  NodeDriver::touchEnd(Vec2(400, 400));
+  EXPECT_EQ(events, (std::vector<std::string>{"b:began", "b:canceled"}));
+
+  events.clear();
+  NodeDriver::touchBegin(Vec2(200, 200));
+  NodeDriver::touchEnd(Vec2(210, 190));
+  EXPECT_EQ(events, (std::vector<std::string>{"b:began", "b:ended", "b:click"}));
+}
