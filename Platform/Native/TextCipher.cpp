@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "Files/Base64.h"
+
 namespace engine {
 
 namespace {
@@ -113,36 +115,15 @@ std::string TextCipher::decrypt(const std::string& text, const std::string& pass
   return std::string(reinterpret_cast<const char*>(plain.data()), static_cast<size_t>(total));
 }
 
-std::string TextCipher::base64Encode(const std::string& bytes) {
-  std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-  const int n =
-      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(&out[0]), bytesOf(bytes), static_cast<int>(bytes.size()));
-  out.resize(n < 0 ? 0 : static_cast<size_t>(n));
-  return out;
-}
+std::string TextCipher::base64Encode(const std::string& bytes) { return engine::base64Encode(bytes); }
 
 bool TextCipher::base64Decode(const std::string& text, std::string& bytes) {
-  bytes.clear();
-  if (text.size() % 4 != 0) return false;
-  if (text.empty()) return true;
-  size_t pad = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (c == '=') {
-      if (i + 2 < text.size()) return false;
-      ++pad;
-    } else if (!(alnum || c == '+' || c == '/') || pad != 0) {
-      return false;
-    }
+  // The shared decoder skips line breaks and spaces; a cipher text never has any, so they mark it as damaged.
+  if (text.find_first_of("\n\r\t ") != std::string::npos) {
+    bytes.clear();
+    return false;
   }
-  std::string out(text.size() / 4 * 3, '\0');
-  const int n =
-      EVP_DecodeBlock(reinterpret_cast<unsigned char*>(&out[0]), bytesOf(text), static_cast<int>(text.size()));
-  if (n < 0 || static_cast<size_t>(n) < pad) return false;
-  out.resize(static_cast<size_t>(n) - pad);
-  bytes.swap(out);
-  return true;
+  return engine::base64Decode(text, bytes);
 }
 
 }  // namespace engine
