@@ -7,6 +7,7 @@
 
 #include "Core/CustomStringUtil.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Net/AssetPath.h"
 #include "UI/ImageView.h"
 #include "Widget/DownloadImageView.h"
 
@@ -118,17 +119,7 @@ bool ScrollViewTextParser::isTag(const std::string& tag, const std::string& text
   return text.compare(0, tag.size(), tag) == 0;
 }
 
-bool ScrollViewTextParser::isSafeImagePath(const std::string& path) {
-  if (path.empty() || path[0] == '/' || path[0] == '\\') return false;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find_first_of("/\\", start);
-    if (end == std::string::npos) end = path.size();
-    if (path.compare(start, end - start, "..") == 0) return false;
-    start = end + 1;
-  }
-  return true;
-}
+bool ScrollViewTextParser::isSafeImagePath(const std::string& path) { return engine::AssetPath::isSafeRelative(path); }
 
 Label* ScrollViewTextParser::createNewLabel() {
   Label* label = Label::createWithSystemFont("", "", static_cast<float>(m_fontSize));
