@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/EngineTest.h"
 #include "Engine/EventDispatcher.h"
 #include "Engine/EventListenerTouchOneByOne.h"
 #include "Engine/GLView.h"
@@ -12,6 +11,7 @@
 #include "UI/Button.h"
 #include "UI/CheckBox.h"
 #include "UI/ScrollView.h"
+#include "UI/UITest.h"
 
 using engine::NodeDriver;
 using engine::Size;
@@ -36,17 +36,8 @@ const char* name(Widget::TouchEventType type) {
 
 }  // namespace
 
-class WidgetTouchTest : public EngineTest {
+class WidgetTouchTest : public UITest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    auto* director = engine::Director::getInstance();
-    director->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, 640, 1136)));
-    scene = engine::Scene::create();
-    director->runWithScene(scene);
-    step();
-  }
-
   // A button of 100 x 100 centred at `center`, recording its touch events and clicks.
   Button* addButton(engine::Node* parent, const std::string& tag, const Vec2& center, int z = 0) {
     Button* button = Button::create();
@@ -60,7 +51,6 @@ class WidgetTouchTest : public EngineTest {
     return button;
   }
 
-  engine::Scene* scene = nullptr;
   std::vector<std::string> events;
 };
 
