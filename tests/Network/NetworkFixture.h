@@ -14,6 +14,7 @@
 #include "GameData/Network/NetworkClient.h"
 #include "GameData/Record/RecordCodec.h"
 #include "Net/HttpClient.h"
+#include "Network/HttpPump.h"
 #include "server/LoopbackServer.h"
 
 // Every test talks through the real client and libcurl to a loopback server of its own.
@@ -39,16 +40,7 @@ class NetworkFixture : public ::testing::Test {
   }
 
   // Delivers answers on this (the main) thread until done() holds; false after 5 s.
-  static bool pumpUntil(const std::function<bool()>& done) {
-    engine::HttpClient* http = engine::HttpClient::getInstance();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      http->waitForResponse(std::chrono::milliseconds(20));
-      http->pump();
-    }
-    return true;
-  }
+  static bool pumpUntil(const std::function<bool()>& done) { return pumpHttpUntil(done); }
 
   static bool pumpAll() {
     return pumpUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; });

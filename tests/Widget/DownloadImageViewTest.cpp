@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Net/HttpClient.h"
+#include "Network/HttpPump.h"
 #include "Widget/DownloadImageView.h"
 #include "Widget/WidgetTextFixture.h"
 #include "server/DataServer.h"
@@ -20,22 +18,11 @@ class DownloadImageViewTest : public WidgetTextFixture {
     ASSERT_TRUE(server.start());
   }
   void TearDown() override {
-    EXPECT_TRUE(pumpUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; }));
+    EXPECT_TRUE(pumpHttpUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; }));
     // Closing the client's kept-alive connections lets the server stop at once.
     engine::HttpClient::destroyInstance();
     server.stop();
     WidgetTextFixture::TearDown();
-  }
-
-  static bool pumpUntil(const std::function<bool()>& done) {
-    engine::HttpClient* http = engine::HttpClient::getInstance();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      http->waitForResponse(std::chrono::milliseconds(20));
-      http->pump();
-    }
-    return true;
   }
 
   loopback::DataServer server{TARVO_WIDGET_TEST_DATA};
@@ -48,7 +35,7 @@ TEST_F(DownloadImageViewTest, SameUrlIsFetchedUntilCachedThenShownAtOnce) {
   first->retain();
   second->retain();
   step();  // the views outlive their frame while their requests run
-  ASSERT_TRUE(pumpUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; }));
+  ASSERT_TRUE(pumpHttpUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; }));
   EXPECT_EQ(server.requestCount("tiny.png"), 2);
   EXPECT_EQ(first->getTextureFile(), url);
   EXPECT_EQ(first->getContentSize(), Size(40, 20));
@@ -70,7 +57,7 @@ TEST_F(DownloadImageViewTest, FailedOrUndecodableAnswerLeavesTheViewEmpty) {
     const std::string url = server.url() + "Resources/" + path;
     DownloadImageView* view = DownloadImageView::create(url, Size(30, 10));
     view->retain();
-    ASSERT_TRUE(pumpUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; }));
+    ASSERT_TRUE(pumpHttpUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; }));
     EXPECT_EQ(view->getTextureFile(), "");
     EXPECT_EQ(view->getContentSize(), Size(30, 10));
     EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(url), nullptr);
