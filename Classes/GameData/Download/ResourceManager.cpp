@@ -117,10 +117,7 @@ bool ResourceManager::saveManifest(const std::string& path, const ManifestDocume
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
   document->Accept(writer);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(buffer.GetString(), static_cast<std::streamsize>(buffer.GetSize()));
-  return true;
+  return engine::FileUtils::getInstance()->writeStringToFile(std::string(buffer.GetString(), buffer.GetSize()), path);
 }
 
 bool ResourceManager::removeManifest(const std::string& path) {
