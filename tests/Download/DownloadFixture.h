@@ -10,30 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
+
 namespace downloadtest {
 
-// A fresh directory per test (tests run as separate processes in parallel), removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    const char* base = getenv("TARVO_TEST_TMP");
-    std::string root = base ? base : "/tmp";
-    std::filesystem::create_directories(root);
-    std::string tmpl = root + "/dl-XXXXXX";
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    path_ = mkdtemp(buf.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& rel) const { return path_ + "/" + rel; }
-
- private:
-  std::string path_;
-};
+using testenv::TempDir;
 
 inline void writeFile(const std::string& path, const std::string& content) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());

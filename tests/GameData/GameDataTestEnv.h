@@ -7,18 +7,9 @@
 #include <string>
 
 #include "Native/JavaActivity.h"
+#include "TempDir.h"
 
 namespace testenv {
-
-// A fresh directory per test process (ctest runs every case in its own process, in parallel).
-inline std::string makeTempDir(const std::string& tag) {
-  const char* base = std::getenv("TARVO_TEST_TMP");
-  std::filesystem::path root = base && *base ? base : std::filesystem::temp_directory_path().string();
-  std::filesystem::create_directories(root);
-  std::string pattern = (root / (tag + "-XXXXXX")).string();
-  if (!mkdtemp(pattern.data())) return "";
-  return pattern;
-}
 
 // Points the device's files directory at a temporary directory for the whole test process, so the
 // keeping storage, the settings files and the database singleton all live there.
