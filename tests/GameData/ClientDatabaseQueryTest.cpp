@@ -17,13 +17,7 @@
 namespace {
 
 using fixtures::DatabaseTest;
-
-template <typename T>
-std::vector<std::unique_ptr<T>> own(std::vector<T*> list) {
-  std::vector<std::unique_ptr<T>> owned;
-  for (T* p : list) owned.emplace_back(p);
-  return owned;
-}
+using fixtures::own;
 
 template <typename T>
 const T* find(const std::vector<std::unique_ptr<T>>& cards, int cardId, int subspeciesNo = 0) {

@@ -20,13 +20,7 @@ namespace {
 
 using fixtures::DatabaseTest;
 using fixtures::DATE;
-
-template <typename T>
-std::vector<std::unique_ptr<T>> own(std::vector<T*> list) {
-  std::vector<std::unique_ptr<T>> owned;
-  for (T* p : list) owned.emplace_back(p);
-  return owned;
-}
+using fixtures::own;
 
 int heldCount(ClientDatabaseManager* db, int itemId) {
   std::unique_ptr<ItemData> item(db->getHoldItemById(itemId));

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "GameData/Database/ClientDatabaseManager.h"
 
@@ -27,5 +29,13 @@ class DatabaseTest : public ::testing::Test {
   void SetUp() override;
   ClientDatabaseManager* db() { return ClientDatabaseManager::getInstance(); }
 };
+
+// Takes over the objects a query hands out for the caller to delete.
+template <typename T>
+std::vector<std::unique_ptr<T>> own(std::vector<T*> list) {
+  std::vector<std::unique_ptr<T>> owned;
+  for (T* p : list) owned.emplace_back(p);
+  return owned;
+}
 
 }  // namespace fixtures
