@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "Core/CustomStringUtil.h"
 #include "GameData/CharacterCardData.h"
 #include "GameData/Database/ClientDatabaseManager.h"
 
@@ -15,19 +16,10 @@ void SkillData::addText(const std::string& templateText, const std::string& vari
 
 namespace {
 
+// No variables at all, rather than one empty one.
 std::vector<std::string> splitVariables(const std::string& variables) {
-  std::vector<std::string> list;
-  if (variables.empty()) return list;
-  std::string::size_type start = 0;
-  while (true) {
-    const auto comma = variables.find(',', start);
-    if (comma == std::string::npos) {
-      list.push_back(variables.substr(start));
-      return list;
-    }
-    list.push_back(variables.substr(start, comma - start));
-    start = comma + 1;
-  }
+  if (variables.empty()) return {};
+  return CustomStringUtil::split(variables, ",");
 }
 
 // Replaces every "%n" whose number is exactly n: "%1" does not match the start of "%10". The
