@@ -44,9 +44,8 @@ void UserData::setFriendCheckNum(int num) { friendCheckNum_ = std::max(0, num); 
 
 std::string UserData::getUserIdFilePath() {
   const std::string dir = NativeBridge::getKeepingStoragePath();
-  if (dir.empty()) return "";
-  engine::FileUtils::getInstance()->createDirectory(dir);
-  return dir + USER_ID_FILE_NAME;
+  // The bridge makes the keeping storage on the way.
+  return dir.empty() ? "" : dir + USER_ID_FILE_NAME;
 }
 
 std::string UserData::loadMyUserId() {

@@ -182,10 +182,8 @@ std::string NetworkClient::getErrorMessageElementFromTag(const std::string& mess
 }
 
 std::string NetworkClient::getDeviceIdFilePath() {
-  const std::string dir = NativeBridge::getKeepingStoragePath();
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  if (!dir.empty() && !files->isDirectoryExist(dir)) files->createDirectory(dir);
-  return dir + DEVICE_ID_FILE_NAME;
+  // The bridge makes the keeping storage on the way.
+  return NativeBridge::getKeepingStoragePath() + DEVICE_ID_FILE_NAME;
 }
 
 bool NetworkClient::loadDeviceId(std::string& id) {
