@@ -9,11 +9,7 @@ class UITest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    auto* director = engine::Director::getInstance();
-    director->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, 640, 1136)));
-    scene = engine::Scene::create();
-    director->runWithScene(scene);
-    step();
+    scene = runSceneOnView();
   }
 
   engine::Scene* scene = nullptr;

@@ -37,11 +37,7 @@ class TextScrollViewNodeTest : public WidgetTextFixture {
  protected:
   void SetUp() override {
     WidgetTextFixture::SetUp();
-    auto* director = engine::Director::getInstance();
-    director->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, 640, 1136)));
-    scene = engine::Scene::create();
-    director->runWithScene(scene);
-    step();
+    scene = runSceneOnView();
   }
 
   TextScrollViewNode* makeView(engine::TextVAlignment vAlign = engine::TextVAlignment::TOP, float capY = 4.0f) {

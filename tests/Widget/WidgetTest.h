@@ -36,11 +36,7 @@ class WidgetTest : public EngineTest {
       engine::AudioEngine::setFileDuration(path, 1000.0f);  // still listed when the test looks
     }
     files->addSearchPath(soundDir);
-    auto* director = engine::Director::getInstance();
-    director->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, 640, 1136)));
-    scene = engine::Scene::create();
-    director->runWithScene(scene);
-    step();
+    scene = runSceneOnView();
   }
   void TearDown() override {
     SoundManager::destroyInstance();
