@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <thread>
 
 #include "Net/HttpClient.h"
+#include "Network/HttpPump.h"
 #include "server/LoopbackServer.h"
 
 namespace {
@@ -26,11 +26,7 @@ TEST(HttpClientTest, GetIsDeliveredOnceOnThePumpingThread) {
     EXPECT_EQ(response->getHttpRequest()->getTag(), "t");
   });
   http->send(request);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (calls == 0 && std::chrono::steady_clock::now() < end) {
-    http->waitForResponse(std::chrono::milliseconds(20));
-    http->pump();
-  }
+  pumpHttpUntil([&] { return calls != 0; });
   http->pump();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(status, 404);  // the API routes take POST only
@@ -53,11 +49,7 @@ TEST(HttpClientTest, SchemesOtherThanHttpGetNoResponse) {
     bytes = response->getResponseData()->size();
   });
   http->send(request);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (calls == 0 && std::chrono::steady_clock::now() < end) {
-    http->waitForResponse(std::chrono::milliseconds(20));
-    http->pump();
-  }
+  pumpHttpUntil([&] { return calls != 0; });
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(status, -1);
   EXPECT_EQ(bytes, 0u);
