@@ -75,4 +75,17 @@ TEST_F(DeviceIdFileTest, AnIdThatDoesNotDecryptIsAFailure) {
   EXPECT_EQ(id, "");
 }
 
+TEST_F(DeviceIdFileTest, WithoutKeepingStorageNothingIsReadOrWritten) {
+  engine::JavaActivity* activity = engine::JavaActivity::getInstance();
+  activity->removeStaticMethod("getAppFilesDir", "()Ljava/lang/String;");
+  std::string id = "stale";
+  EXPECT_EQ(NetworkClient::getDeviceIdFilePath(), "");
+  EXPECT_FALSE(NetworkClient::saveDeviceId("abc"));
+  EXPECT_FALSE(NetworkClient::loadDeviceId(id));
+  EXPECT_TRUE(id.empty());
+  EXPECT_FALSE(std::filesystem::exists(NetworkClient::DEVICE_ID_FILE_NAME));
+  activity->restoreDefaults();
+  ASSERT_TRUE(activity->setFilesDir(dir_.string()));
+}
+
 }  // namespace

@@ -182,13 +182,16 @@ std::string NetworkClient::getErrorMessageElementFromTag(const std::string& mess
 }
 
 std::string NetworkClient::getDeviceIdFilePath() {
-  // The bridge makes the keeping storage on the way.
-  return NativeBridge::getKeepingStoragePath() + DEVICE_ID_FILE_NAME;
+  // The bridge makes the keeping storage on the way. Without one there is no file: a bare file
+  // name would land in the working directory.
+  const std::string storage = NativeBridge::getKeepingStoragePath();
+  return storage.empty() ? "" : storage + DEVICE_ID_FILE_NAME;
 }
 
 bool NetworkClient::loadDeviceId(std::string& id) {
   id.clear();
   const std::string path = getDeviceIdFilePath();
+  if (path.empty()) return false;
   engine::FileUtils* files = engine::FileUtils::getInstance();
   if (!files->isFileExist(path)) return true;
   const engine::ValueMap dict = files->getValueMapFromFile(path);
@@ -201,7 +204,9 @@ bool NetworkClient::loadDeviceId(std::string& id) {
 }
 
 bool NetworkClient::saveDeviceId(const std::string& id) {
+  const std::string path = getDeviceIdFilePath();
+  if (path.empty()) return false;
   engine::ValueMap dict;
   dict[DEVICE_ID_KEY] = engine::Value(NativeBridge::encrypt(id, setting(DEVICE_ID_PASSWORD_SETTING)));
-  return engine::FileUtils::getInstance()->writeToFile(dict, getDeviceIdFilePath());
+  return engine::FileUtils::getInstance()->writeToFile(dict, path);
 }
