@@ -1,8 +1,10 @@
 #include "Widget/BaseWindowNode.h"
 
 #include "Core/SoundManager.h"
+#include "Engine/Director.h"
 #include "Engine/EventDispatcher.h"
 #include "Engine/EventListenerTouchOneByOne.h"
+#include "Engine/HostEvents.h"
 #include "Widget/BaseButtonNode.h"
 
 const char* const BaseWindowNode::ANIMATION_CSB_FILE_PATH = "layer/window/LayerWindowAnimation.csb";
@@ -33,12 +35,20 @@ void BaseWindowNode::close(bool immediate) {
     if (m_state == STATE_OPENED) doClose();
     return;
   }
+  const bool wasShown = m_state != STATE_NEW && m_state != STATE_CLOSED;
   clearAnimationLastFrameCallback();
   resetAnimationToEndFrame(getCloseAnimationName());
   endModal();
   m_state = STATE_CLOSED;
   setEnabledTouchButton(false);
   setVisible(false);
+  if (wasShown) notifyHost(engine::HostEvents::WINDOW_CLOSED);
+}
+
+void BaseWindowNode::notifyHost(const char* eventName) {
+  if (auto* dispatcher = engine::Director::getInstance()->getEventDispatcher()) {
+    dispatcher->dispatchCustomEvent(eventName, this);
+  }
 }
 
 void BaseWindowNode::doOpen() {
@@ -56,6 +66,7 @@ void BaseWindowNode::doOpen() {
 void BaseWindowNode::callOpened() {
   m_state = STATE_OPENED;
   setEnabledTouchButton(true);
+  notifyHost(engine::HostEvents::WINDOW_OPENED);
   if (m_openedCallback) {
     auto callback = m_openedCallback;
     callback(this);
@@ -81,6 +92,7 @@ void BaseWindowNode::doClose() {
 
 void BaseWindowNode::callClosed() {
   m_state = STATE_CLOSED;
+  notifyHost(engine::HostEvents::WINDOW_CLOSED);
   if (m_closedCallback) {
     auto callback = m_closedCallback;
     callback(this);

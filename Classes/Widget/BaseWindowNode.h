@@ -50,6 +50,8 @@ class BaseWindowNode : public BaseWidgetNode {
   virtual void doClose();
   virtual void callOpened();
   virtual void callClosed();
+  // Tells the desktop host (engine::HostEvents) that this window opened or closed.
+  void notifyHost(const char* eventName);
   virtual std::string getOpenAnimationName() const { return "WindowOpen"; }
   virtual std::string getCloseAnimationName() const { return "WindowClose"; }
 
