@@ -6,12 +6,13 @@
 #include <fstream>
 
 #include "Base/Log.h"
+#include "TempDir.h"
 
 namespace {
 
 std::string writeTemp(const std::string& name, const std::string& text) {
-  std::string path = std::string(::testing::TempDir()) + name;
-  std::ofstream(path) << text;
+  std::string path = testenv::processTempDir() + "/" + name;
+  std::ofstream(path, std::ios::binary) << text;
   return path;
 }
 

@@ -11,6 +11,7 @@ extern "C" {
 
 #include "Base/Log.h"
 #include "Files/FileUtils.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ int recordCall(lua_State* L) {
 }
 
 TEST_F(LuaEngineTest, RunsFilesCallsGlobalsAndRegisteredFunctions) {
-  const std::string path = std::string(::testing::TempDir()) + "lua_engine_test.lua";
+  const std::string path = testenv::processTempDir() + "/lua_engine_test.lua";
   std::ofstream(path) << "count = 0\nfunction bump() count = count + 1; report('n' .. count) end\n";
 
   g_calls = 0;
