@@ -18,13 +18,14 @@ seconds=$2
 
 "$root/scripts/install-deps.sh" --fuzz
 dir="$root/build-fuzz"
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-if [ ! -f "$dir/build.ninja" ]; then
-  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_FUZZ=ON -DTARVO_WERROR=OFF -DTARVO_BENCH=OFF \
-    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    >/dev/null
-fi
+# UBSan stays recoverable so that tests/fuzz/ubsan.supp applies; halt_on_error stops at the first report.
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"
+generator=()
+[ -f "$dir/build.ninja" ] || generator=(-G Ninja)
+cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_FUZZ=ON -DTARVO_WERROR=OFF -DTARVO_BENCH=OFF \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  >/dev/null
 cmake --build "$dir" --target "fuzz_$target" -- -j"$(nproc)"
 
 corpus="$dir/corpus/$target"
@@ -34,6 +35,6 @@ mkdir -p "$corpus" "$artifacts"
 export TARVO_TEST_TMP="$dir/fuzz-tmp"
 mkdir -p "$TARVO_TEST_TMP"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/fuzz/ubsan.supp
 "$dir/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -artifact_prefix="$artifacts/" \
   "$corpus" "$root/tests/fuzz/corpus/$target"
