@@ -1,6 +1,7 @@
 // A layout file: its node tree, then its timeline on that tree, shown at a few frames and played.
 #include <string>
 
+#include "Base/Log.h"
 #include "Engine/AutoreleasePool.h"
 #include "Engine/Node.h"
 #include "Files/FileUtils.h"
@@ -11,6 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {
+    engine::setLogSink([](const std::string&) {});  // every broken file logs a line
     engine::FileUtils::getInstance()->addSearchPath(testenv::processTempDir(), true);
     return true;
   }();
