@@ -1,10 +1,10 @@
-#include "Anim/AnimationNode.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "Anim/AnimationNode.h"
 
 extern "C" {
 #include <lauxlib.h>

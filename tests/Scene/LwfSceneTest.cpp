@@ -1,5 +1,3 @@
-#include "Scene/LwfScene.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "Anim/AnimationNode.h"
 #include "Core/AutoScaleLayer.h"
+#include "Scene/LwfScene.h"
 #include "Scene/LwfTestScene.h"
 
 namespace {
