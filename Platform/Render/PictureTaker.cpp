@@ -1,11 +1,7 @@
 #include "Render/PictureTaker.h"
 
-#include <cxxabi.h>
-
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <typeinfo>
 
 #include "Base/Log.h"
 #include "Engine/Director.h"
@@ -24,7 +20,7 @@ namespace {
 // What a scene is called in file names: its node name, else its class name.
 std::string sceneName(const Scene* scene) {
   if (!scene) return "none";
-  return scene->getName().empty() ? PictureTaker::className(scene) : scene->getName();
+  return scene->getName().empty() ? Renderer::className(scene) : scene->getName();
 }
 
 // The scene a player sees: the one a transition is showing, not the transition itself.
@@ -55,7 +51,7 @@ PictureTaker::PictureTaker(const std::string& directory)
   windowListener_ = dispatcher->addCustomEventListener(HostEvents::WINDOW_OPENED, [this](EventCustom* event) {
     // The opening animation has just ended: the window shows as it will stay.
     const auto* window = static_cast<const Node*>(event->getUserData());
-    takePicture(window ? className(window) : "window");
+    takePicture(window ? Renderer::className(window) : "window");
   });
   windowListener_->retain();
 }
@@ -115,16 +111,6 @@ std::string PictureTaker::fileNamePart(const std::string& text) {
   // No hidden files, no "..": a name always stays one file inside the directory.
   if (part.empty() || part[0] == '.') part.insert(part.begin(), '_');
   return part.substr(0, 80);
-}
-
-std::string PictureTaker::className(const Node* node) {
-  if (!node) return "none";
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status),
-                                                   std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : typeid(*node).name();
-  const size_t colons = name.rfind("::");
-  return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
 }  // namespace engine

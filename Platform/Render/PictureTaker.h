@@ -34,8 +34,6 @@ class PictureTaker {
 
   // A name part that is safe as a file name: letters, digits, '.', '_' and '-' kept, the rest '_'.
   static std::string fileNamePart(const std::string& text);
-  // A node's class name (without the engine's namespace), for windows whose node names say little.
-  static std::string className(const Node* node);
 
   PictureTaker(const PictureTaker&) = delete;
   PictureTaker& operator=(const PictureTaker&) = delete;

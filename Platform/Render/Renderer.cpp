@@ -1,10 +1,15 @@
 #include "Render/Renderer.h"
 
 #include <cairo.h>
+#include <cxxabi.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <typeinfo>
 
 #include "Base/Log.h"
 #include "Engine/BMFontMetrics.h"
@@ -247,6 +252,24 @@ Color4B Renderer::colorForName(const std::string& name) {
   return Color4B(byte(r), byte(g), byte(b), 255);
 }
 
+std::string Renderer::className(const Node* node) {
+  if (!node) return "none";
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status),
+                                                   std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : typeid(*node).name();
+  const size_t colons = name.rfind("::");
+  return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+std::string Renderer::placeholderName(const Node* node) {
+  const std::string& name = node->getName();
+  if (!node->getParent()) return name;
+  // The mangled type name holds the class name, which rules most names out without demangling.
+  const bool generic = name.empty() || (std::strstr(typeid(*node).name(), name.c_str()) && name == className(node));
+  return generic ? node->getParent()->getName() : name;
+}
+
 Color4B Renderer::tinted(const Color4B& color, const Node* node) {
   const Color3B& tint = node->getDisplayedColor();
   return Color4B(static_cast<GLubyte>(color.r * tint.r / 255), static_cast<GLubyte>(color.g * tint.g / 255),
@@ -448,12 +471,14 @@ void Renderer::drawPlaceholder(const Node* node, const Size& size, const std::st
   const float width = TextLayout::lineWidth(TextLayout::decodeUtf8(label), *Label::getSystemFontMetrics(), fontSize);
   const float fitted = width > size.width - 6 ? std::max(6.0f, fontSize * (size.width - 6) / width) : fontSize;
   const bool corner = size.height > 120 && size.width > 120;
+  const bool dark = color.r * 299 + color.g * 587 + color.b * 114 < 120 * 1000;
+  const Color4B writing = dark ? Color4B(235, 235, 235, 255) : Color4B(40, 40, 40, 255);
   cairo_save(cr_);
   cairo_rectangle(cr_, 0, 0, size.width, size.height);
   cairo_clip(cr_);
   if (corner) cairo_translate(cr_, 6, -4);
   drawPlainText(label, "", fitted, size, corner ? TextHAlignment::LEFT : TextHAlignment::CENTER,
-                corner ? TextVAlignment::TOP : TextVAlignment::CENTER, false, tinted(Color4B(40, 40, 40, 255), node));
+                corner ? TextVAlignment::TOP : TextVAlignment::CENTER, false, tinted(writing, node));
   cairo_restore(cr_);
 }
 
@@ -477,7 +502,7 @@ void Renderer::drawSprite(const Node* node) {
     drawPicture(picture, rect, dest, node, sprite->isFlippedX(), sprite->isFlippedY());
     return;
   }
-  drawPlaceholder(node, size, node->getName(), sprite->hasFillColor() ? &sprite->getFillColor() : nullptr);
+  drawPlaceholder(node, size, placeholderName(node), sprite->hasFillColor() ? &sprite->getFillColor() : nullptr);
 }
 
 void Renderer::drawImageView(const Node* node) {
@@ -495,7 +520,7 @@ void Renderer::drawImageView(const Node* node) {
     }
     return;
   }
-  drawPlaceholder(node, size, node->getName(), view->hasFillColor() ? &view->getFillColor() : nullptr);
+  drawPlaceholder(node, size, placeholderName(node), view->hasFillColor() ? &view->getFillColor() : nullptr);
 }
 
 void Renderer::drawButton(const Node* node) {
@@ -514,7 +539,7 @@ void Renderer::drawButton(const Node* node) {
     const float shade = style == ui::Widget::BrightStyle::HIGHLIGHT ? 0.7f
                         : style == ui::Widget::BrightStyle::NONE    ? 0.5f
                                                                     : 1.0f;
-    drawPlaceholder(node, size, node->getName(), button->hasFillColor() ? &button->getFillColor() : nullptr, shade);
+    drawPlaceholder(node, size, placeholderName(node), button->hasFillColor() ? &button->getFillColor() : nullptr, shade);
   }
   const Label* title = button->getTitleRenderer();
   if (!title || title->getString().empty()) return;
@@ -547,7 +572,7 @@ void Renderer::drawLoadingBar(const Node* node) {
   const Rect part(fromRight ? size.width - filled : 0, 0, filled, size.height);
   Rect source;
   cairo_surface_t* picture = resolve(bar->getTextureFile(), source);
-  const Color4B color = colorForName(node->getName());
+  const Color4B color = colorForName(placeholderName(node));
   if (!picture) fillRect(Rect(Vec2::ZERO, size), tinted(Color4B(color.r, color.g, color.b, 70), node));
   cairo_save(cr_);
   cairo_rectangle(cr_, part.origin.x, part.origin.y, part.size.width, part.size.height);
@@ -578,7 +603,7 @@ void Renderer::drawSlider(const Node* node) {
   if (cairo_surface_t* picture = resolve(slider->getProgressBarFile(), source)) {
     drawPicture(picture, source, Rect(Vec2::ZERO, size), node);
   } else {
-    fillRect(Rect(Vec2::ZERO, size), tinted(colorForName(node->getName()), node));
+    fillRect(Rect(Vec2::ZERO, size), tinted(colorForName(placeholderName(node)), node));
   }
   cairo_restore(cr_);
   if (cairo_surface_t* picture = resolve(slider->getBallFile(), source)) {

@@ -47,6 +47,11 @@ class Renderer {
 
   // The colour placeholders of a node name are drawn in.
   static Color4B colorForName(const std::string& name);
+  // A node's class name without its namespace ("MessageWindowLayer"), for nodes whose names say little.
+  static std::string className(const Node* node);
+  // What a placeholder is called: the node's name, or its parent's when its own is empty or just its
+  // class ("Button" under "OkButton").
+  static std::string placeholderName(const Node* node);
 
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
