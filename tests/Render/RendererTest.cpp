@@ -529,3 +529,36 @@ TEST_F(RenderTest, LayoutFillColoursShowWhereImagesAreMissing) {
   EXPECT_TRUE(same(picture.getPixel(50, 150), Color4B(200, 0, 0, 255)));
   EXPECT_TRUE(same(picture.getPixel(150, 105), engine::Renderer::colorForName("Plain")));
 }
+
+TEST_F(RenderTest, BitmapFontTextDrawsFromItsPagePicture) {
+  testenv::TempDir dir;
+  std::ofstream(dir / "digits.fnt") << "info face=\"t\" size=20\n"
+                                       "common lineHeight=20 base=16 scaleW=32 scaleH=32 pages=1\n"
+                                       "page id=0 file=\"digits.png\"\n"
+                                       "char id=65 x=0 y=0 width=10 height=12 xoffset=1 yoffset=2 xadvance=12 page=0\n";
+  // The glyph's cell is red on a blue page: only the cell may show.
+  cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 32, 32);
+  cairo_t* cr = cairo_create(page);
+  cairo_set_source_rgb(cr, 0, 0, 1);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 1, 0, 0);
+  cairo_rectangle(cr, 0, 0, 10, 12);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  ASSERT_EQ(cairo_surface_write_to_png(page, (dir / "digits.png").c_str()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(page);
+
+  auto* root = engine::Node::create();
+  engine::Label* label = engine::Label::createWithBMFont(dir / "digits.fnt", "AA");
+  label->setAnchorPoint(Vec2::ZERO);
+  label->setPosition(20, 20);
+  root->addChild(label);
+  picture.clear(kBlack);
+  picture.drawNode(root);
+  // Each glyph's cell lands below the line top by its y offset, right of the pen by its x offset.
+  const Rect first(21, 26, 10, 12), second(33, 26, 10, 12);
+  const int wrong = count([&](int x, int y, const Color4B& p) {
+    return !same(p, inside(first, x, y) || inside(second, x, y) ? kRed : kBlack);
+  });
+  EXPECT_EQ(wrong, 0);
+}
