@@ -19,6 +19,7 @@
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/NetworkClient.h"
+#include "GameData/Record/UserHelpStateRecord.h"
 #include "Native/JavaActivity.h"
 #include "Net/HttpClient.h"
 #include "Scene/TitleScene.h"
@@ -79,6 +80,13 @@ class SceneTest : public WidgetTest {
     ASSERT_TRUE(UserData::saveMyUserId("100000001"));
     GameDataManager::getInstance()->getUserData()->setUserId("100000001");
     nothingStale();
+  }
+
+  static void markHelpSeen(int helpId) {
+    UserHelpStateRecord state;
+    state.help_id = std::to_string(helpId);
+    state.regist_date = state.update_date = "2016-03-05 09:07:03";
+    ASSERT_TRUE(ClientDatabaseManager::getInstance()->updateUserHelpState({state}));
   }
 
   void nothingStale() {
