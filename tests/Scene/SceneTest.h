@@ -21,6 +21,7 @@
 #include "GameData/Network/NetworkClient.h"
 #include "GameData/Record/UserHelpStateRecord.h"
 #include "Native/JavaActivity.h"
+#include "UI/Text.h"
 #include "Net/HttpClient.h"
 #include "Scene/TitleScene.h"
 #include "Widget/BaseWindowNode.h"
@@ -141,6 +142,21 @@ class SceneTest : public WidgetTest {
     step();
     engine::NodeDriver::touchEnd(point);
     step();
+  }
+
+  // Waits for the window to be open, then taps its button "Window/<name>".
+  bool tapWindowButton(BaseWindowNode* window, const std::string& name) {
+    if (!window) return false;
+    if (!runUntil([window] { return window->getState() == BaseWindowNode::STATE_OPENED; })) return false;
+    const bool tapped = engine::NodeDriver::tap(window, "Window/" + name + "/Button");
+    step();
+    return tapped;
+  }
+
+  // The text of the message window's "Window/Text".
+  static std::string windowText(BaseWindowNode* window) {
+    auto* text = window ? dynamic_cast<engine::ui::Text*>(engine::NodeDriver::findNode(window, "Window/Text")) : nullptr;
+    return text ? text->getString() : "<no text>";
   }
 
   std::vector<std::string> requestPaths() const {
