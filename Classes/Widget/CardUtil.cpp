@@ -4,6 +4,8 @@
 #include "Core/GameCSLoader.h"
 #include "Engine/Label.h"
 #include "Engine/Sprite.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Files/FileUtils.h"
 #include "Layout/ActionTimeline.h"
 #include "Layout/CSLoader.h"
 #include "Widget/BaseSerialNode.h"
@@ -221,4 +223,18 @@ engine::Sprite* CardUtil::createCostIconForVarke(int cost) {
 
 engine::Sprite* CardUtil::createSkillLevelIcon(int level) {
   return numberFrame("images/parts/icon/frame_skill.png", level, Vec2(1, 0), Vec2(43, 10), Vec2(110, 139));
+}
+
+engine::Sprite* CardUtil::createCardImage(const CardData* card, CardData::ResourceType type) {
+  if (!card) return nullptr;
+  const std::string path = CardData::createResourceFileName(card->getCardNo(), type);
+  if (!path.empty() && engine::FileUtils::getInstance()->isFileExist(path)) {
+    if (engine::Sprite* sprite = engine::Sprite::create(path)) return sprite;
+  }
+  const bool varke = card->getType() == CARD_TYPE_VARKE;
+  if (type == CardData::RESOURCE_TYPE_CARD) {
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(BLANK_SHEET);
+    return engine::Sprite::createWithSpriteFrameName(varke ? BLANK_VARKE_FRAME : BLANK_CHARA_FRAME);
+  }
+  return engine::Sprite::create(varke ? BLANK_ZOOM_WIDE_FILE : BLANK_ZOOM_FILE);
 }

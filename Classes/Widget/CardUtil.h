@@ -46,6 +46,10 @@ class CardUtil {
   static engine::Sprite* createCostIconForVarke(int cost);
   static engine::Sprite* createSkillLevelIcon(int level);
 
+  // The card's picture of that type; a picture not on the device gives the blank of the card's kind
+  // and queues the card's download. Null for a null card.
+  static engine::Sprite* createCardImage(const CardData* card, CardData::ResourceType type);
+
   static const char* const BLANK_CHARA_FRAME;
   static const char* const BLANK_VARKE_FRAME;
   static const char* const BLANK_SHEET;

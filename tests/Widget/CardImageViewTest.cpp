@@ -2,13 +2,14 @@
 
 #include <filesystem>
 
+#include "CardViewFixture.h"
+#include "Engine/Sprite.h"
 #include "Engine/TextureCache.h"
 #include "TempDir.h"
 #include "UI/ImageView.h"
 #include "Widget/CardImageViewNode.h"
 #include "Widget/CardUtil.h"
 #include "Widget/ZoomCardImageViewNode.h"
-#include "CardViewFixture.h"
 
 namespace {
 
@@ -137,9 +138,39 @@ TEST_F(CardImageViewTest, MissingPictureShowsTheBlankOfTheViewsShape) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.blank);
-    CardImageViewNode* view = c.zoom ? makeView<ZoomCardImageViewNode>(c.width, c.height)
-                                     : makeView<CardImageViewNode>(c.width, c.height);
+    CardImageViewNode* view =
+        c.zoom ? makeView<ZoomCardImageViewNode>(c.width, c.height) : makeView<CardImageViewNode>(c.width, c.height);
     view->setCardImage(card->getCardNo(), false);
     EXPECT_EQ(shown(view), c.blank);
   }
+}
+
+TEST_F(CardImageViewTest, CardPictureSprite) {
+  EXPECT_EQ(CardUtil::createCardImage(nullptr, CardData::RESOURCE_TYPE_CARD), nullptr);
+  for (const char* file : {CardUtil::BLANK_ZOOM_FILE, CardUtil::BLANK_ZOOM_WIDE_FILE}) {
+    std::filesystem::create_directories(std::filesystem::path(pictures / file).parent_path());
+    std::filesystem::copy_file(std::string(TARVO_WIDGET_TEST_DATA) + "/tiny.png", pictures / file);
+  }
+  auto chara = makeChara(5);
+  auto varke = makeVarke(6);
+  struct Case {
+    const CardData* card;
+    CardData::ResourceType type;
+    std::string name;
+  } cases[] = {
+      {chara.get(), CardData::RESOURCE_TYPE_CARD, CardUtil::BLANK_CHARA_FRAME},
+      {varke.get(), CardData::RESOURCE_TYPE_CARD, CardUtil::BLANK_VARKE_FRAME},
+      {chara.get(), CardData::RESOURCE_TYPE_CARD_ZOOM, CardUtil::BLANK_ZOOM_FILE},
+      {varke.get(), CardData::RESOURCE_TYPE_CUTIN, CardUtil::BLANK_ZOOM_WIDE_FILE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Sprite* sprite = CardUtil::createCardImage(c.card, c.type);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_NE(sprite->getResourceName().find(c.name), std::string::npos) << sprite->getResourceName();
+  }
+  const std::string path = placePicture(chara->getCardNo(), CardData::RESOURCE_TYPE_CARD_ZOOM);
+  engine::Sprite* sprite = CardUtil::createCardImage(chara.get(), CardData::RESOURCE_TYPE_CARD_ZOOM);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_NE(sprite->getResourceName().find(path), std::string::npos) << sprite->getResourceName();
 }

@@ -66,8 +66,8 @@ TEST_F(DownloadImageViewTest, FailedOrUndecodableAnswerLeavesTheViewEmpty) {
 }
 
 TEST_F(DownloadImageViewTest, OnlyHttpUrlsAreFetched) {
-  for (const std::string url : {"file:///etc/hostname", "ftp://127.0.0.1/a.png", "images/a.png", "http://", "",
-                                "javascript:alert(1)"}) {
+  for (const std::string url :
+       {"file:///etc/hostname", "ftp://127.0.0.1/a.png", "images/a.png", "http://", "", "javascript:alert(1)"}) {
     SCOPED_TRACE(url);
     DownloadImageView* view = DownloadImageView::create(url, Size(30, 10));
     ASSERT_NE(view, nullptr);
