@@ -16,6 +16,9 @@
 #include "Widget/BaseWidgetNode.h"
 #include "Widget/BattleListItemButtonNode.h"
 #include "Widget/BattleRankListItemButtonNode.h"
+#include "Widget/BgGachaLayer.h"
+#include "Widget/BgMainLayer.h"
+#include "Widget/BgPackOpenLayer.h"
 #include "Widget/CardBaseInfoCharaNode.h"
 #include "Widget/CardBaseInfoVarkeNode.h"
 #include "Widget/CardCollectionWindowLayer.h"
@@ -33,13 +36,16 @@
 #include "Widget/DuelEventWindowLayer.h"
 #include "Widget/DuelQuestWindowLayer.h"
 #include "Widget/EventListItemButtonNode.h"
+#include "Widget/FooterLayer.h"
 #include "Widget/FriendListItemButtonNode.h"
 #include "Widget/FriendSearchResultWindowLayer.h"
 #include "Widget/FriendWindowLayer.h"
 #include "Widget/GachaTicketListItemButtonNode.h"
 #include "Widget/GachaUseTicketWindowLayer.h"
+#include "Widget/HeaderLayer.h"
 #include "Widget/HelpWindowLayer.h"
 #include "Widget/InformationListItemButtonNode.h"
+#include "Widget/InformationWindowLayer.h"
 #include "Widget/ItemBaseInfoNode.h"
 #include "Widget/ItemIconNode.h"
 #include "Widget/LicenseWindowLayer.h"
@@ -59,6 +65,7 @@
 #include "Widget/PresentListItemButtonNode.h"
 #include "Widget/QuestListItemButtonNode.h"
 #include "Widget/RankerListItemButtonNode.h"
+#include "Widget/RollingFlashAnimeNode.h"
 #include "Widget/SalementionWindowLayer.h"
 #include "Widget/ScrollViewNode.h"
 #include "Widget/SelectWindowLayer.h"
@@ -72,6 +79,10 @@
 #include "Widget/TextLabelListItemButtonNode.h"
 #include "Widget/TextLabelListItemSwitchNode.h"
 #include "Widget/TextScrollViewNode.h"
+#include "Widget/TitleLayer.h"
+#include "Widget/TwinkleRAnimeNode.h"
+#include "Widget/TwinkleRRAnimeNode.h"
+#include "Widget/TwinkleRRRAnimeNode.h"
 #include "Widget/UseItemButtonNode.h"
 #include "Widget/UsePointButtonNode.h"
 #include "Widget/UserBaseInfoNode.h"
@@ -121,6 +132,10 @@ void GameCSLoader::initialize() {
   registerReader<BaseProgressBarNode>("BaseProgressBarNode");
   registerReader<SwitchSetNode>("SwitchSetNode");
   registerReader<NumberSettingNode>("NumberSettingNode");
+  registerReader<InformationWindowLayer>("InformationWindowLayer");
+  registerReader<BgMainLayer>("BgMainLayer");
+  registerReader<HeaderLayer>("HeaderLayer");
+  registerReader<FooterLayer>("FooterLayer");
   registerReader<MissionButtonNode>("MissionButtonNode");
   registerReader<DuelButtonNode>("DuelButtonNode");
   registerReader<CardImageViewNode>("CardImageViewNode");
@@ -128,6 +143,7 @@ void GameCSLoader::initialize() {
   registerReader<NewNumberNode>("NewNumberNode");
   registerReader<ListItemButtonNode>("ListItemButtonNode");
   registerReader<ListItemSwitchNode>("ListItemSwitchNode");
+  registerReader<BgGachaLayer>("BgGachaLayer");
   registerReader<GachaTicketListItemButtonNode>("GachaTicketListItemButtonNode");
   registerReader<InformationListItemButtonNode>("InformationListItemButtonNode");
   registerReader<ArticleListItemButtonNode>("ArticleListItemButtonNode");
@@ -165,8 +181,14 @@ void GameCSLoader::initialize() {
   registerReader<LinkIconNode>("LinkIconNode");
   registerReader<CheckUserPolicyWindowLayer>("CheckUserPolicyWindowLayer");
   registerReader<UserPolicyWindowLayer>("UserPolicyWindowLayer");
+  registerReader<TitleLayer>("TitleLayer");
   registerReader<MessageWindowLayer>("MessageWindowLayer");
+  registerReader<BgPackOpenLayer>("BgPackOpenLayer");
   registerReader<OpenPackWindowLayer>("OpenPackWindowLayer");
+  registerReader<RollingFlashAnimeNode>("RollingFlashAnimeNode");
+  registerReader<TwinkleRAnimeNode>("TwinkleRAnimeNode");
+  registerReader<TwinkleRRAnimeNode>("TwinkleRRAnimeNode");
+  registerReader<TwinkleRRRAnimeNode>("TwinkleRRRAnimeNode");
   registerReader<CheckWindowLayer>("CheckWindowLayer");
   registerReader<SelectWindowLayer>("SelectWindowLayer");
   registerReader<TextLabelListItemButtonNode>("TextLabelListItemButtonNode");

@@ -137,9 +137,10 @@ TEST_F(CardViewTest, BlankOrderIconLoopsItsOwnTimeline) {
   engine::Node* sprite = finger->getChildByName("Finger");
   ASSERT_NE(sprite, nullptr);
   step(10);
-  const float raised = sprite->getPosition().y;
-  EXPECT_GT(raised, 0.0f);
-  step(60);  // past the end of "loop": it started again rather than stopping
-  EXPECT_NE(sprite->getPosition().y, raised);
   EXPECT_GT(sprite->getPosition().y, 0.0f);
+  // Long past the end of "loop" it still moves: it started again rather than stopping.
+  step(200);
+  const float before = sprite->getPosition().y;
+  step(5);
+  EXPECT_NE(sprite->getPosition().y, before);
 }
