@@ -562,3 +562,37 @@ TEST_F(RenderTest, BitmapFontTextDrawsFromItsPagePicture) {
   });
   EXPECT_EQ(wrong, 0);
 }
+
+TEST_F(RenderTest, StretchableImagesKeepTheirCornersAndStretchTheirCentre) {
+  testenv::TempDir dir;
+  // 30 x 30: a red frame 10 wide around a green centre.
+  cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 30, 30);
+  cairo_t* cr = cairo_create(frame);
+  cairo_set_source_rgb(cr, 1, 0, 0);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 0, 1, 0);
+  cairo_rectangle(cr, 10, 10, 10, 10);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  ASSERT_EQ(cairo_surface_write_to_png(frame, (dir / "frame.png").c_str()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(frame);
+
+  auto* root = engine::Node::create();
+  auto* image = engine::ui::ImageView::create(dir / "frame.png");
+  image->setScale9Enabled(true);
+  image->setCapInsets(Rect(10, 10, 10, 10));
+  image->setContentSize(engine::Size(100, 60));
+  image->setAnchorPoint(Vec2::ZERO);
+  image->setPosition(20, 20);
+  root->addChild(image);
+  picture.clear(kBlack);
+  picture.drawNode(root);
+  const Rect centre(30, 30, 80, 40);  // the 100 x 60 box less the 10-wide frame
+  const Rect box(20, 20, 100, 60);
+  const int wrong = count([&](int x, int y, const Color4B& p) {
+    const Color4B expected = !inside(box, x, y) ? kBlack : inside(centre, x, y) ? kGreen : kRed;
+    return !same(p, expected, 3);
+  });
+  EXPECT_EQ(wrong, 0);
+  engine::TextureCache::destroyInstance();
+}
