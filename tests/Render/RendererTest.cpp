@@ -596,3 +596,32 @@ TEST_F(RenderTest, StretchableImagesKeepTheirCornersAndStretchTheirCentre) {
   EXPECT_EQ(wrong, 0);
   engine::TextureCache::destroyInstance();
 }
+
+TEST_F(RenderTest, OutlinedAndShadowedTextDrawsItsEffectsAroundTheGlyphs) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::Label*)> effect;
+    Color4B effectColour;
+  };
+  const Case cases[] = {
+      {"outline", [](engine::Label* l) { l->enableOutline(kBlue, 3); }, kBlue},
+      {"shadow", [](engine::Label* l) { l->enableShadow(kGreen, engine::Size(4, -4)); }, kGreen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* root = engine::Node::create();
+    engine::Label* label = engine::Label::createWithSystemFont("HI", "", 40);
+    label->setTextColor(kRed);
+    label->setPosition(100, 100);
+    c.effect(label);
+    root->addChild(label);
+    picture.clear(kBlack);
+    picture.drawNode(root);
+    EXPECT_GT(count([&](int, int, const Color4B& p) { return same(p, kRed, 8); }), 40);
+    EXPECT_GT(count([&](int, int, const Color4B& p) { return same(p, c.effectColour, 8); }), 40);
+    // The effect hugs the text: nothing of it far from the label's box.
+    const Rect near(label->getBoundingBox().origin.x - 6, label->getBoundingBox().origin.y - 6,
+                    label->getContentSize().width + 12, label->getContentSize().height + 12);
+    EXPECT_EQ(count([&](int x, int y, const Color4B& p) { return !inside(near, x, y) && !same(p, kBlack, 0); }), 0);
+  }
+}
