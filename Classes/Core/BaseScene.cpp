@@ -331,7 +331,7 @@ bool BaseScene::makeFatalErrorMessage(const NetworkClient::Code& code, const std
 bool BaseScene::onFatalError(const NetworkClient::Code& code, const std::string& serverMessage) {
   FatalErrorMessage message;
   if (!makeFatalErrorMessage(code, serverMessage, message)) return false;
-  // INDICATOR_PENDING hide
+  // The connecting indicator hides here once its owner lands.
   auto* window = GameCSLoader::createNode<MessageWindowLayer*>(message.layoutPath);
   if (!window) {
     engine::log("fatal server error %d: no message window %s: %s", static_cast<int>(code), message.layoutPath.c_str(),

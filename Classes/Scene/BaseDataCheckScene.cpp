@@ -56,7 +56,7 @@ void BaseDataCheckScene::syncNextTable() {
 
 void BaseDataCheckScene::checkDownload() {
   ResourceManager::clearOldCache();
-  // DOWNLOAD_PENDING: the packaged groups, the news pictures and the favourite card.
+  // Downloaded here once the download coordinator lands: the packaged groups, the news pictures and the favourite card.
   onDownloadEnd(false);
 }
 
@@ -111,7 +111,7 @@ void BaseDataCheckScene::checkInformation() {
 }
 
 void BaseDataCheckScene::gotoTitle() {
-  // INDICATOR_PENDING hide
+  // The connecting indicator hides here once its owner lands.
   TitleScene::returnToTitle();
 }
 

@@ -33,7 +33,7 @@ bool InformationScene::init() {
   if (m_contentsLayer) addChild(m_contentsLayer.get(), Z_ORDER_CONTENTS);
   if (m_informationWindow) addChild(m_informationWindow.get(), Z_ORDER_WINDOW);
   if (m_messageWindow) addChild(m_messageWindow.get(), Z_ORDER_MESSAGE_WINDOW);
-  // INDICATOR_PENDING show
+  // The connecting indicator shows here once its owner lands.
   return true;
 }
 
@@ -56,12 +56,12 @@ void InformationScene::syncedDB() {
 }
 
 void InformationScene::downloadResource() {
-  // DOWNLOAD_PENDING: the pictures of the bodies, error dialog off.
+  // Downloaded here once the download coordinator lands: the pictures of the bodies, error dialog off.
   onDownloaded();
 }
 
 void InformationScene::onDownloaded() {
-  // INDICATOR_PENDING hide
+  // The connecting indicator hides here once its owner lands.
   m_list.setupListInformation(m_listView.get(), m_informationWindow.get());
   if (m_list.getNewsList().empty() && m_messageWindow) {
     m_messageWindow->setText(SystemText::get("ST_MSG_INFORMATION_LIST_NONE"));
