@@ -11,6 +11,7 @@
 #include "Engine/Director.h"
 #include "Engine/Scene.h"
 #include "Files/FileUtils.h"
+#include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/UrlApi.h"
@@ -75,6 +76,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
   engine::Director::getInstance()->stopAnimation();
   SoundManager::getInstance()->pauseAll();
+  // The system may end a background app at any time; nothing of the database stays open meanwhile.
+  ClientDatabaseManager::getInstance()->closeConnection();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
