@@ -243,7 +243,7 @@ int main() {
   goal("db_deck", decks(1), decks(DECKS));
   // The first call after the app comes back from the background opens the file again.
   const double reopen = bench::timeMs([] {
-    // database()->closeConnection();
+    database()->closeConnection();
     delete database()->getSet(SMALL_SET);
   });
   bench::printFigure("db_first_call_after_background", std::to_string(reopen) + " ms");
