@@ -16,6 +16,7 @@
 #include "Widget/CardRarityIconNode.h"
 #include "Widget/CheckUserPolicyWindowLayer.h"
 #include "Widget/CheckWindowLayer.h"
+#include "Widget/ConnectWindowLayer.h"
 #include "Widget/DuelButtonNode.h"
 #include "Widget/DuelEventWindowLayer.h"
 #include "Widget/DuelQuestWindowLayer.h"
@@ -27,6 +28,7 @@
 #include "Widget/LicenseWindowLayer.h"
 #include "Widget/ListItemButtonNode.h"
 #include "Widget/ListItemSwitchNode.h"
+#include "Widget/LoadingWindowLayer.h"
 #include "Widget/MailWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
 #include "Widget/MissionButtonNode.h"
@@ -104,7 +106,9 @@ void GameCSLoader::initialize() {
   registerReader<UseItemButtonNode>("UseItemButtonNode");
   registerReader<UsePointButtonNode>("UsePointButtonNode");
   registerReader<ArticleWindowLayer>("ArticleWindowLayer");
+  registerReader<ConnectWindowLayer>("ConnectWindowLayer");
   registerReader<SingleWordWindowLayer>("SingleWordWindowLayer");
+  registerReader<LoadingWindowLayer>("LoadingWindowLayer");
   registerReader<MailWindowLayer>("MailWindowLayer");
   registerReader<DuelEventWindowLayer>("DuelEventWindowLayer");
   registerReader<DuelQuestWindowLayer>("DuelQuestWindowLayer");
