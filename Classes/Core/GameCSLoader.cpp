@@ -13,10 +13,14 @@
 #include "Widget/BaseSliderNode.h"
 #include "Widget/BaseSwitchNode.h"
 #include "Widget/BaseWidgetNode.h"
+#include "Widget/CardFilterSettingWindowLayer.h"
 #include "Widget/CardRarityIconNode.h"
+#include "Widget/CardSetSettingWindowLayer.h"
 #include "Widget/CheckUserPolicyWindowLayer.h"
 #include "Widget/CheckWindowLayer.h"
+#include "Widget/ConfigWindowLayer.h"
 #include "Widget/ConnectWindowLayer.h"
+#include "Widget/DataSuccessionWindowLayer.h"
 #include "Widget/DuelButtonNode.h"
 #include "Widget/DuelEventWindowLayer.h"
 #include "Widget/DuelQuestWindowLayer.h"
@@ -24,6 +28,7 @@
 #include "Widget/FriendWindowLayer.h"
 #include "Widget/GachaUseTicketWindowLayer.h"
 #include "Widget/HelpWindowLayer.h"
+#include "Widget/InputTextWindowLayer.h"
 #include "Widget/ItemIconNode.h"
 #include "Widget/LicenseWindowLayer.h"
 #include "Widget/ListItemButtonNode.h"
@@ -36,6 +41,7 @@
 #include "Widget/NoticeWindowLayer.h"
 #include "Widget/NumberSettingNode.h"
 #include "Widget/PageButtonNode.h"
+#include "Widget/PageSettingWindowLayer.h"
 #include "Widget/PageViewNode.h"
 #include "Widget/SalementionWindowLayer.h"
 #include "Widget/ScrollViewNode.h"
@@ -52,6 +58,7 @@
 #include "Widget/UseItemButtonNode.h"
 #include "Widget/UsePointButtonNode.h"
 #include "Widget/UserPolicyWindowLayer.h"
+#include "Widget/UserSearchSettingWindowLayer.h"
 
 namespace gamewidgetloader_detail {
 
@@ -92,8 +99,13 @@ void GameCSLoader::initialize() {
   registerReader<BaseProgressBarNode>("BaseProgressBarNode");
   registerReader<SwitchSetNode>("SwitchSetNode");
   registerReader<NumberSettingNode>("NumberSettingNode");
+  registerReader<PageSettingWindowLayer>("PageSettingWindowLayer");
+  registerReader<UserSearchSettingWindowLayer>("UserSearchSettingWindowLayer");
+  registerReader<CardSetSettingWindowLayer>("CardSetSettingWindowLayer");
+  registerReader<ConfigWindowLayer>("ConfigWindowLayer");
   registerReader<MissionButtonNode>("MissionButtonNode");
   registerReader<DuelButtonNode>("DuelButtonNode");
+  registerReader<InputTextWindowLayer>("InputTextWindowLayer");
   registerReader<NewNumberNode>("NewNumberNode");
   registerReader<ListItemButtonNode>("ListItemButtonNode");
   registerReader<ListItemSwitchNode>("ListItemSwitchNode");
@@ -112,6 +124,7 @@ void GameCSLoader::initialize() {
   registerReader<MailWindowLayer>("MailWindowLayer");
   registerReader<DuelEventWindowLayer>("DuelEventWindowLayer");
   registerReader<DuelQuestWindowLayer>("DuelQuestWindowLayer");
+  registerReader<CardFilterSettingWindowLayer>("CardFilterSettingWindowLayer");
   registerReader<SetSettingButtonNode>("SetSettingButtonNode");
   registerReader<CardRarityIconNode>("CardRarityIconNode");
   registerReader<CheckUserPolicyWindowLayer>("CheckUserPolicyWindowLayer");
@@ -121,6 +134,7 @@ void GameCSLoader::initialize() {
   registerReader<SelectWindowLayer>("SelectWindowLayer");
   registerReader<HelpWindowLayer>("HelpWindowLayer");
   registerReader<NoticeWindowLayer>("NoticeWindowLayer");
+  registerReader<DataSuccessionWindowLayer>("DataSuccessionWindowLayer");
   registerReader<SoftwareLicenseWindowLayer>("SoftwareLicenseWindowLayer");
   registerReader<LicenseWindowLayer>("LicenseWindowLayer");
   registerReader<SalementionWindowLayer>("SalementionWindowLayer");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -9,6 +12,7 @@
 #include "Core/NativeBridge.h"
 #include "Core/SystemText.h"
 #include "Download/DownloadFixture.h"
+#include "Files/Base64.h"
 #include "GameData/CardData.h"
 #include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
@@ -257,6 +261,63 @@ TEST_F(DownloadCoordinatorTest, CardZipsByKeyAndDigest) {
   }
   EXPECT_EQ(results, (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(server->requestCount(zip), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DownloadCoordinatorTest, TextResourcesFromMarkup) {
+  const std::string present = CardData::createResourcePath("XY03-010", CardData::RESOURCE_TYPE_CARD);
+  writeFile(root() + present, "FACE");
+  engine::FileUtils::getInstance()->addSearchPath(root(), true);
+  const long before = static_cast<long>(std::time(nullptr));
+  manager->registerTargetTextResource(
+      "<image=images/event/e1/a.png data=>x<image=images/event/e1/b.png data=>"
+      "<image=images/pack_icon/p1.png data=><image=images/help/h.png data=>"
+      "<image=card/q/r/XY03-009_m_f.png data=><image=" + present + " data=>"
+      "<image=images/event/../../x/a.png data=><image=images/event\\..\\x/a.png data=>"
+      "<image=/images/event/y/a.png data=>");
+  EXPECT_EQ(manager->getTotalDownloaderNum(), 2);  // images/event/e1 and images/pack_icon
+  const ResourceManager::CacheInfo info = ResourceManager::loadCacheInfo();
+  ASSERT_EQ(info.size(), 1u);
+  EXPECT_GE(info.at("images/event/e1"), before);
+
+  publish("images/event/e1", "1", {{"a.png", "A"}, {"b.png", "B"}});
+  publish("images/pack_icon", "1", {{"p1.png", "P"}});
+  start();
+  runUntilEnd();
+  EXPECT_EQ(results, std::vector<int>{0});
+  // Only the missing card picture is asked for.
+  EXPECT_EQ(server->cardLists(), std::vector<std::string>{"image:XY03-009"});
+  EXPECT_EQ(readFile(root() + "images/event/e1/b.png"), "B");
+}
+
+TEST_F(DownloadCoordinatorTest, ClearCacheRemovesDownloadsAndManifests) {
+  writeFile(root() + "sounds/a.mp3", "A");
+  ResourceManager::createOriginManifestFile("sounds");
+  ResourceManager::clearCache();
+  EXPECT_FALSE(fs::exists(root()));
+  EXPECT_FALSE(fs::exists(tmp / "files/Caches/Manifests"));
+  EXPECT_TRUE(fs::exists(tmp / "files"));
+}
+
+// The card list goes out as plain Base64; the server reads the raw query, so "+" and "/" arrive as sent.
+TEST(DataServerTest, CardListKeepsBase64PlusAndSlash) {
+  TempDir tmp;
+  loopback::DataServer server(tmp.path());
+  ASSERT_TRUE(server.start());
+  const std::string list = "image:>>>???~~~";
+  const std::string encoded = engine::base64Encode(list);
+  ASSERT_NE(encoded.find('+'), std::string::npos);
+  ASSERT_NE(encoded.find('/'), std::string::npos);
+  httplib::Client client("127.0.0.1", server.port());
+  client.set_url_encode(false);  // as the game sends it
+  auto res = client.Get(("/api/manifest/create_card_manifest?card=" + encoded).c_str());
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
+  EXPECT_EQ(server.cardLists(), std::vector<std::string>{list});
+  server.stop();
 }
 
 }  // namespace
