@@ -24,6 +24,7 @@
 #include "Widget/LoadingWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
 #include "Widget/WidgetTest.h"
+#include "server/CannedWorld.h"
 #include "server/DataServer.h"
 #include "server/LoopbackServer.h"
 
@@ -318,6 +319,56 @@ TEST(DataServerTest, CardListKeepsBase64PlusAndSlash) {
   EXPECT_EQ(res->status, 200);
   EXPECT_EQ(server.cardLists(), std::vector<std::string>{list});
   server.stop();
+}
+
+}  // namespace
+
+namespace {
+
+// A run against the standalone server's canned files, and a second run in the same scene and one in another.
+TEST_F(DownloadCoordinatorTest, CannedAssetsAndTheLoadingWindowAcrossRuns) {
+  ASSERT_TRUE(testserver::CannedWorld::writeAssets(*server, tmp / "server"));
+  manager->registerTargetResource("sounds");
+  manager->registerTargetCardResource(ResourceManager::CARD_RESOURCE_TYPE_IMAGE, "TV01-001", false);
+  manager->registerTargetCardResource(ResourceManager::CARD_RESOURCE_TYPE_EFFECT, "TV01-001", false);
+  start();
+  runUntilEnd();
+  EXPECT_EQ(results, std::vector<int>{0});
+  EXPECT_TRUE(fs::exists(root() + "sounds/bgm/tarvo_title_loop.mp3"));
+  EXPECT_TRUE(fs::exists(root() + CardData::createResourcePath("TV01-001", CardData::RESOURCE_TYPE_CARD_ZOOM)));
+  EXPECT_TRUE(fs::exists(root() + CardData::createResourcePath("TV01-001", CardData::RESOURCE_TYPE_CUTIN)));
+  LoadingWindowLayer* first = manager->getLoadingWindow();
+  ASSERT_NE(first, nullptr);
+
+  // The same scene keeps its window; an end callback may start the next run with a callback of its own.
+  manager->registerTargetResource("documents/android");
+  manager->setDownloadEndCallback([this](ResourceManager* m, const ResourceManager::DownloadResult& r) {
+    results.push_back(r.result);
+    m->registerTargetResource("images/help");
+    m->setDownloadEndCallback([this](ResourceManager*, const ResourceManager::DownloadResult& next) {
+      results.push_back(10 + next.result);
+    });
+    m->startDownload(scene, false);
+  });
+  manager->startDownload(scene, false);
+  runUntilEnd();
+  runUntilEnd();
+  EXPECT_EQ(results, (std::vector<int>{0, 0, 10}));
+  EXPECT_EQ(manager->getLoadingWindow(), first);
+  EXPECT_TRUE(fs::exists(root() + "images/help/help_001.png"));
+
+  // A run in another scene gets a window of its own there.
+  engine::Scene* other = engine::Scene::create();
+  engine::Director::getInstance()->replaceScene(other);
+  step(2);
+  scene = other;
+  ResourceManager::clearCache();
+  manager->registerTargetResource("images/help");
+  start();
+  runUntilEnd();
+  EXPECT_EQ(results.back(), 0);
+  ASSERT_NE(manager->getLoadingWindow(), nullptr);
+  EXPECT_EQ(manager->getLoadingWindow()->getScene(), other);
 }
 
 }  // namespace
