@@ -205,7 +205,13 @@ void AssetsManager::startJob(bool check, std::vector<std::string> assets) {
   job->assets = std::move(assets);
   job->connectTimeout = connectTimeout_;
   job->lowSpeedTimeout = lowSpeedTimeout_;
-  worker_ = std::thread(runJob, shared_, job);
+  // Counted as background work until the job has posted its last event.
+  Scheduler* scheduler = Director::getInstance()->getScheduler();
+  scheduler->beginBackgroundWork();
+  worker_ = std::thread([shared = shared_, job, scheduler] {
+    runJob(shared, job);
+    scheduler->endBackgroundWork();
+  });
 }
 
 void AssetsManager::post(EventCode code, const std::string& assetId, const std::string& message, float percent,

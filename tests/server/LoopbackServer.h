@@ -79,6 +79,13 @@ class LoopbackServer {
   std::string issueSession();
   std::string currentSessionId() const;
 
+  // A request that breaks the protocol is answered HTTP 400 with its problems as the body (on by
+  // default); off, it is answered as if it were sound and its problems are only recorded.
+  void setRejectBadRequests(bool reject);
+  // Called on the server's thread with one line per request: "<path> <status>", and for a rejected
+  // request ": " and its problems.
+  void setRequestLog(std::function<void(const std::string& line)> log);
+
   std::vector<RecordedRequest> requests() const;
   // Every problem found in every request so far, prefixed with its path.
   std::vector<std::string> problems() const;
@@ -90,6 +97,7 @@ class LoopbackServer {
   Reply answer(RecordedRequest& request);
   void check(RecordedRequest& request);
   std::string bodyOf(const Reply& reply, const RecordedRequest& request);
+  void logRequest(const RecordedRequest& request, const Reply& reply);
 
   std::string salt_;
   std::string basePath_;
@@ -102,6 +110,8 @@ class LoopbackServer {
   std::map<std::string, Handler> handlers_;
   std::vector<RecordedRequest> requests_;
   bool sessionRequired_ = true;
+  bool rejectBad_ = true;
+  std::function<void(const std::string&)> log_;
   std::set<std::string> issued_;
   std::string session_;
   int sessionCounter_ = 0;
