@@ -140,6 +140,37 @@ TEST_F(HostRunTest, AWindowThatLeavesWithItsSceneIsNoLongerOpen) {
   EXPECT_TRUE(run.getOpenWindows().empty());
 }
 
+// Like a title: "StartText" takes a tap only after 2.5 s, then hides, and the next scene follows.
+class TitleLikeApp : public TestApp {
+ public:
+  bool applicationDidFinishLaunching() override {
+    Director::getInstance()->getOpenGLView()->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+    Scene* first = namedScene("FirstScene");
+    startButton = makeButton(first, "StartText", Vec2(320, 400), [this] {
+      ++taps;
+      if (Director::getInstance()->getTotalTime() < 2.5) return;
+      acceptedAt = Director::getInstance()->getTotalTime();
+      startButton->setVisible(false);
+      Director::getInstance()->replaceScene(namedScene("SecondScene"));
+    });
+    Director::getInstance()->runWithScene(first);
+    return true;
+  }
+  ui::Button* startButton = nullptr;
+  int taps = 0;
+  double acceptedAt = -1;
+};
+
+TEST_F(HostRunTest, KeepTappingTapsOnceASecondUntilItsNodeHides) {
+  TitleLikeApp app;
+  HostRun run(&app, until("SecondScene"), parsed("on scene FirstScene\n  keep tapping StartText\nend\n"));
+  run.setPrinter([](unsigned long, const std::string&) {});
+  ASSERT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
+  EXPECT_EQ(app.taps, 4);  // at about 0, 1, 2 and 3 s
+  EXPECT_GE(app.acceptedAt, 2.5);
+  EXPECT_LT(app.acceptedAt, 3.2);
+}
+
 TEST_F(HostRunTest, EndsWithAReasonWhenTheTargetIsNotReached) {
   struct Case {
     std::string script;
