@@ -65,6 +65,7 @@ void HostRun::report(const std::string& line) {
 
 void HostRun::onSceneChanged(Scene* scene) {
   if (dynamic_cast<TransitionScene*>(scene)) return;  // only the scenes the player lands on
+  pruneWindows();  // the windows left behind go before the new scene is reported
   landed_ = Host::describeScene(scene);
   report("scene " + landed_);
   player_.onSceneEntered(landed_);
@@ -141,9 +142,11 @@ int HostRun::run() {
     failure_ = "the application did not launch";
   } else {
     while (failure_.empty()) {
-      if (!landed_.empty() && landed_ == options_.until) break;
+      const bool reached = !landed_.empty() && landed_ == options_.until;
+      if (reached && player_.isDone()) break;
       if (framesRun_ >= options_.frames) {
-        failure_ = options_.until + " not reached in " + std::to_string(options_.frames) + " frames";
+        failure_ = reached ? "the script's main steps did not end in " + std::to_string(options_.frames) + " frames"
+                           : options_.until + " not reached in " + std::to_string(options_.frames) + " frames";
         break;
       }
       if (!player_.update(windows_)) {

@@ -152,14 +152,13 @@ ScriptPlayer::Outcome ScriptPlayer::runStep(Run& run, const std::vector<Window>&
       if (step.name.empty()) {
         if (transition) return Outcome::WAITING;
         const Size size = Director::getInstance()->getVisibleSize();
-        const Vec2 origin = Director::getInstance()->getVisibleOrigin();
-        NodeDriver::tapAt(origin + Vec2(size.width / 2, size.height / 2));
-        return Outcome::ACTED;
+        press(run, Director::getInstance()->getVisibleOrigin() + Vec2(size.width / 2, size.height / 2));
+        return Outcome::WAITING;
       }
       const Outcome found = waitForNode(node);
       if (found != Outcome::DONE) return found;
-      NodeDriver::tapNode(node);
-      return Outcome::ACTED;
+      press(run, NodeDriver::getWorldCenter(node));
+      return Outcome::WAITING;
     }
     case Kind::KEEP_TAPPING: {
       node = transition ? nullptr : findShownNode(rootOf(run), step.name);
@@ -171,9 +170,7 @@ ScriptPlayer::Outcome ScriptPlayer::runStep(Run& run, const std::vector<Window>&
         return Outcome::FAILED;
       }
       if (run.lastTap >= 0 && now() - run.lastTap < KEEP_TAPPING_INTERVAL) return Outcome::WAITING;
-      NodeDriver::tapNode(node);
-      run.lastTap = now();
-      ++run.taps;
+      press(run, NodeDriver::getWorldCenter(node));
       return Outcome::WAITING;
     }
     case Kind::TYPE: {
@@ -197,8 +194,40 @@ ScriptPlayer::Outcome ScriptPlayer::runStep(Run& run, const std::vector<Window>&
   return Outcome::DONE;
 }
 
+void ScriptPlayer::press(Run& run, const Vec2& worldPoint) {
+  NodeDriver::touchBegin(worldPoint);
+  finger_ = Finger{true, worldPoint, 0};
+  run.pressing = true;
+}
+
+void ScriptPlayer::advance(Run& run) {
+  ++run.index;
+  run.stepStart = run.lastTap = -1;
+  run.taps = 0;
+  run.pressing = false;
+}
+
+// Lifts the finger; the tap's step is over unless its run ended meanwhile.
+void ScriptPlayer::release() {
+  NodeDriver::touchEnd(finger_.point);
+  finger_.down = false;
+  Run* owner = inBlock_ && block_.pressing ? &block_ : main_.pressing ? &main_ : nullptr;
+  block_.pressing = main_.pressing = false;
+  if (!owner || owner->index >= owner->steps->size()) return;
+  if ((*owner->steps)[owner->index].kind == Kind::KEEP_TAPPING) {
+    owner->lastTap = now();
+    ++owner->taps;
+  } else {
+    advance(*owner);
+  }
+}
+
 bool ScriptPlayer::update(const std::vector<Window>& openWindows) {
   if (!failure_.empty()) return false;
+  if (finger_.down) {
+    if (++finger_.frames >= TAP_HOLD_FRAMES) release();
+    return true;
+  }
   for (;;) {
     if (!inBlock_ && !queued_.empty()) {
       block_ = queued_.front();
@@ -214,9 +243,7 @@ bool ScriptPlayer::update(const std::vector<Window>& openWindows) {
     const Outcome outcome = runStep(run, openWindows);
     if (outcome == Outcome::FAILED) return false;
     if (outcome == Outcome::WAITING) return true;
-    ++run.index;
-    run.stepStart = run.lastTap = -1;
-    run.taps = 0;
+    advance(run);
     if (outcome == Outcome::ACTED) return true;
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Geometry.h"
 #include "Host/PlayerScript.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ class ScriptPlayer {
   static constexpr double NODE_WAIT_SECONDS = 20.0;
   // The pause between the taps of "keep tapping".
   static constexpr double KEEP_TAPPING_INTERVAL = 1.0;
+  // A tap holds its finger down this many frames, so that scenes polling the touch state per frame
+  // see it, as they would a finger.
+  static constexpr int TAP_HOLD_FRAMES = 3;
 
   struct Window {
     std::string name;      // class name, as printed
@@ -59,18 +63,28 @@ class ScriptPlayer {
     double stepStart = -1;
     double lastTap = -1;
     int taps = 0;
+    bool pressing = false;  // its tap's finger is down
+  };
+  struct Finger {
+    bool down = false;
+    Vec2 point;
+    int frames = 0;
   };
   enum class Outcome { DONE, ACTED, WAITING, FAILED };
 
   Outcome runStep(Run& run, const std::vector<Window>& openWindows);
   Node* rootOf(const Run& run) const;
   bool fail(const Run& run, const std::string& message);
+  void press(Run& run, const Vec2& worldPoint);
+  void release();
+  static void advance(Run& run);
 
   PlayerScript script_;
   Run main_;
   std::deque<Run> queued_;
   Run block_;
   bool inBlock_ = false;
+  Finger finger_;
   std::string failure_;
   PictureTaker pictureTaker_;
   Reporter reporter_;

@@ -67,9 +67,9 @@ bool launchToHome(int& frames) {
     frames = run.getFramesRun();
     if (!reached) std::printf("startup_home figure failed: %s\n", run.getFailure().c_str());
   }
-  // What a new process would start from, but the app's files stay.
+  // Scenes and caches go as in a new process; the app's files stay. Answers still in flight are
+  // dropped with the scenes (the API client keeps its HTTP client).
   engine::Director::getInstance()->reset();
-  engine::HttpClient::destroyInstance();
   engine::FileUtils::destroyInstance();
   return reached;
 }

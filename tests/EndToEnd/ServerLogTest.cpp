@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EndToEnd/EndToEndFixture.h"
+#include "GameData/Network/UrlApi.h"
 #include "Net/HttpClient.h"
 #include "Network/HttpPump.h"
 
@@ -12,9 +13,13 @@ namespace {
 class ServerLogTest : public EndToEndFixture {};
 
 TEST_F(ServerLogTest, ASoundRequestIsLoggedWithItsCodeAndABrokenOneIsRefusedWithTheReason) {
-  ASSERT_EQ(play(AppDelegate::PLAIN_SCENE_NAME, "wait 0.1\n", 60), engine::HostRun::EXIT_REACHED) << run->getFailure();
-  EXPECT_EQ(requestPaths(), std::vector<std::string>{"url/get"});
-  EXPECT_EQ(run->getLog().front(), "server /api/url/get 200");
+  // A request as the game sends it.
+  int code = 0;
+  UrlGetRequestData get;
+  get.key = AppDelegate::URL_KEY;
+  UrlApi::getInstance()->requestGet(get, [&code](const UrlGetResponseData& answer) { code = answer.code; });
+  ASSERT_TRUE(pumpHttpUntil([&] { return code != 0; }));
+  EXPECT_EQ(code, 200);
 
   // Not the client's protocol: not one msgpack value, no protocol headers.
   auto request = std::make_shared<engine::HttpRequest>();

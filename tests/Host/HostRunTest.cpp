@@ -135,8 +135,9 @@ TEST_F(HostRunTest, AWindowThatLeavesWithItsSceneIsNoLongerOpen) {
   HostRun run(&app, until("SecondScene"), parsed("on scene FirstScene\n  tap GoButton\nend\n"));
   run.setPrinter([](unsigned long, const std::string&) {});
   ASSERT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
-  EXPECT_EQ(run.getLog()[1], "window TestWindow opened");
-  EXPECT_EQ(run.getLog()[3], "window TestWindow gone with its scene");
+  EXPECT_EQ(run.getLog(), (std::vector<std::string>{"scene FirstScene", "window TestWindow opened",
+                                                    "window TestWindow gone with its scene", "scene SecondScene",
+                                                    "running scene SecondScene"}));
   EXPECT_TRUE(run.getOpenWindows().empty());
 }
 
@@ -168,25 +169,28 @@ TEST_F(HostRunTest, KeepTappingTapsOnceASecondUntilItsNodeHides) {
   ASSERT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
   EXPECT_EQ(app.taps, 4);  // at about 0, 1, 2 and 3 s
   EXPECT_GE(app.acceptedAt, 2.5);
-  EXPECT_LT(app.acceptedAt, 3.2);
+  EXPECT_LT(app.acceptedAt, 3.5);
 }
 
 TEST_F(HostRunTest, EndsWithAReasonWhenTheTargetIsNotReached) {
   struct Case {
     std::string script;
+    std::string until;
     int frames;
     std::string reason;
   };
   const std::vector<Case> cases = {
-      {"wait scene SecondScene\n", 30, "SecondScene not reached in 30 frames"},
-      {"\n\ntap NoSuchButton\n", 3000, "script line 3 (the main steps): no node \"NoSuchButton\" shown after 20 s"},
-      {"on scene FirstScene\n  tap GoButton\nend\non window TestWindow\n  type CloseButton x\nend\n", 3000,
-       "script line 5 (window TestWindow): \"CloseButton\" is not a text field"},
+      {"wait scene SecondScene\n", "SecondScene", 30, "SecondScene not reached in 30 frames"},
+      {"\n\ntap NoSuchButton\n", "SecondScene", 3000,
+       "script line 3 (the main steps): no node \"NoSuchButton\" shown after 20 s"},
+      {"on scene FirstScene\n  tap GoButton\nend\non window TestWindow\n  type CloseButton x\nend\n", "SecondScene",
+       3000, "script line 5 (window TestWindow): \"CloseButton\" is not a text field"},
+      {"wait window TestWindow\n", "FirstScene", 100, "the script's main steps did not end in 100 frames"},
   };
   for (const Case& c : cases) {
     Director::getInstance()->reset();
     TwoSceneApp app;
-    HostRun run(&app, until("SecondScene", c.frames), parsed(c.script));
+    HostRun run(&app, until(c.until, c.frames), parsed(c.script));
     run.setPrinter([](unsigned long, const std::string&) {});
     EXPECT_EQ(run.run(), HostRun::EXIT_NOT_REACHED);
     EXPECT_EQ(run.getFailure(), c.reason);
@@ -194,18 +198,15 @@ TEST_F(HostRunTest, EndsWithAReasonWhenTheTargetIsNotReached) {
   }
 }
 
-TEST_F(HostRunTest, APictureStepWithoutPicturesIsReportedAndTheRunGoesOn) {
+TEST_F(HostRunTest, TheRunEndsAtTheTargetOnceTheMainStepsAreDone) {
   TwoSceneApp app;
-  HostRun run(&app, until("FirstScene"), parsed("picture title\n"));
+  HostRun run(&app, until("FirstScene"), parsed("wait 0.5\npicture title\n"));
   run.setPrinter([](unsigned long, const std::string&) {});
-  EXPECT_EQ(run.run(), HostRun::EXIT_REACHED);
-  // The target is reached in the first frame, before the step runs; run it against a later target.
-  Director::getInstance()->reset();
-  TwoSceneApp again;
-  HostRun second(&again, until("SecondScene", 10), parsed("picture title\n"));
-  second.setPrinter([](unsigned long, const std::string&) {});
-  second.run();
-  EXPECT_EQ(second.getLog()[1], "picture title not taken: pictures are not available in this build");
+  EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
+  EXPECT_GE(run.getFramesRun(), 30);
+  EXPECT_EQ(run.getLog(), (std::vector<std::string>{"scene FirstScene",
+                                                    "picture title not taken: pictures are not available in this build",
+                                                    "running scene FirstScene"}));
 }
 
 // Sends one request at launch and counts the frames until its answer.
@@ -243,7 +244,6 @@ TEST_F(HostRunTest, WaitsForARequestInFlightInsteadOfRacingFramesPastIt) {
   // 300 ms of real waiting took no frames of virtual time.
   EXPECT_LE(app.answeredAtFrame, 2);
   EXPECT_EQ(run.getLog()[0], "server /api/url/get 400");
-  HttpClient::destroyInstance();
 }
 
 TEST(HostRunUrlTest, PathOfAUrl) {
