@@ -12,6 +12,7 @@
 #include "Engine/GLView.h"
 #include "Engine/Scene.h"
 #include "Engine/Scheduler.h"
+#include "Render/PictureTaker.h"
 
 namespace engine {
 
@@ -41,6 +42,23 @@ int Host::stepFrames(int n) {
     director->mainLoop(FRAME_TIME);
   }
   return static_cast<int>(director->getTotalFrames() - before);
+}
+
+bool Host::enablePictures(const std::string& directory) {
+  pictures_ = PictureTaker::create(directory);
+  return pictures_ != nullptr;
+}
+
+bool Host::takePicture(const std::string& name, std::string& error) {
+  if (!pictures_) {
+    error = "pictures are off (no --pictures DIR)";
+    return false;
+  }
+  return pictures_->takePicture(name, error);
+}
+
+void Host::takeLastPicture() {
+  if (pictures_) pictures_->takeLastPicture();
 }
 
 void Host::enterBackground() {

@@ -86,6 +86,8 @@ bool HostOptions::parse(const std::vector<std::string>& args, HostOptions& out, 
       if (!value(out.until)) return false;
     } else if (arg == "--script") {
       if (!value(out.script)) return false;
+    } else if (arg == "--pictures") {
+      if (!value(out.pictures)) return false;
     } else if (arg == "--frames" || arg == "--width" || arg == "--height") {
       if (!value(v)) return false;
       long n = 0;
@@ -106,13 +108,14 @@ bool HostOptions::parse(const std::vector<std::string>& args, HostOptions& out, 
 
 std::string HostOptions::usage() {
   return "usage: tarvo [--server URL] [--data URL] [--fresh] [--until SCENE] [--frames N] [--script FILE]\n"
-         "             [--width W --height H]\n"
+         "             [--pictures DIR] [--width W --height H]\n"
          "  --server URL   API server (default: the setting api_end_point)\n"
          "  --data URL     data server, unless the server's url/get answer names one\n"
          "  --fresh        start from empty kept and cached data\n"
          "  --until SCENE  stop when this scene is reached (default MainScene)\n"
          "  --frames N     give up after N frames (default 36000)\n"
-         "  --script FILE  the player's steps (default Resources/scripts/default_player.txt)\n";
+         "  --script FILE  the player's steps (default Resources/scripts/default_player.txt)\n"
+         "  --pictures DIR save a PNG of each scene, each window opening, each picture step and the end\n";
 }
 
 bool HostOptions::apply(std::string& error) const {

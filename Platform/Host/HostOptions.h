@@ -18,6 +18,7 @@ class HostOptions {
   std::string until = DEFAULT_UNTIL;
   int frames = DEFAULT_FRAMES;
   std::string script;  // empty: the default player
+  std::string pictures;  // directory for screen pictures; empty: none drawn
   float width = 640;
   float height = 1136;
   bool help = false;

@@ -138,9 +138,14 @@ int HostRun::run() {
   Host host(app_, Size(options_.width, options_.height));
   host.setWaitForWork(true);
   Director* director = Director::getInstance();
-  if (!host.launch()) {
+  if (!options_.pictures.empty() && !host.enablePictures(options_.pictures)) {
+    failure_ = "cannot save pictures in " + options_.pictures;
+  } else if (!host.launch()) {
     failure_ = "the application did not launch";
   } else {
+    player_.setPictureTaker([&host](const std::string& name, std::string& error) {
+      return host.takePicture(name, error);
+    });
     while (failure_.empty()) {
       const bool reached = !landed_.empty() && landed_ == options_.until;
       if (reached && player_.isDone()) break;
@@ -161,6 +166,8 @@ int HostRun::run() {
       pruneWindows();
     }
   }
+  host.takeLastPicture();
+  player_.setPictureTaker(nullptr);
   report("running scene " + Host::describeScene(director->getRunningScene()));
   uninstall();
   return failure_.empty() ? EXIT_REACHED : EXIT_NOT_REACHED;

@@ -33,7 +33,6 @@ class HostRun {
 
   // Without a printer the lines go to stdout as "frame N: line".
   void setPrinter(Printer printer) { printer_ = std::move(printer); }
-  void setPictureTaker(ScriptPlayer::PictureTaker taker) { player_.setPictureTaker(std::move(taker)); }
 
   // Runs to the end; EXIT_REACHED when the target scene was reached, else EXIT_NOT_REACHED with the
   // reason in getFailure(). The last line reported names the running scene.

@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -77,7 +78,10 @@ bool launchToHome(int& frames) {
 }  // namespace
 
 int main() {
-  std::string dir = (std::filesystem::temp_directory_path() / "tarvo-startup-bench-XXXXXX").string();
+  const char* base = std::getenv("TARVO_TEST_TMP");
+  std::string dir = ((base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) /
+                     "tarvo-startup-bench-XXXXXX")
+                        .string();
   if (!mkdtemp(dir.data())) {
     std::printf("startup_home figure failed: no temporary directory\n");
     return 1;

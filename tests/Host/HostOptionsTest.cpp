@@ -17,7 +17,7 @@ TEST(HostOptionsTest, ParsesEveryOption) {
   HostOptions o;
   std::string error;
   ASSERT_TRUE(HostOptions::parse({"--server", "http://10.0.0.2:9000/api", "--data", "https://cdn.example/", "--fresh",
-                                  "--until", "TitleScene", "--frames", "120", "--script", "my.txt"},
+                                  "--until", "TitleScene", "--frames", "120", "--script", "my.txt", "--pictures", "pics"},
                                  o, error))
       << error;
   EXPECT_EQ(o.server, "http://10.0.0.2:9000/api/");  // the API paths are appended to it
@@ -26,6 +26,7 @@ TEST(HostOptionsTest, ParsesEveryOption) {
   EXPECT_EQ(o.until, "TitleScene");
   EXPECT_EQ(o.frames, 120);
   EXPECT_EQ(o.script, "my.txt");
+  EXPECT_EQ(o.pictures, "pics");
 
   ASSERT_TRUE(HostOptions::parse({}, o, error));
   EXPECT_EQ(o.until, "MainScene");
@@ -47,6 +48,7 @@ TEST(HostOptionsTest, RefusesBadOptionsAndValues) {
       {{"--data", "http://"}, "http:// or https:// URL"},
       {{"--until", ""}, "--until needs a value"},
       {{"--until"}, "--until needs a value"},
+      {{"--pictures"}, "--pictures needs a value"},
   };
   for (const auto& [args, message] : cases) {
     HostOptions o;

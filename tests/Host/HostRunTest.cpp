@@ -205,7 +205,7 @@ TEST_F(HostRunTest, TheRunEndsAtTheTargetOnceTheMainStepsAreDone) {
   EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
   EXPECT_GE(run.getFramesRun(), 30);
   EXPECT_EQ(run.getLog(), (std::vector<std::string>{"scene FirstScene",
-                                                    "picture title not taken: pictures are not available in this build",
+                                                    "picture title not taken: pictures are off (no --pictures DIR)",
                                                     "running scene FirstScene"}));
 }
 
