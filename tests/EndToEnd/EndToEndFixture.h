@@ -37,6 +37,7 @@ class EndToEndFixture : public ::testing::Test {
     std::filesystem::remove_all(NativeBridge::getCacheStoragePath(), ec);
     ClientDatabaseManager::getInstance()->clear();
     server = std::make_unique<testserver::LoopbackServer>(engine::Settings::getInstance()->getString("message_salt"));
+    server->setRejectBadRequests(true);  // as the standalone server does
     testserver::CannedWorld::install(*server);
     server->setRequestLog([this](const std::string& line) {
       std::lock_guard<std::mutex> lock(logMutex);

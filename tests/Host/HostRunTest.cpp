@@ -233,7 +233,6 @@ class OneRequestApp : public TestApp {
 
 TEST_F(HostRunTest, WaitsForARequestInFlightInsteadOfRacingFramesPastIt) {
   testserver::LoopbackServer server(Settings::getInstance()->getString("message_salt"));
-  server.setRejectBadRequests(false);
   server.enqueue("url/get", testserver::Reply::raw("", 400).after(300));
   OneRequestApp app(server.baseUrl() + "url/get");
   HostRun run(&app, until("Answered", 600), parsed("wait scene Answered\n"));

@@ -79,8 +79,9 @@ class LoopbackServer {
   std::string issueSession();
   std::string currentSessionId() const;
 
-  // A request that breaks the protocol is answered HTTP 400 with its problems as the body (on by
-  // default); off, it is answered as if it were sound and its problems are only recorded.
+  // When on, a request that breaks the protocol is answered HTTP 400 with its problems as the body (the
+  // standalone server); off (the default, for tests that look at problems() or send raw requests), it is
+  // answered from the script and its problems are only recorded.
   void setRejectBadRequests(bool reject);
   // Called on the server's thread with one line per request: "<path> <status>", and for a rejected
   // request ": " and its problems.
@@ -110,7 +111,7 @@ class LoopbackServer {
   std::map<std::string, Handler> handlers_;
   std::vector<RecordedRequest> requests_;
   bool sessionRequired_ = true;
-  bool rejectBad_ = true;
+  bool rejectBad_ = false;
   std::function<void(const std::string&)> log_;
   std::set<std::string> issued_;
   std::string session_;

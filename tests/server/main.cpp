@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   };
   try {
     testserver::LoopbackServer server(engine::Settings::getInstance()->getString("message_salt"), "/api/", port);
+    server.setRejectBadRequests(true);
     testserver::CannedWorld::install(server);
     testserver::ScriptedBattles battles(server);
     battles.addDemo(1);
