@@ -49,7 +49,7 @@ if [ -z "$api" ]; then
   cat "$tmp/server.log" >&2
   exit 1
 fi
-data=$(sed -n 's/^data server at //p' "$tmp/server.log")
+data=$(sed -n "s/^data server at //p" "$tmp/server.log")
 args=(--server "$api")
 [ -n "$data" ] && args+=(--data "$data")
 

@@ -22,15 +22,20 @@
 #include "Widget/CardBaseInfoCharaNode.h"
 #include "Widget/CardBaseInfoVarkeNode.h"
 #include "Widget/CardCollectionWindowLayer.h"
+#include "Widget/CardFilterSettingWindowLayer.h"
 #include "Widget/CardGrowWindowLayer.h"
 #include "Widget/CardHolderWindowLayer.h"
 #include "Widget/CardImageViewNode.h"
 #include "Widget/CardRarityIconNode.h"
 #include "Widget/CardResolutionWindowLayer.h"
+#include "Widget/CardSetSettingWindowLayer.h"
 #include "Widget/CardWindowLayer.h"
 #include "Widget/CharaCardListItemButtonNode.h"
 #include "Widget/CheckUserPolicyWindowLayer.h"
 #include "Widget/CheckWindowLayer.h"
+#include "Widget/ConfigWindowLayer.h"
+#include "Widget/ConnectWindowLayer.h"
+#include "Widget/DataSuccessionWindowLayer.h"
 #include "Widget/DeckListItemButtonNode.h"
 #include "Widget/DuelButtonNode.h"
 #include "Widget/DuelEventWindowLayer.h"
@@ -46,12 +51,14 @@
 #include "Widget/HelpWindowLayer.h"
 #include "Widget/InformationListItemButtonNode.h"
 #include "Widget/InformationWindowLayer.h"
+#include "Widget/InputTextWindowLayer.h"
 #include "Widget/ItemBaseInfoNode.h"
 #include "Widget/ItemIconNode.h"
 #include "Widget/LicenseWindowLayer.h"
 #include "Widget/LinkIconNode.h"
 #include "Widget/ListItemButtonNode.h"
 #include "Widget/ListItemSwitchNode.h"
+#include "Widget/LoadingWindowLayer.h"
 #include "Widget/MailWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
 #include "Widget/MissionButtonNode.h"
@@ -61,6 +68,7 @@
 #include "Widget/NumberSettingNode.h"
 #include "Widget/OpenPackWindowLayer.h"
 #include "Widget/PageButtonNode.h"
+#include "Widget/PageSettingWindowLayer.h"
 #include "Widget/PageViewNode.h"
 #include "Widget/PresentListItemButtonNode.h"
 #include "Widget/QuestListItemButtonNode.h"
@@ -87,6 +95,7 @@
 #include "Widget/UsePointButtonNode.h"
 #include "Widget/UserBaseInfoNode.h"
 #include "Widget/UserPolicyWindowLayer.h"
+#include "Widget/UserSearchSettingWindowLayer.h"
 #include "Widget/VarkeCardListItemButtonNode.h"
 #include "Widget/ZoomCardImageViewNode.h"
 
@@ -133,6 +142,10 @@ void GameCSLoader::initialize() {
   registerReader<SwitchSetNode>("SwitchSetNode");
   registerReader<NumberSettingNode>("NumberSettingNode");
   registerReader<InformationWindowLayer>("InformationWindowLayer");
+  registerReader<PageSettingWindowLayer>("PageSettingWindowLayer");
+  registerReader<UserSearchSettingWindowLayer>("UserSearchSettingWindowLayer");
+  registerReader<CardSetSettingWindowLayer>("CardSetSettingWindowLayer");
+  registerReader<ConfigWindowLayer>("ConfigWindowLayer");
   registerReader<BgMainLayer>("BgMainLayer");
   registerReader<HeaderLayer>("HeaderLayer");
   registerReader<FooterLayer>("FooterLayer");
@@ -140,6 +153,7 @@ void GameCSLoader::initialize() {
   registerReader<DuelButtonNode>("DuelButtonNode");
   registerReader<CardImageViewNode>("CardImageViewNode");
   registerReader<ZoomCardImageViewNode>("ZoomCardImageViewNode");
+  registerReader<InputTextWindowLayer>("InputTextWindowLayer");
   registerReader<NewNumberNode>("NewNumberNode");
   registerReader<ListItemButtonNode>("ListItemButtonNode");
   registerReader<ListItemSwitchNode>("ListItemSwitchNode");
@@ -170,10 +184,13 @@ void GameCSLoader::initialize() {
   registerReader<UseItemButtonNode>("UseItemButtonNode");
   registerReader<UsePointButtonNode>("UsePointButtonNode");
   registerReader<ArticleWindowLayer>("ArticleWindowLayer");
+  registerReader<ConnectWindowLayer>("ConnectWindowLayer");
   registerReader<SingleWordWindowLayer>("SingleWordWindowLayer");
+  registerReader<LoadingWindowLayer>("LoadingWindowLayer");
   registerReader<MailWindowLayer>("MailWindowLayer");
   registerReader<DuelEventWindowLayer>("DuelEventWindowLayer");
   registerReader<DuelQuestWindowLayer>("DuelQuestWindowLayer");
+  registerReader<CardFilterSettingWindowLayer>("CardFilterSettingWindowLayer");
   registerReader<CharaCardListItemButtonNode>("CharaCardListItemButtonNode");
   registerReader<VarkeCardListItemButtonNode>("VarkeCardListItemButtonNode");
   registerReader<SetSettingButtonNode>("SetSettingButtonNode");
@@ -195,6 +212,7 @@ void GameCSLoader::initialize() {
   registerReader<HelpWindowLayer>("HelpWindowLayer");
   registerReader<RankerListItemButtonNode>("RankerListItemButtonNode");
   registerReader<NoticeWindowLayer>("NoticeWindowLayer");
+  registerReader<DataSuccessionWindowLayer>("DataSuccessionWindowLayer");
   registerReader<SoftwareLicenseWindowLayer>("SoftwareLicenseWindowLayer");
   registerReader<LicenseWindowLayer>("LicenseWindowLayer");
   registerReader<SalementionWindowLayer>("SalementionWindowLayer");

@@ -64,7 +64,8 @@ std::string LoopbackServer::md5Hex(const std::string& text) {
   return out;
 }
 
-LoopbackServer::LoopbackServer(std::string salt, std::string basePath, int port)
+LoopbackServer::LoopbackServer(std::string salt, std::string basePath, int port,
+                               const std::function<void(httplib::Server&)>& mountRoutes)
     : salt_(std::move(salt)), basePath_(std::move(basePath)), http_(std::make_unique<httplib::Server>()) {
   // One request per connection, so that stopping never waits for an idle keep-alive connection.
   http_->set_keep_alive_max_count(1);
@@ -85,6 +86,17 @@ LoopbackServer::LoopbackServer(std::string salt, std::string basePath, int port)
       return;
     }
     res.set_content(bodyOf(reply, rec), "application/x-msgpack");
+  });
+  if (mountRoutes) mountRoutes(*http_);
+  // Every other request (the data server's files, a wrong method or path) is logged as it was answered.
+  http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+    if (req.method == "POST" && req.path.compare(0, basePath_.size(), basePath_) == 0) return;
+    std::function<void(const std::string&)> log;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      log = log_;
+    }
+    if (log) log(req.method + " " + req.path + " " + std::to_string(res.status));
   });
   if (port == 0) {
     port_ = http_->bind_to_any_port("127.0.0.1");

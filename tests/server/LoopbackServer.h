@@ -58,8 +58,9 @@ class LoopbackServer {
  public:
   using Handler = std::function<Reply(const RecordedRequest&)>;
 
-  // Port 0 takes an ephemeral port.
-  explicit LoopbackServer(std::string salt, std::string basePath = "/api/", int port = 0);
+  // Port 0 takes an ephemeral port. `mountRoutes` adds other routes (the data server's) before it listens.
+  explicit LoopbackServer(std::string salt, std::string basePath = "/api/", int port = 0,
+                          const std::function<void(httplib::Server&)>& mountRoutes = nullptr);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -83,8 +84,8 @@ class LoopbackServer {
   // standalone server); off (the default, for tests that look at problems() or send raw requests), it is
   // answered from the script and its problems are only recorded.
   void setRejectBadRequests(bool reject);
-  // Called on the server's thread with one line per request: "<path> <status>", and for a rejected
-  // request ": " and its problems.
+  // Called on the server's threads with one line per request: "<path> <status>" for an API call (and
+  // for a rejected one ": " and its problems), "<method> <URL path> <status>" for any other.
   void setRequestLog(std::function<void(const std::string& line)> log);
 
   std::vector<RecordedRequest> requests() const;

@@ -1,23 +1,33 @@
-// Standalone API server with a canned world, for running the game against it on this machine.
-//   tarvo_server [port]      (default 8080, 0 takes a free port; the API base URL is printed first)
-// Every request then prints one line, "<path> <status>"; a request that breaks the protocol is
-// answered HTTP 400 and its line says why.
+// Standalone API and data server with a canned world, for running the game against it on this machine.
+//   tarvo_server [port]      (default 8080, 0 takes a free port)
+// It prints "API server at URL" and "data server at URL", then one line per request: "<path> <status>";
+// a request that breaks the protocol is answered HTTP 400 and its line says why. The data server's files
+// are made at start in a temporary directory of their own, removed at exit.
+#include <stdlib.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "Base/Settings.h"
 #include "server/CannedWorld.h"
+#include "server/DataServer.h"
 #include "server/LoopbackServer.h"
 #include "server/ScriptedBattle.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
+
+std::string makeAssetDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tarvo-data-XXXXXX").string();
+  return mkdtemp(pattern.data()) ? pattern : "";
+}
 
 bool parsePort(const char* text, int& port) {
   errno = 0;
@@ -37,24 +47,38 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
+  auto* settings = engine::Settings::getInstance();
+  const std::string assets = makeAssetDir();
+  if (assets.empty()) {
+    std::fprintf(stderr, "no temporary directory for the data server\n");
+    return 1;
+  }
   std::mutex out;
   auto print = [&out](const std::string& line) {
     std::lock_guard<std::mutex> lock(out);
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
+  int code = 0;
   try {
-    testserver::LoopbackServer server(engine::Settings::getInstance()->getString("message_salt"), "/api/", port);
+    loopback::DataServer data(assets);
+    data.setCardFileSalt(settings->getString("card_file_salt"));
+    if (!testserver::CannedWorld::writeAssets(data, assets)) std::fprintf(stderr, "canned assets incomplete\n");
+    testserver::LoopbackServer server(settings->getString("message_salt"), "/api/", port,
+                                      [&data](httplib::Server& http) { data.mount(http, "/api/"); });
     server.setRejectBadRequests(true);
     testserver::CannedWorld::install(server);
     testserver::ScriptedBattles battles(server);
     battles.addDemo(1);
     print("API server at " + server.baseUrl());
+    print("data server at http://127.0.0.1:" + std::to_string(server.port()) + "/");
     server.setRequestLog(print);
     while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tarvo_server: %s\n", e.what());
-    return 1;
+    code = 1;
   }
-  return 0;
+  std::error_code ec;
+  std::filesystem::remove_all(assets, ec);
+  return code;
 }
