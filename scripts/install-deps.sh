@@ -8,7 +8,12 @@ PACKAGES=(
   libmsgpack-cxx-dev libsqlcipher-dev rapidjson-dev
   libcurl4-openssl-dev liblua5.4-dev libminizip-dev libssl-dev
   libcpp-httplib-dev libplist-dev libfreetype-dev fonts-droid-fallback fonts-dejavu-core
+  libcairo2-dev libjpeg62-turbo-dev
 )
+# scripts/fuzz.sh builds its libFuzzer binaries with clang.
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -18,6 +18,7 @@
 #include "Engine/TransitionFade.h"
 #include "GameData/DatetimeData.h"
 #include "GameData/Network/NetworkIndicator.h"
+#include "Scene/TitleScene.h"
 #include "Widget/BaseButtonNode.h"
 #include "Widget/MessageWindowLayer.h"
 
@@ -343,8 +344,7 @@ bool BaseScene::onFatalError(const NetworkClient::Code& code, const std::string&
     window->setOkButtonCallback([](BaseButtonNode*) { NativeBridge::openAppStore(); });
   }
   if (message.returnToTitle) {
-    // The hook point for handing a new TitleScene to replaceScene(), once the title scene exists.
-    window->setClosedCallback([](BaseWindowNode*) { engine::log("fatal server error: back to the title"); });
+    window->setClosedCallback([](BaseWindowNode*) { TitleScene::returnToTitle(); });
   }
   window->setText(message.text);
   addChild(window, FATAL_ERROR_WINDOW_Z_ORDER);

@@ -10,6 +10,7 @@
 #include "Engine/Director.h"
 #include "Engine/GLView.h"
 #include "Engine/Scene.h"
+#include "Render/PictureTaker.h"
 
 namespace engine {
 
@@ -35,6 +36,23 @@ int Host::stepFrames(int n) {
   unsigned long before = director->getTotalFrames();
   for (int i = 0; i < n && !director->isEnded(); ++i) director->mainLoop(FRAME_TIME);
   return static_cast<int>(director->getTotalFrames() - before);
+}
+
+bool Host::enablePictures(const std::string& directory) {
+  pictures_ = PictureTaker::create(directory);
+  return pictures_ != nullptr;
+}
+
+bool Host::takePicture(const std::string& name, std::string& error) {
+  if (!pictures_) {
+    error = "pictures are off (no --pictures DIR)";
+    return false;
+  }
+  return pictures_->takePicture(name, error);
+}
+
+void Host::takeLastPicture() {
+  if (pictures_) pictures_->takeLastPicture();
 }
 
 void Host::enterBackground() {

@@ -37,6 +37,13 @@ void openSandboxedLibraries(lua_State* L) {
   lua_pop(L, 1);
 }
 
+// Runs once the budget of a call is spent. From then on every instruction fails, so a script
+// that catches the error with pcall cannot keep running.
+void budgetExceeded(lua_State* L, lua_Debug*) {
+  lua_sethook(L, budgetExceeded, LUA_MASKCOUNT, 1);
+  luaL_error(L, "instruction budget exceeded");
+}
+
 }  // namespace
 
 LuaEngine* LuaEngine::getInstance() {
@@ -61,8 +68,24 @@ LuaEngine::~LuaEngine() {
 }
 
 int LuaEngine::run(int loadResult, const std::string& what) {
-  int result = loadResult;
-  if (result == LUA_OK) result = lua_pcall(state_, 0, 0, 0);
+  if (loadResult != LUA_OK) {
+    const char* message = lua_tostring(state_, -1);
+    log("LuaEngine: %s: %s", what.c_str(), message ? message : "error");
+    lua_pop(state_, 1);
+    return loadResult;
+  }
+  return protectedCall(0, what);
+}
+
+int LuaEngine::protectedCall(int nargs, const std::string& what) {
+  if (!state_) return 1;
+  // The budget covers the outermost call; a script that calls back into native code which calls
+  // a script again spends from the same budget.
+  const bool outermost = callDepth_++ == 0;
+  if (outermost && budget_ > 0) lua_sethook(state_, budgetExceeded, LUA_MASKCOUNT, budget_);
+  const int result = lua_pcall(state_, nargs, 0, 0);
+  if (outermost) lua_sethook(state_, nullptr, 0, 0);
+  --callDepth_;
   if (result != LUA_OK) {
     const char* message = lua_tostring(state_, -1);
     log("LuaEngine: %s: %s", what.c_str(), message ? message : "error");
@@ -97,13 +120,19 @@ int LuaEngine::executeGlobalFunction(const std::string& name) {
     log("LuaEngine: no global function %s", name.c_str());
     return 1;
   }
-  const int result = lua_pcall(state_, 0, 0, 0);
-  if (result != LUA_OK) {
-    const char* message = lua_tostring(state_, -1);
-    log("LuaEngine: %s: %s", name.c_str(), message ? message : "error");
+  return protectedCall(0, name);
+}
+
+int LuaEngine::executeGlobalFunction(const std::string& name, const std::string& argument) {
+  if (!state_) return 1;
+  lua_getglobal(state_, name.c_str());
+  if (!lua_isfunction(state_, -1)) {
     lua_pop(state_, 1);
+    log("LuaEngine: no global function %s", name.c_str());
+    return 1;
   }
-  return result;
+  lua_pushlstring(state_, argument.data(), argument.size());
+  return protectedCall(1, name);
 }
 
 void LuaEngine::registerFunction(const std::string& name, lua_CFunction function) {

@@ -25,6 +25,18 @@ class LuaEngine {
 
   // Calls a global function with no arguments in protected mode; 0 when it ran.
   int executeGlobalFunction(const std::string& name);
+  // The same with one string argument.
+  int executeGlobalFunction(const std::string& name, const std::string& argument);
+  // Calls the function pushed below its nargs arguments in protected mode, results dropped; 0
+  // when it ran. The function and the arguments are popped either way; errors are logged.
+  int protectedCall(int nargs, const std::string& what);
+
+  // Every call from native code into a script may run this many Lua instructions (nested calls
+  // included) before it is stopped with an error, so a broken or downloaded script cannot freeze
+  // the frame loop. 0 switches the limit off.
+  static constexpr int DEFAULT_INSTRUCTION_BUDGET = 1000000;
+  void setInstructionBudget(int budget) { budget_ = budget; }
+  int getInstructionBudget() const { return budget_; }
 
   // Registers a C function as a global.
   void registerFunction(const std::string& name, lua_CFunction function);
@@ -38,6 +50,8 @@ class LuaEngine {
   int run(int loadResult, const std::string& what);
 
   lua_State* state_ = nullptr;
+  int budget_ = DEFAULT_INSTRUCTION_BUDGET;
+  int callDepth_ = 0;
 };
 
 // Holds the script engine the game installs at start-up.

@@ -18,6 +18,7 @@
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/NetworkIndicator.h"
 #include "Native/JavaActivity.h"
+#include "Scene/TitleScene.h"
 #include "UI/LoadingBar.h"
 #include "UI/Text.h"
 #include "UI/TextBMFont.h"
@@ -216,12 +217,13 @@ TEST_F(DownloadCoordinatorTest, FailureWithDialogLeadsBackToTheTitle) {
   auto* text = static_cast<engine::ui::Text*>(engine::NodeDriver::findNode(windows[0], "Window/Text"));
   EXPECT_EQ(text->getString().rfind("エラーコード:2\n", 0), 0u);
   EXPECT_NE(text->getString().find(SystemText::get("ST_ERROR_RETURN_TO_TITLE")), std::string::npos);
-  EXPECT_FALSE(logged("back to the title"));
   step(20);  // the connecting overlay above finishes its opening and closing first
   ASSERT_EQ(windows[0]->getState(), BaseWindowNode::STATE_OPENED);
   ASSERT_TRUE(tap(windows[0], "Window/OkButton/Button"));
   step(13);
-  EXPECT_TRUE(logged("back to the title"));
+  EXPECT_EQ(windows[0]->getState(), BaseWindowNode::STATE_CLOSED);
+  step(60);
+  EXPECT_NE(dynamic_cast<TitleScene*>(engine::Director::getInstance()->getRunningScene()), nullptr);
 }
 
 TEST_F(DownloadCoordinatorTest, CardZipsByKeyAndDigest) {

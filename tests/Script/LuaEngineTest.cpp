@@ -11,6 +11,7 @@ extern "C" {
 
 #include "Base/Log.h"
 #include "Files/FileUtils.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ int recordCall(lua_State* L) {
 }
 
 TEST_F(LuaEngineTest, RunsFilesCallsGlobalsAndRegisteredFunctions) {
-  const std::string path = std::string(::testing::TempDir()) + "lua_engine_test.lua";
+  const std::string path = testenv::processTempDir() + "/lua_engine_test.lua";
   std::ofstream(path) << "count = 0\nfunction bump() count = count + 1; report('n' .. count) end\n";
 
   g_calls = 0;
@@ -77,6 +78,28 @@ TEST_F(LuaEngineTest, StateIsSandboxed) {
   EXPECT_NE(lua_->executeString("string.dump(print)"), 0);
   // Bytecode is refused: text chunks only.
   EXPECT_NE(lua_->executeString(std::string("\x1bLua", 4)), 0);
+}
+
+TEST_F(LuaEngineTest, RunawayScriptsAreStoppedByTheInstructionBudget) {
+  lua_->setInstructionBudget(100000);
+  const char* runaway[] = {
+      "while true do end",
+      // Catching the error inside the script does not keep it alive.
+      "while true do pcall(function() while true do end end) end",
+  };
+  for (const char* code : runaway) {
+    logs_.clear();
+    EXPECT_NE(lua_->executeString(code), 0) << code;
+    EXPECT_NE(logs_.find("instruction budget exceeded"), std::string::npos) << code;
+  }
+  EXPECT_EQ(lua_->executeString("function spin() while true do end end"), 0);
+  EXPECT_NE(lua_->executeGlobalFunction("spin"), 0);
+
+  // Each call gets a fresh budget: a second short call runs, and so does work just under the limit.
+  EXPECT_EQ(lua_->executeString("n = 0 for i = 1, 1000 do n = n + i end"), 0);
+  EXPECT_EQ(global("n"), "500500");
+  EXPECT_EQ(lua_->executeString("for i = 1, 20000 do end"), 0);
+  EXPECT_EQ(lua_gettop(lua_->getLuaState()), 0);
 }
 
 }  // namespace

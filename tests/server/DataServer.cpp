@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "server/LoopbackServer.h"
 
@@ -54,7 +55,7 @@ bool DataServer::start() {
   port_ = own_.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) return false;
   thread_ = std::thread([this] { own_.listen_after_bind(); });
-  // A stop() before the loop runs would be lost and the join would wait for ever.
+  // A stop() before the loop runs would be lost and the join would never return.
   while (!own_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
 }

@@ -25,6 +25,7 @@
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/NetworkIndicator.h"
 #include "Net/AssetPath.h"
+#include "Scene/TitleScene.h"
 #include "Widget/LoadingWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
 #include "Widget/ScrollViewTextParser.h"
@@ -635,12 +636,12 @@ void ResourceManager::onDownloadEnd(int result, int errorType) {
       replaceFirst(text, "%code%", std::to_string(errorType));
       replaceFirst(text, "%return_to_title%", SystemText::get("ST_ERROR_RETURN_TO_TITLE"));
       window->setText(text);
-      window->setClosedCallback([this](BaseWindowNode*) { returnToTitle(); });
+      window->setClosedCallback([](BaseWindowNode*) { TitleScene::returnToTitle(); });
       scene->addChild(window, ERROR_WINDOW_Z_ORDER);
       window->open();
     } else {
       engine::log("ResourceManager : download failed (%d), no message window", errorType);
-      returnToTitle();
+      TitleScene::returnToTitle();
     }
   } else if (endCallback_) {
     // Taken out first: a callback that starts the next run sets its own.
@@ -651,11 +652,6 @@ void ResourceManager::onDownloadEnd(int result, int errorType) {
     callback(this, downloadResult);
   }
   if (scene) scene->release();
-}
-
-void ResourceManager::returnToTitle() {
-  // The hook point for handing a new TitleScene to BaseScene::replaceScene(), once the title scene exists.
-  engine::log("ResourceManager : download failed, back to the title");
 }
 
 void ResourceManager::clearCache() {

@@ -1,0 +1,38 @@
+#include "Duel/Effect/EffectAttackAll.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Duel/Effect/EffectParamUtil.h"
+
+const char* const EffectAttackAll::LWF_FILE_PATH = "lwf/Effect/E_atk.lwf";
+const char* const EffectAttackAll::LUA_FILE_PATH = "lwf/Effect/E_atk.lua";
+const char* const EffectAttackAll::INSTANCE_NAME_PATTERN = "attack_all_effect_%d";
+int EffectAttackAll::s_NameCount = 0;
+
+EffectAttackAll::EffectAttackAll(LwfScene* scene) : EffectBase(scene) {}
+
+EffectAttackAll::EffectAttackAll(LwfScene* scene, std::vector<AttackAllEffectParam> params) : EffectAttackAll(scene) {
+  params_ = std::move(params);
+}
+
+AttackAllEffectParam EffectAttackAll::createParam(DuelSide side, AttackAllEffectType type) {
+  return AttackAllEffectParam{side, type};
+}
+
+std::string EffectAttackAll::getEffectTypeName(AttackAllEffectType type) {
+  static const char* const kNames[] = {"ATK_ALL"};
+  return effectTypeName(kNames, type);
+}
+
+void EffectAttackAll::createInstanceName() {
+  char name[64];
+  std::snprintf(name, sizeof(name), INSTANCE_NAME_PATTERN, EffectAttackAll::s_NameCount);
+  ++EffectAttackAll::s_NameCount;
+  setInstanceName(name);
+}
+
+void EffectAttackAll::setEffectParameter(lua_State* L) {
+  for (const AttackAllEffectParam& p : params_)
+    callSetter(L, "setAttackScreenEffect", getSideName(p.side), getEffectTypeName(p.type));
+}
