@@ -64,7 +64,9 @@ void setStringMember(rapidjson::Document& doc, const char* name, const std::stri
   }
 }
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 void replaceFirst(std::string& text, const std::string& placeholder, const std::string& value) {
   const auto pos = text.find(placeholder);
@@ -393,7 +395,8 @@ void ResourceManager::registerTargetCardResource(const CardResourceType& kind, c
   if (downloading_) return;
   const std::string key = getCardResourceKey(cardNumber);
   if (key.empty() || (kind != CARD_RESOURCE_TYPE_IMAGE && kind != CARD_RESOURCE_TYPE_EFFECT)) {
-    engine::log("ResourceManager : refused card resource \"%s\" of kind %d", cardNumber.c_str(), static_cast<int>(kind));
+    engine::log("ResourceManager : refused card resource \"%s\" of kind %d", cardNumber.c_str(),
+                static_cast<int>(kind));
     return;
   }
   if (force) {
@@ -456,8 +459,7 @@ void ResourceManager::registerTargetDynamicResource() {
   const std::string encoded = engine::base64Encode(list);
   if (encoded.empty()) return;
   // Sent as plain Base64: the server reads the query as it stands.
-  const std::string url =
-      GameDataManager::getInstance()->getUrlData()->getApiEndPoint() + CARD_MANIFEST_API + encoded;
+  const std::string url = GameDataManager::getInstance()->getUrlData()->getApiEndPoint() + CARD_MANIFEST_API + encoded;
 
   const std::string originPath = getOriginManifestFilePath(CARD_TARGET_NAME);
   auto origin = loadManifest(originPath);
