@@ -162,15 +162,18 @@ TEST_F(AnimationNodeTest, CallsThatFailOrRemoveTheNodeAreSafe) {
   auto* node = engine::AnimationNode::create(write("three.lwf", kThreeFrames), lua_);
   ASSERT_NE(node, nullptr);
   EXPECT_NE(logs_.find("set no instance name"), std::string::npos);
+  node->retain();  // the test looks at it after the scene has let go
   scene->addChild(node);
   node->addEventHandler("hit", [node] { node->removeFromParent(); });
   step(12);
+  EXPECT_EQ(node->getParent(), nullptr);
   EXPECT_EQ(calls_, (std::vector<std::string>{"-"}));
   // Off the scene it no longer advances.
   int dones = 0;
   node->addEventHandler("done", [&] { ++dones; });
   step(30);
   EXPECT_EQ(dones, 0);
+  node->release();
 }
 
 }  // namespace
