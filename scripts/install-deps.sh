@@ -8,6 +8,7 @@ PACKAGES=(
   libmsgpack-cxx-dev libsqlcipher-dev rapidjson-dev
   libcurl4-openssl-dev liblua5.4-dev libminizip-dev libssl-dev
   libcpp-httplib-dev libplist-dev libfreetype-dev fonts-droid-fallback fonts-dejavu-core
+  libcairo2-dev libjpeg62-turbo-dev
 )
 
 missing=()

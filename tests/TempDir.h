@@ -3,19 +3,21 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace testenv {
 
-// A fresh directory per call below $TARVO_TEST_TMP (ctest runs every case in its own process, in
-// parallel); "" when it cannot be made.
+// This test process's own temporary directory (below $TARVO_TEST_TMP, else the system's), made on first
+// use and removed when the process exits; "" when it cannot be made. ctest runs every case in its own
+// process, in parallel, and two checkouts may test at once, so nothing is written at a fixed name.
+std::string processTempDir();
+
+// A fresh directory per call below the process's temporary directory; "" when it cannot be made.
 inline std::string makeTempDir(const std::string& tag) {
-  const char* base = std::getenv("TARVO_TEST_TMP");
-  std::filesystem::path root = base && *base ? base : std::filesystem::temp_directory_path().string();
-  std::filesystem::create_directories(root);
-  std::string pattern = (root / (tag + "-XXXXXX")).string();
+  const std::string root = processTempDir();
+  if (root.empty()) return "";
+  std::string pattern = root + "/" + tag + "-XXXXXX";
   if (!mkdtemp(pattern.data())) return "";
   return pattern;
 }
@@ -23,7 +25,7 @@ inline std::string makeTempDir(const std::string& tag) {
 // A fresh directory for one test, removed afterwards.
 class TempDir {
  public:
-  TempDir() : path_(makeTempDir("dl")) {
+  explicit TempDir(const std::string& tag = "dl") : path_(makeTempDir(tag)) {
     if (path_.empty()) ADD_FAILURE() << "no temporary directory";
   }
   ~TempDir() {

@@ -1,18 +1,29 @@
 // Linked into every test executable: ctest runs each case in its own process, in parallel, so each
-// process gets its own app files directory below $TARVO_FILES_DIR, removed again at exit.
+// process gets its own app files directory below $TARVO_FILES_DIR and its own temporary directory,
+// both removed again at exit.
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "TempDir.h"
+
 namespace {
 
 std::string g_processFilesDir;
+std::string g_processTempDir;
 
-void removeProcessFilesDir() {
+void removeProcessDirs() {
   std::error_code ec;
-  std::filesystem::remove_all(g_processFilesDir, ec);
+  if (!g_processFilesDir.empty()) std::filesystem::remove_all(g_processFilesDir, ec);
+  if (!g_processTempDir.empty()) std::filesystem::remove_all(g_processTempDir, ec);
+}
+
+void removeAtExit() {
+  static const bool registered = [] { return std::atexit(removeProcessDirs) == 0; }();
+  (void)registered;
 }
 
 const bool g_processFilesDirSet = [] {
@@ -20,8 +31,27 @@ const bool g_processFilesDirSet = [] {
   if (!base || !*base) return false;
   g_processFilesDir = std::string(base) + "/p" + std::to_string(getpid());
   setenv("TARVO_FILES_DIR", g_processFilesDir.c_str(), 1);
-  std::atexit(removeProcessFilesDir);
+  removeAtExit();
   return true;
 }();
 
 }  // namespace
+
+namespace testenv {
+
+std::string processTempDir() {
+  if (!g_processTempDir.empty()) return g_processTempDir;
+  const char* base = std::getenv("TARVO_TEST_TMP");
+  std::error_code ec;
+  const std::filesystem::path root = base && *base ? std::filesystem::path(base)
+                                                   : std::filesystem::temp_directory_path(ec);
+  if (root.empty()) return "";
+  std::filesystem::create_directories(root, ec);
+  std::string pattern = (root / ("t" + std::to_string(getpid()) + "-XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) return "";
+  g_processTempDir = pattern;
+  removeAtExit();
+  return g_processTempDir;
+}
+
+}  // namespace testenv

@@ -9,19 +9,19 @@
 #include "Core/SoundManager.h"
 #include "Core/UrlScheme.h"
 #include "Engine/Director.h"
-#include "Engine/Scene.h"
 #include "Files/FileUtils.h"
+#include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/UrlApi.h"
 #include "Native/JavaActivity.h"
+#include "Scene/TitleScene.h"
 #include "Script/LuaEngine.h"
 
 const char* const AppDelegate::VIEW_NAME = "My Game";
 const char* const AppDelegate::URL_KEY = "production";
 const char* const AppDelegate::CONVERSION_METHOD = "sendConversion";
 const char* const AppDelegate::CONVERSION_SIGNATURE = "(Ljava/lang/String;)V";
-const char* const AppDelegate::PLAIN_SCENE_NAME = "PlainScene";
 
 void AppDelegate::initGLContextAttrs() {
   engine::GLContextAttrs attrs;
@@ -65,10 +65,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   request.key = URL_KEY;
   if (UrlApi* api = UrlApi::getInstance()) api->requestGet(request, &AppDelegate::onUrlGetResponse);
 
-  // The title scene takes this place once it exists.
-  engine::Scene* scene = engine::Scene::create();
-  if (scene) scene->setName(PLAIN_SCENE_NAME);
-  director->runWithScene(scene);
+  // A refused master-data check or page starts over from the title.
+  ClientDatabaseManager::setReturnToTitleHandler(&TitleScene::returnToTitle);
+  director->runWithScene(TitleScene::create());
   return true;
 }
 

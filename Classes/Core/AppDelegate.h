@@ -15,7 +15,6 @@ class AppDelegate : public engine::Application {
   static const char* const CONVERSION_METHOD;
   static const char* const CONVERSION_SIGNATURE;
   // Name of the scene run until a title scene exists.
-  static const char* const PLAIN_SCENE_NAME;
 
   AppDelegate() = default;
   ~AppDelegate() override = default;

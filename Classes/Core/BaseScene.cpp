@@ -17,6 +17,7 @@
 #include "Engine/Director.h"
 #include "Engine/TransitionFade.h"
 #include "GameData/DatetimeData.h"
+#include "Scene/TitleScene.h"
 #include "Widget/BaseButtonNode.h"
 #include "Widget/MessageWindowLayer.h"
 
@@ -330,8 +331,7 @@ bool BaseScene::makeFatalErrorMessage(const NetworkClient::Code& code, const std
 bool BaseScene::onFatalError(const NetworkClient::Code& code, const std::string& serverMessage) {
   FatalErrorMessage message;
   if (!makeFatalErrorMessage(code, serverMessage, message)) return false;
-  // Still to come with its owner: hiding this scene's connecting indicator
-  // (NetworkIndicator::setVisible(false, this)).
+  // INDICATOR_PENDING hide
   auto* window = GameCSLoader::createNode<MessageWindowLayer*>(message.layoutPath);
   if (!window) {
     engine::log("fatal server error %d: no message window %s: %s", static_cast<int>(code), message.layoutPath.c_str(),
@@ -343,8 +343,7 @@ bool BaseScene::onFatalError(const NetworkClient::Code& code, const std::string&
     window->setOkButtonCallback([](BaseButtonNode*) { NativeBridge::openAppStore(); });
   }
   if (message.returnToTitle) {
-    // The hook point for handing a new TitleScene to replaceScene(), once the title scene exists.
-    window->setClosedCallback([](BaseWindowNode*) { engine::log("fatal server error: back to the title"); });
+    window->setClosedCallback([](BaseWindowNode*) { TitleScene::returnToTitle(); });
   }
   window->setText(message.text);
   addChild(window, FATAL_ERROR_WINDOW_Z_ORDER);

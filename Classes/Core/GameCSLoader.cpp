@@ -13,16 +13,22 @@
 #include "Widget/BaseSliderNode.h"
 #include "Widget/BaseSwitchNode.h"
 #include "Widget/BaseWidgetNode.h"
+#include "Widget/BgGachaLayer.h"
+#include "Widget/BgMainLayer.h"
+#include "Widget/BgPackOpenLayer.h"
 #include "Widget/CardRarityIconNode.h"
 #include "Widget/CheckUserPolicyWindowLayer.h"
 #include "Widget/CheckWindowLayer.h"
 #include "Widget/DuelButtonNode.h"
 #include "Widget/DuelEventWindowLayer.h"
 #include "Widget/DuelQuestWindowLayer.h"
+#include "Widget/FooterLayer.h"
 #include "Widget/FriendSearchResultWindowLayer.h"
 #include "Widget/FriendWindowLayer.h"
 #include "Widget/GachaUseTicketWindowLayer.h"
+#include "Widget/HeaderLayer.h"
 #include "Widget/HelpWindowLayer.h"
+#include "Widget/InformationWindowLayer.h"
 #include "Widget/ItemIconNode.h"
 #include "Widget/LicenseWindowLayer.h"
 #include "Widget/ListItemButtonNode.h"
@@ -35,6 +41,7 @@
 #include "Widget/NumberSettingNode.h"
 #include "Widget/PageButtonNode.h"
 #include "Widget/PageViewNode.h"
+#include "Widget/RollingFlashAnimeNode.h"
 #include "Widget/SalementionWindowLayer.h"
 #include "Widget/ScrollViewNode.h"
 #include "Widget/SelectWindowLayer.h"
@@ -47,6 +54,10 @@
 #include "Widget/TextBoxNode.h"
 #include "Widget/TextLabelListItemSwitchNode.h"
 #include "Widget/TextScrollViewNode.h"
+#include "Widget/TitleLayer.h"
+#include "Widget/TwinkleRAnimeNode.h"
+#include "Widget/TwinkleRRAnimeNode.h"
+#include "Widget/TwinkleRRRAnimeNode.h"
 #include "Widget/UseItemButtonNode.h"
 #include "Widget/UsePointButtonNode.h"
 #include "Widget/UserPolicyWindowLayer.h"
@@ -90,11 +101,16 @@ void GameCSLoader::initialize() {
   registerReader<BaseProgressBarNode>("BaseProgressBarNode");
   registerReader<SwitchSetNode>("SwitchSetNode");
   registerReader<NumberSettingNode>("NumberSettingNode");
+  registerReader<InformationWindowLayer>("InformationWindowLayer");
+  registerReader<BgMainLayer>("BgMainLayer");
+  registerReader<HeaderLayer>("HeaderLayer");
+  registerReader<FooterLayer>("FooterLayer");
   registerReader<MissionButtonNode>("MissionButtonNode");
   registerReader<DuelButtonNode>("DuelButtonNode");
   registerReader<NewNumberNode>("NewNumberNode");
   registerReader<ListItemButtonNode>("ListItemButtonNode");
   registerReader<ListItemSwitchNode>("ListItemSwitchNode");
+  registerReader<BgGachaLayer>("BgGachaLayer");
   registerReader<FriendWindowLayer>("FriendWindowLayer");
   registerReader<FriendSearchResultWindowLayer>("FriendSearchResultWindowLayer");
   registerReader<ApprovalWindowLayer>("ApprovalWindowLayer");
@@ -112,7 +128,13 @@ void GameCSLoader::initialize() {
   registerReader<CardRarityIconNode>("CardRarityIconNode");
   registerReader<CheckUserPolicyWindowLayer>("CheckUserPolicyWindowLayer");
   registerReader<UserPolicyWindowLayer>("UserPolicyWindowLayer");
+  registerReader<TitleLayer>("TitleLayer");
   registerReader<MessageWindowLayer>("MessageWindowLayer");
+  registerReader<BgPackOpenLayer>("BgPackOpenLayer");
+  registerReader<RollingFlashAnimeNode>("RollingFlashAnimeNode");
+  registerReader<TwinkleRAnimeNode>("TwinkleRAnimeNode");
+  registerReader<TwinkleRRAnimeNode>("TwinkleRRAnimeNode");
+  registerReader<TwinkleRRRAnimeNode>("TwinkleRRRAnimeNode");
   registerReader<CheckWindowLayer>("CheckWindowLayer");
   registerReader<SelectWindowLayer>("SelectWindowLayer");
   registerReader<HelpWindowLayer>("HelpWindowLayer");

@@ -4,7 +4,7 @@
 
 #include "Core/NativeBridge.h"
 
-int TimeUtil::getUnixTime(const std::string& date) {
+int64_t TimeUtil::getUnixTime(const std::string& date) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   NativeBridge::utcStrToLocalTime(date, year, month, day, hour, minute, second);
   std::tm tm{};
@@ -15,13 +15,14 @@ int TimeUtil::getUnixTime(const std::string& date) {
   tm.tm_min = minute;
   tm.tm_sec = second;
   tm.tm_isdst = -1;
-  return static_cast<int>(std::mktime(&tm));
+  return static_cast<int64_t>(std::mktime(&tm));
 }
 
-int TimeUtil::getTimeLeftDay(const std::string& date) { return getTimeLeftSec(date) / 86400; }
+// The bridge gives four-digit years, so whole days and hours always fit an int.
+int TimeUtil::getTimeLeftDay(const std::string& date) { return static_cast<int>(getTimeLeftSec(date) / 86400); }
 
-int TimeUtil::getTimeLeftHour(const std::string& date) { return getTimeLeftSec(date) / 3600; }
+int TimeUtil::getTimeLeftHour(const std::string& date) { return static_cast<int>(getTimeLeftSec(date) / 3600); }
 
-int TimeUtil::getTimeLeftSec(const std::string& date) {
-  return getUnixTime(date) - static_cast<int>(std::time(nullptr));
+int64_t TimeUtil::getTimeLeftSec(const std::string& date) {
+  return getUnixTime(date) - static_cast<int64_t>(std::time(nullptr));
 }

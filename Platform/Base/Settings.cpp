@@ -10,6 +10,11 @@
 
 namespace engine {
 
+const char* const Settings::KEYS[] = {
+    "api_end_point", "data_server_url", "db_passphrase", "message_salt", "device_id_password", "card_file_salt",
+    nullptr,
+};
+
 Settings* Settings::getInstance() {
   // First use reads $TARVO_SETTINGS, or the shipped file.
   static Settings* instance = [] {
@@ -38,14 +43,27 @@ bool Settings::loadFile(const std::string& path) {
   }
   std::map<std::string, std::string> read;
   for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
+    // A key is its whole length: "db_passphrase\u0000x" must not stand for "db_passphrase".
+    const std::string key(it->name.GetString(), it->name.GetStringLength());
+    if (!isKnownKey(key)) {
+      log("Settings: %s: a key that is not a setting is ignored", path.c_str());
+      continue;
+    }
     if (!it->value.IsString()) {
-      log("Settings: %s: value of \"%s\" is not a string", path.c_str(), it->name.GetString());
+      log("Settings: %s: value of \"%s\" is not a string", path.c_str(), key.c_str());
       return false;
     }
-    read[it->name.GetString()] = std::string(it->value.GetString(), it->value.GetStringLength());
+    read[key] = std::string(it->value.GetString(), it->value.GetStringLength());
   }
   for (auto& kv : read) values_[kv.first] = kv.second;
   return true;
+}
+
+bool Settings::isKnownKey(const std::string& key) {
+  for (const char* const* known = KEYS; *known; ++known) {
+    if (key == *known) return true;
+  }
+  return false;
 }
 
 std::string Settings::getString(const std::string& key, const std::string& fallback) const {

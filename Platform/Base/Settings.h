@@ -12,6 +12,10 @@ class Settings {
   // The process-wide settings; the first call loads $TARVO_SETTINGS or, when unset, the shipped file.
   static Settings* getInstance();
 
+  // The keys a settings file may set, ending with nullptr; the file's other keys are ignored.
+  static const char* const KEYS[];
+  static bool isKnownKey(const std::string& key);
+
   // Loads the file; keys already set stay unless the file names them. Returns false when the
   // file is missing or is not a JSON object of strings (nothing is changed then).
   bool loadFile(const std::string& path);

@@ -1,5 +1,9 @@
 #include "Engine/Application.h"
 
+#include <variant>
+
+#include "Native/JavaActivity.h"
+
 namespace engine {
 
 namespace {
@@ -13,5 +17,13 @@ Application::~Application() {
 }
 
 Application* Application::getInstance() { return current; }
+
+bool Application::openURL(const std::string& url) {
+  const auto* method = JavaActivity::getInstance()->findStaticMethod("openURL", "(Ljava/lang/String;)Z");
+  if (!method) return false;
+  const JavaValue answer = (*method)({url});
+  const int* taken = std::get_if<int>(&answer);
+  return taken && *taken != 0;
+}
 
 }  // namespace engine

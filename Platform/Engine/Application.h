@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 // The app object the host drives: context attributes first, then the launch, then any number of
@@ -16,6 +18,9 @@ class Application {
   virtual bool applicationDidFinishLaunching() = 0;
   virtual void applicationDidEnterBackground() = 0;
   virtual void applicationWillEnterForeground() = 0;
+
+  // Hands the URL to the system browser through the Java activity; false when nothing took it.
+  static bool openURL(const std::string& url);
 
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;

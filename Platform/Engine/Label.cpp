@@ -85,10 +85,9 @@ const FontMetrics& Label::metrics() const {
   return activeMetrics_ ? *activeMetrics_ : *getSystemFontMetrics();
 }
 
-float Label::getLineHeight() const {
-  const float size = type_ == LabelType::BMFONT ? kBMFallbackSize : fontSize_;
-  return metrics().lineHeight(size);
-}
+float Label::getLayoutFontSize() const { return type_ == LabelType::BMFONT ? kBMFallbackSize : fontSize_; }
+
+float Label::getLineHeight() const { return metrics().lineHeight(getLayoutFontSize()); }
 
 void Label::setString(const std::string& text) {
   text_ = text;

@@ -70,12 +70,15 @@ class Label : public Node {
     outlineSize_ = size;
   }
   int getOutlineSize() const { return outlineSize_; }
+  const Color4B& getOutlineColor() const { return outlineColor_; }
   void enableShadow(const Color4B& color, const Size& offset) {
     shadowColor_ = color;
     shadowOffset_ = offset;
     shadowEnabled_ = true;
   }
   bool isShadowEnabled() const { return shadowEnabled_; }
+  const Color4B& getShadowColor() const { return shadowColor_; }
+  const Size& getShadowOffset() const { return shadowOffset_; }
   void disableEffect() {
     outlineSize_ = 0;
     shadowEnabled_ = false;
@@ -83,6 +86,10 @@ class Label : public Node {
 
   // x of a line's left edge inside the label, by the horizontal alignment.
   float getLineOffsetX(int line) const;
+  // The metrics the lines were laid out with, so drawing places glyphs where layout measured them.
+  const FontMetrics& getFontMetrics() const { return metrics(); }
+  // The size glyphs are laid out at (a bitmap font's own size is its description's).
+  float getLayoutFontSize() const;
 
  protected:
   Label() = default;

@@ -47,6 +47,14 @@ class Sprite : public Node {
   void setFlippedY(bool flipped) { flippedY_ = flipped; }
   bool isFlippedY() const { return flippedY_; }
 
+  // A flat colour to show where the picture file is missing (layouts give one so screens without
+  // assets still look like themselves).
+  void setFillColor(const Color4B& color) {
+    fillColor_ = color;
+    hasFillColor_ = true;
+  }
+  bool hasFillColor() const { return hasFillColor_; }
+  const Color4B& getFillColor() const { return fillColor_; }
   // The shader the sprite draws with (the plain textured one by default).
   void setGLProgram(GLProgram* program);
   GLProgram* getGLProgram() const { return program_; }
@@ -65,6 +73,8 @@ class Sprite : public Node {
   std::string resourceName_;
   bool flippedX_ = false;
   bool flippedY_ = false;
+  Color4B fillColor_;
+  bool hasFillColor_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -70,13 +71,11 @@ Value fromPlist(plist_t node) {
       plist_get_real_val(node, &d);
       return Value(d);
     }
-    case PLIST_STRING:
-    case PLIST_KEY: {
-      char* s = nullptr;
-      plist_get_string_val(node, &s);
-      Value v(s ? std::string(s) : std::string());
-      free(s);
-      return v;
+    case PLIST_STRING: {
+      // By pointer and length: the copying getter asserts when a string holds a NUL.
+      uint64_t length = 0;
+      const char* s = plist_get_string_ptr(node, &length);
+      return Value(s ? std::string(s, static_cast<std::size_t>(length)) : std::string());
     }
     case PLIST_ARRAY: {
       ValueVector vec;
@@ -145,8 +144,18 @@ plist_t toPlist(const Value& value) {
   return nullptr;
 }
 
+bool isBinaryPlist(const Data& data) {
+  static const char kMagic[] = "bplist00";
+  return data.getSize() >= sizeof(kMagic) - 1 && std::memcmp(data.getBytes(), kMagic, sizeof(kMagic) - 1) == 0;
+}
+
+// The parsed tree, or none for an empty or unreadable file. XML cannot hold a NUL byte, and the library
+// aborts the process on a string that does, so such a file is unreadable before it is parsed.
 PlistPtr readPlist(const Data& data) {
   plist_t root = nullptr;
+  if (data.getSize() > 0 && !isBinaryPlist(data) && std::memchr(data.getBytes(), '\0', data.getSize())) {
+    return PlistPtr();
+  }
   if (data.getSize() > 0 && data.getSize() < UINT32_MAX) {
     plist_from_memory(reinterpret_cast<const char*>(data.getBytes()), static_cast<uint32_t>(data.getSize()), &root);
   }

@@ -10,6 +10,7 @@
 #include "Engine/Director.h"
 #include "Engine/GLView.h"
 #include "Engine/Scene.h"
+#include "Render/PictureTaker.h"
 
 namespace engine {
 
@@ -33,8 +34,22 @@ bool Host::launch() {
 int Host::stepFrames(int n) {
   Director* director = Director::getInstance();
   unsigned long before = director->getTotalFrames();
-  for (int i = 0; i < n && !director->isEnded(); ++i) director->mainLoop(FRAME_TIME);
+  for (int i = 0; i < n && !director->isEnded(); ++i) {
+    director->mainLoop(FRAME_TIME);
+    if (pictures_) pictures_->onFrameEnd();
+  }
   return static_cast<int>(director->getTotalFrames() - before);
+}
+
+bool Host::enablePictures(const std::string& directory) {
+  pictures_ = PictureTaker::create(directory);
+  return pictures_ != nullptr;
+}
+
+bool Host::takePicture(const std::string& name) { return pictures_ && pictures_->takePicture(name); }
+
+void Host::takeLastPicture() {
+  if (pictures_) pictures_->takeLastPicture();
 }
 
 void Host::enterBackground() {

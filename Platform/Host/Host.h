@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Engine/Geometry.h"
@@ -8,6 +9,7 @@ namespace engine {
 
 class Application;
 class GLView;
+class PictureTaker;
 class Scene;
 
 // The desktop stand-in for the device: makes the surface (a GL view of the frame size), launches the
@@ -26,6 +28,17 @@ class Host {
   void enterBackground();
   void enterForeground();
 
+  // Saves PNG pictures of what a player sees into `directory` (made when missing) from now on: after every
+  // scene change once its fade is over, after every window opening once its animation is over, and on
+  // demand. False when the directory cannot be made.
+  bool enablePictures(const std::string& directory);
+  // A picture of the running scene now, named after it and `name`; false when pictures are off or the
+  // file cannot be saved.
+  bool takePicture(const std::string& name);
+  // The last picture of a run (nothing when pictures are off).
+  void takeLastPicture();
+  PictureTaker* getPictureTaker() const { return pictures_.get(); }
+
   GLView* getView() const { return view_; }
   const Size& getFrameSize() const { return frameSize_; }
 
@@ -39,6 +52,7 @@ class Host {
   Application* app_;
   Size frameSize_;
   GLView* view_ = nullptr;  // retained
+  std::unique_ptr<PictureTaker> pictures_;  // null while pictures are off: drawing then costs nothing
 };
 
 }  // namespace engine

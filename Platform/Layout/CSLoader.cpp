@@ -93,6 +93,7 @@ class LayoutBuilder {
     }
     if (const rapidjson::Value* children = data.children()) {
       for (const auto& childJson : children->GetArray()) {
+        if (!childJson.IsObject()) continue;
         Node* child = buildNode(LayoutNodeData(&childJson), filename, depth);
         if (!child) continue;
         attach(node, child);
@@ -199,12 +200,14 @@ ActionTimeline* CSLoader::createTimeline(const std::string& filename) {
   auto tracks = animation->value.FindMember("tracks");
   if (tracks != animation->value.MemberEnd() && tracks->value.IsArray()) {
     for (const auto& trackJson : tracks->value.GetArray()) {
+      if (!trackJson.IsObject()) continue;
       const LayoutNodeData track(&trackJson);
       const std::string property = track.getString("property");
       auto built = std::make_unique<Timeline>(track.getInt("actionTag"));
-      auto frames = trackJson.IsObject() ? trackJson.FindMember("frames") : trackJson.MemberEnd();
-      if (!trackJson.IsObject() || frames == trackJson.MemberEnd() || !frames->value.IsArray()) continue;
+      auto frames = trackJson.FindMember("frames");
+      if (frames == trackJson.MemberEnd() || !frames->value.IsArray()) continue;
       for (const auto& keyJson : frames->value.GetArray()) {
+        if (!keyJson.IsObject()) continue;
         std::unique_ptr<Frame> frame = makeFrame(property, LayoutNodeData(&keyJson));
         if (!frame) {
           log("CSLoader: unknown track property \"%s\" in %s", property.c_str(), filename.c_str());

@@ -1,6 +1,8 @@
 #include "Layout/LayoutNodeData.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 
 namespace engine {
 
@@ -21,13 +23,18 @@ int LayoutNodeData::getInt(const char* key, int fallback) const {
   const rapidjson::Value* v = member(key);
   if (!v) return fallback;
   if (v->IsInt()) return v->GetInt();
-  if (v->IsNumber()) return static_cast<int>(v->GetDouble());
-  return fallback;
+  if (!v->IsNumber()) return fallback;
+  // Converting a double outside int's range is undefined, so large values saturate.
+  const double d = v->GetDouble();
+  if (d >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (d <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(d);
 }
 
 float LayoutNodeData::getFloat(const char* key, float fallback) const {
   const rapidjson::Value* v = member(key);
-  return v && v->IsNumber() ? static_cast<float>(v->GetDouble()) : fallback;
+  if (!v || !v->IsNumber()) return fallback;
+  return static_cast<float>(std::clamp(v->GetDouble(), -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 
 bool LayoutNodeData::getBool(const char* key, bool fallback) const {
@@ -40,7 +47,8 @@ bool LayoutNodeData::readNumbers(const char* key, float* out, int count) const {
   if (!v || !v->IsArray() || static_cast<int>(v->Size()) < count) return false;
   for (int i = 0; i < count; ++i) {
     if (!(*v)[i].IsNumber()) return false;
-    out[i] = static_cast<float>((*v)[i].GetDouble());
+    out[i] = static_cast<float>(
+        std::clamp((*v)[i].GetDouble(), -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
   }
   return true;
 }

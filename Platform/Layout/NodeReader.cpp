@@ -63,6 +63,13 @@ void NodeReader::setPropsWithFlatBuffers(Node* node, const LayoutNodeData& data)
     if (props.has("swallowTouches")) widget->setSwallowTouches(props.getBool("swallowTouches", true));
     if (props.has("highlighted")) widget->setHighlighted(props.getBool("highlighted"));
   }
+  const LayoutNodeData props = data.props();
+  if (props.has("fill")) {
+    const Color4B fill = props.getColor4B("fill");
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) sprite->setFillColor(fill);
+    if (auto* image = dynamic_cast<ui::ImageView*>(node)) image->setFillColor(fill);
+    if (auto* button = dynamic_cast<ui::Button*>(node)) button->setFillColor(fill);
+  }
 }
 
 const char* const BuiltinNodeReader::CLASS_NAMES[] = {

@@ -1,6 +1,7 @@
 #include "Layout/Timeline.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
@@ -22,8 +23,10 @@ void Timeline::apply(Node* node, int frameIndex) const {
   const Frame* next = after == frames_.end() ? nullptr : after->get();
   float percent = 0.0f;
   if (next && current->isTween()) {
-    const int span = next->getFrameIndex() - current->getFrameIndex();
-    percent = span > 0 ? static_cast<float>(frameIndex - current->getFrameIndex()) / static_cast<float>(span) : 0.0f;
+    // In 64 bits: frame indices come from layout files and may lie at both ends of int's range.
+    const int64_t start = current->getFrameIndex();
+    const int64_t span = static_cast<int64_t>(next->getFrameIndex()) - start;
+    percent = span > 0 ? static_cast<float>(frameIndex - start) / static_cast<float>(span) : 0.0f;
   } else {
     next = nullptr;
   }

@@ -2,12 +2,16 @@
 
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "Engine/Director.h"
@@ -105,6 +109,48 @@ bool fetch(const std::string& url, std::function<bool(const char*, size_t)> sink
     return false;
   }
   return true;
+}
+
+// MD5 of a download, fed as it arrives.
+class Md5 {
+ public:
+  Md5() : ctx_(EVP_MD_CTX_new()) {
+    if (ctx_ && EVP_DigestInit_ex(ctx_.get(), EVP_md5(), nullptr) != 1) ctx_.reset();
+  }
+  void update(const char* data, size_t size) {
+    if (ctx_ && EVP_DigestUpdate(ctx_.get(), data, size) != 1) ctx_.reset();
+  }
+  // Lower-case hexadecimal, or "" when the digest could not be made.
+  std::string hex() {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!ctx_ || EVP_DigestFinal_ex(ctx_.get(), digest, &length) != 1) return "";
+    ctx_.reset();
+    static const char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) {
+      text += kDigits[digest[i] >> 4];
+      text += kDigits[digest[i] & 0xf];
+    }
+    return text;
+  }
+
+ private:
+  struct Free {
+    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+  };
+  std::unique_ptr<EVP_MD_CTX, Free> ctx_;
+};
+
+// A manifest's "md5" is checked only when it is a digest: some servers put a version tag there.
+bool isMd5Hex(const std::string& text) {
+  return text.size() == 32 && text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 bool fetchText(const std::string& url, std::string* body, const std::atomic<bool>& cancelled, const long timeouts[2],
@@ -343,9 +389,11 @@ void AssetsManager::runJob(std::shared_ptr<Shared> shared, std::shared_ptr<Job> 
       continue;
     }
     std::string error;
+    Md5 digest;
     bool ok = fetch(
         packageUrl + name,
-        [fd](const char* data, size_t size) {
+        [fd, &digest](const char* data, size_t size) {
+          digest.update(data, size);
           for (size_t off = 0; off < size;) {
             ssize_t w = ::write(fd, data + off, size - off);
             if (w <= 0) return false;
@@ -354,7 +402,12 @@ void AssetsManager::runJob(std::shared_ptr<Shared> shared, std::shared_ptr<Job> 
           return true;
         },
         shared->cancelled, timeouts[0], timeouts[1], &error);
-    ::close(fd);
+    ok = (::close(fd) == 0) && ok;
+    if (ok && isMd5Hex(asset->second.md5) && !equalsIgnoringCase(digest.hex(), asset->second.md5)) {
+      std::filesystem::remove(tmp, ec);
+      finishOne(EventCode::ERROR_UPDATING, "md5 mismatch (" + packageUrl + name + ")");
+      continue;
+    }
     if (!ok || std::rename(tmp.c_str(), target.c_str()) != 0) {
       std::filesystem::remove(tmp, ec);
       finishOne(EventCode::ERROR_UPDATING, ok ? "cannot write " + target : error);

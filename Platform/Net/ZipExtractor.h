@@ -1,16 +1,30 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
 
 // Unpacks a zip archive below a storage directory. Every entry is checked before anything is written: an
-// unsafe name, a symbolic link or a path that leaves the storage refuses the whole archive.
+// unsafe name, a symbolic link or a path that leaves the storage refuses the whole archive. Files are
+// unpacked beside their targets and moved into place only once every entry has been read and has passed
+// its CRC check, so a damaged archive leaves the files already on disk as they were.
 class ZipExtractor {
  public:
+  // What one archive may hold, so that a small zip cannot fill the disk.
+  static const std::size_t MAX_ENTRY_COUNT;
+  static const uint64_t MAX_TOTAL_SIZE;
+
+  struct Limits {
+    std::size_t maxEntryCount = MAX_ENTRY_COUNT;
+    uint64_t maxTotalSize = MAX_TOTAL_SIZE;  // unpacked bytes of all entries together
+  };
+
   // Entries land in storage + "/" + prefix + entry name; `prefix` is "" or a safe relative path ending "/".
   static bool extract(const std::string& zipPath, const std::string& storage, const std::string& prefix,
                       std::string* error);
+  static bool extract(const std::string& zipPath, const std::string& storage, const std::string& prefix,
+                      std::string* error, const Limits& limits);
 };
 
 }  // namespace engine

@@ -38,6 +38,14 @@ class Button : public Widget {
   void setCapInsets(const Rect& capInsets) { capInsets_ = capInsets; }
   const Rect& getCapInsetsNormalRenderer() const { return capInsets_; }
 
+  // A flat colour to show where the picture file is missing (layouts give one so screens without
+  // assets still look like themselves).
+  void setFillColor(const Color4B& color) {
+    fillColor_ = color;
+    hasFillColor_ = true;
+  }
+  bool hasFillColor() const { return hasFillColor_; }
+  const Color4B& getFillColor() const { return fillColor_; }
   void setTitleText(const std::string& text);
   const std::string& getTitleText() const;
   void setTitleFontSize(float size);
@@ -70,6 +78,8 @@ class Button : public Widget {
   Color3B titleColor_ = Color3B::WHITE;
   bool pressedActionEnabled_ = false;
   float zoomScale_ = 0.1f;
+  Color4B fillColor_;
+  bool hasFillColor_ = false;
 };
 
 }  // namespace engine::ui

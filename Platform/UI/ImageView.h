@@ -32,8 +32,17 @@ class ImageView : public Widget {
   const Rect& getCapInsets() const { return capInsets_; }
   void setTextureRect(const Rect& rect);
 
+  // A flat colour to show where the picture file is missing (layouts give one so screens without
+  // assets still look like themselves).
+  void setFillColor(const Color4B& color) {
+    fillColor_ = color;
+    hasFillColor_ = true;
+  }
+  bool hasFillColor() const { return hasFillColor_; }
+  const Color4B& getFillColor() const { return fillColor_; }
   Size getVirtualRendererSize() const override;
   Node* getVirtualRenderer() override;
+  const Sprite* getRendererSprite() const { return renderer_; }
 
  protected:
   ImageView() = default;
@@ -44,6 +53,8 @@ class ImageView : public Widget {
   TextureResType textureType_ = TextureResType::LOCAL;
   bool scale9Enabled_ = false;
   Rect capInsets_;
+  Color4B fillColor_;
+  bool hasFillColor_ = false;
 };
 
 }  // namespace engine::ui

@@ -25,6 +25,9 @@ class Slider : public Widget {
                             const std::string& disabled = "", TextureResType type = TextureResType::LOCAL) {
     ballFile_ = normal;
   }
+  const std::string& getBarFile() const { return barFile_; }
+  const std::string& getProgressBarFile() const { return progressFile_; }
+  const std::string& getBallFile() const { return ballFile_; }
 
   void setPercent(int percent);
   int getPercent() const { return percent_; }

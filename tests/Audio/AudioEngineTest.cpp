@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Audio/AudioEngine.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ class AudioEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AudioEngine::end();
-    dir_ = std::string(::testing::TempDir()) + "audio-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-    std::filesystem::create_directories(dir_);
+    dir_ = testenv::makeTempDir("audio") + "/";
   }
   void TearDown() override { AudioEngine::end(); }
 

@@ -14,6 +14,7 @@
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/UrlApi.h"
 #include "Native/JavaActivity.h"
+#include "Scene/TitleScene.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(AppDelegateTest, LaunchPreparesViewPathsAndFirstScene) {
 
   step();
   ASSERT_NE(director->getRunningScene(), nullptr);
-  EXPECT_EQ(director->getRunningScene()->getName(), AppDelegate::PLAIN_SCENE_NAME);
+  EXPECT_NE(dynamic_cast<TitleScene*>(director->getRunningScene()), nullptr);
 }
 
 TEST_F(AppDelegateTest, BackgroundStopsTheLoopForegroundRestartsIt) {

@@ -6,6 +6,7 @@
 #include "Core/NativeBridge.h"
 #include "Native/JavaActivity.h"
 #include "Native/TextCipher.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ class NativeBridgeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // Each test runs in its own process, several at once: one folder per test.
-    dir_ = std::string(::testing::TempDir()) + "native-bridge-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    dir_ = testenv::makeTempDir("native-bridge");
     JavaActivity::getInstance()->setFilesDir(dir_);
   }
   void TearDown() override { JavaActivity::getInstance()->restoreDefaults(); }

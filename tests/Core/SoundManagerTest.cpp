@@ -9,6 +9,7 @@
 #include "Engine/Director.h"
 #include "Engine/Scheduler.h"
 #include "Files/FileUtils.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ class SoundManagerTest : public ::testing::Test {
   void SetUp() override {
     engine::Director::getInstance()->reset();
     AudioEngine::end();
-    dir_ = std::string(::testing::TempDir()) + "sound-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+    dir_ = testenv::makeTempDir("sound") + "/";
     for (const char* cue : {"tarvo_menu", "tarvo_title_loop", "tarvo_battle"}) touch(SoundManager::getBgmPath(cue));
     for (const char* cue : {"se_001", "se_002"}) touch(SoundManager::getSePath(cue));
     engine::FileUtils::getInstance()->addSearchPath(dir_, true);

@@ -39,6 +39,21 @@ TEST(TimeUtilTest, TimeLeftTruncatesTowardZero) {
 }
 
 TEST(TimeUtilTest, UnixTimeOfServerDate) {
-  EXPECT_EQ(TimeUtil::getUnixTime("1970-01-02 00:00:00"), 86400);
-  EXPECT_EQ(TimeUtil::getUnixTime("2026-12-26 10:00:00"), 1798279200);
+  struct Case {
+    const char* date;
+    int64_t seconds;
+  } cases[] = {
+      {"1970-01-02 00:00:00", 86400},
+      {"2026-12-26 10:00:00", 1798279200},
+      // Outside 32-bit seconds, and a time left that a 32-bit difference would wrap.
+      {"2040-01-01 00:00:00", 2208988800},
+      {"1900-01-01 00:00:00", -2208988800},
+      {"1950-06-01 00:00:00", -618105600},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TimeUtil::getUnixTime(c.date), c.seconds) << c.date;
+    const int64_t left = c.seconds - static_cast<int64_t>(std::time(nullptr));
+    EXPECT_NEAR(static_cast<double>(TimeUtil::getTimeLeftSec(c.date)), static_cast<double>(left), 2.0) << c.date;
+    EXPECT_NEAR(TimeUtil::getTimeLeftDay(c.date), static_cast<double>(left) / 86400, 1.0) << c.date;
+  }
 }

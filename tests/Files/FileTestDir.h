@@ -7,17 +7,14 @@
 #include <string>
 
 #include "Files/FileUtils.h"
+#include "TempDir.h"
 
-// A fresh directory per test under the build's test-tmp folder, and a fresh FileUtils.
+// A fresh directory per test in the process's temporary directory, and a fresh FileUtils.
 class FileTestDir : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* base = std::getenv("TARVO_TEST_TMP");
-    std::filesystem::path root = base && *base ? base : ::testing::TempDir();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = (root / "files" / (std::string(info->test_suite_name()) + "." + info->name())).string() + "/";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = testenv::makeTempDir("files") + "/";
+    ASSERT_NE(dir, "/");
     engine::FileUtils::destroyInstance();
     files = engine::FileUtils::getInstance();
   }

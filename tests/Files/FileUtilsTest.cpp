@@ -110,12 +110,17 @@ TEST_F(FileUtilsTest, PropertyListRoundTrip) {
 }
 
 TEST_F(FileUtilsTest, BrokenOrMissingPropertyListReadsEmpty) {
-  const char* texts[] = {
+  using namespace std::string_literals;
+  const std::string texts[] = {
       "", "not a plist",
       "<?xml version=\"1.0\"?><plist><dict><key>a</key><integer>1</integer>",       // cut short
       "<?xml version=\"1.0\"?><plist><array><integer>1</integer></array></plist>",  // not a dictionary
+      // One NUL byte in a string or a key: the library would abort the process.
+      "<plist><dict><key>udid</key><string>ab\0cd</string></dict></plist>"s,
+      "<plist><dict><key>ud\0id</key><string>abcd</string></dict></plist>"s,
+      "<plist><dict><key>a</key><array><string>\0</string></array></dict></plist>"s,
   };
-  for (const char* text : texts) {
+  for (const std::string& text : texts) {
     ASSERT_TRUE(files->writeStringToFile(text, dir + "bad.plist"));
     EXPECT_TRUE(files->getValueMapFromFile(dir + "bad.plist").empty()) << text;
   }

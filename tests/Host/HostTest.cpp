@@ -1,3 +1,7 @@
+#include <cairo.h>
+
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "Engine/Touch.h"
 #include "Host/Host.h"
 #include "Host/TouchDriver.h"
+#include "TempDir.h"
 
 using namespace engine;
 
@@ -84,3 +89,26 @@ TEST_F(HostTest, TouchDriverFeedsTheViewInFramePixels) {
 }
 
 }  // namespace
+
+TEST_F(HostTest, PicturesAreOffUntilAskedThenFollowTheFrames) {
+  RecordingApp app;
+  Host host(&app, Size(720, 1280));
+  ASSERT_TRUE(host.launch());
+  EXPECT_FALSE(host.takePicture("early"));
+  host.takeLastPicture();  // nothing to do while pictures are off
+  testenv::TempDir dir;
+  ASSERT_TRUE(host.enablePictures(dir / "pictures"));
+  host.stepFrames(2);
+  EXPECT_TRUE(host.takePicture("tap"));
+  host.takeLastPicture();
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "pictures")) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"001-Scene.png", "002-Scene-tap.png", "003-Scene-end.png"}));
+  // Without a design resolution the picture is the view's size.
+  cairo_surface_t* shot = cairo_image_surface_create_from_png((dir / "pictures/003-Scene-end.png").c_str());
+  EXPECT_EQ(cairo_image_surface_get_width(shot), 720);
+  EXPECT_EQ(cairo_image_surface_get_height(shot), 1280);
+  cairo_surface_destroy(shot);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -130,4 +132,26 @@ TEST_F(CSLoaderTest, HookRunsAfterEachSubtreeInLayoutOrderButNeverForTheRoot) {
   EXPECT_EQ(embedded->getChildren()[1]->getName(), "C1");
   ASSERT_NE(ObjectExtensionData::get(embedded), nullptr);
   EXPECT_EQ(ObjectExtensionData::get(embedded)->getActionTag(), 9);
+}
+
+TEST_F(CSLoaderTest, MistypedValuesAreSkippedAndNumbersSaturate) {
+  Node* root = CSLoader::createNode("mistyped.csb");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->getTag(), INT_MAX);
+  EXPECT_EQ(root->getLocalZOrder(), INT_MIN);
+  EXPECT_EQ(root->getPosition(), engine::Vec2(FLT_MAX, 5));
+  ASSERT_EQ(root->getChildrenCount(), 1u);  // only the object among the children
+  Node* pic = root->getChildByName("Pic");
+  ASSERT_NE(pic, nullptr);
+
+  // Tracks, key frames and animations that are not objects are left out.
+  engine::ActionTimeline* timeline = CSLoader::createTimeline("mistyped.csb");
+  ASSERT_NE(timeline, nullptr);
+  EXPECT_EQ(timeline->getDuration(), INT_MAX);
+  EXPECT_NE(timeline->getAnimationInfo("all"), nullptr);
+  scene->addChild(root);
+  root->runAction(timeline);
+  // Key frames at both ends of the int range: the tween between them stays finite.
+  timeline->gotoFrameAndPause(0);
+  EXPECT_NEAR(pic->getRotation(), 45.0f, 0.01f);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Native/JavaActivity.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -89,9 +90,7 @@ TEST_F(JavaActivityTest, FilesDirIsNeverRootOrEmpty) {
   EXPECT_FALSE(a->setFilesDir("///"));
   EXPECT_EQ(a->getFilesDir(), before);
 
-  const std::string dir = std::string(::testing::TempDir()) + "tarvo-files-test/";
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
+  const std::string dir = testenv::processTempDir() + "/tarvo-files-test/";
   ASSERT_TRUE(a->setFilesDir(dir));
   EXPECT_EQ(a->getFilesDir(), dir.substr(0, dir.size() - 1));
   EXPECT_EQ(callString("getAppFilesDir", "()Ljava/lang/String;", {}), a->getFilesDir());

@@ -10,17 +10,15 @@
 #include "Files/FileUtils.h"
 #include "GameData/Network/NetworkClient.h"
 #include "Native/JavaActivity.h"
+#include "TempDir.h"
 
 namespace {
 
 class DeviceIdFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* tmp = std::getenv("TARVO_TEST_TMP");
-    dir_ = std::filesystem::path(tmp ? tmp : "/tmp") /
-           ("device-id-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = testenv::makeTempDir("device-id");
+    ASSERT_FALSE(dir_.empty());
     ASSERT_TRUE(engine::JavaActivity::getInstance()->setFilesDir(dir_.string()));
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -45,8 +45,7 @@ int recordCall(lua_State* L) {
 }
 
 TEST_F(LuaEngineTest, RunsFilesCallsGlobalsAndRegisteredFunctions) {
-  testenv::TempDir dir;
-  const std::string path = dir / "lua_engine_test.lua";
+  const std::string path = testenv::processTempDir() + "/lua_engine_test.lua";
   std::ofstream(path) << "count = 0\nfunction bump() count = count + 1; report('n' .. count) end\n";
 
   g_calls = 0;

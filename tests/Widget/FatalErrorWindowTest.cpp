@@ -6,6 +6,7 @@
 #include "Core/AutoScaleLayer.h"
 #include "Core/BaseScene.h"
 #include "Native/JavaActivity.h"
+#include "Scene/TitleScene.h"
 #include "UI/Text.h"
 #include "Widget/MessageWindowLayer.h"
 #include "WidgetTest.h"
@@ -81,11 +82,16 @@ TEST_F(FatalErrorWindowTest, MessageWindowByCode) {
       // The new version's OK leads to the store and the game stays where it is.
       EXPECT_EQ(engine::JavaActivity::getInstance()->appStoreOpenCount(), storeOpens + 1);
       EXPECT_EQ(window->getState(), BaseWindowNode::STATE_OPENED);
+      window->removeFromParent();
     } else {
+      // Closing leads to a new title scene; the next row starts on a fresh scene.
       EXPECT_EQ(window->getState(), BaseWindowNode::STATE_CLOSED);
-      EXPECT_TRUE(logged("back to the title"));
+      step(60);
+      EXPECT_NE(dynamic_cast<TitleScene*>(engine::Director::getInstance()->getRunningScene()), nullptr);
+      gameScene = PlainScene::create();
+      engine::Director::getInstance()->replaceScene(gameScene);
+      step(2);
     }
-    window->removeFromParent();
     logLines.clear();
   }
 }

@@ -16,6 +16,7 @@
 #include "Engine/Scene.h"
 #include "Files/FileUtils.h"
 #include "Host/NodeDriver.h"
+#include "TempDir.h"
 
 // A running scene on a 640 x 1136 view (one design point per pixel), the game's readers, the test
 // and shipped layouts on the search path, and the sound effects played, by cue.
@@ -28,7 +29,7 @@ class WidgetTest : public EngineTest {
     auto* files = engine::FileUtils::getInstance();
     files->addSearchPath(TARVO_TEST_LAYOUTS);
     GameCSLoader::initialize();
-    soundDir = std::string(::testing::TempDir()) + "widget-sounds/";
+    soundDir = testenv::makeTempDir("widget-sounds") + "/";
     for (const char* cue : {"se_001", "se_002", "se_003", "se_004b"}) {
       const std::string path = SoundManager::getSePath(cue);
       std::filesystem::create_directories(std::filesystem::path(soundDir + path).parent_path());

@@ -1,0 +1,137 @@
+#include "Scene/BaseDataCheckScene.h"
+
+#include <memory>
+
+#include "Base/Log.h"
+#include "Core/EventManager.h"
+#include "Core/GameCSLoader.h"
+#include "Core/SystemText.h"
+#include "Duel/Event/FinishDuelEvent.h"
+#include "Duel/Event/ShowDuelResultEvent.h"
+#include "GameData/Database/ClientDatabaseManager.h"
+#include "GameData/Download/ResourceManager.h"
+#include "GameData/GameDataManager.h"
+#include "GameData/NewsData.h"
+#include "Scene/InformationStartScene.h"
+#include "Scene/MainScene.h"
+#include "Scene/TitleScene.h"
+#include "Widget/SelectWindowLayer.h"
+
+bool BaseDataCheckScene::init() {
+  if (!BaseScene::init()) return false;
+  EventManager* bus = EventManager::getInstance();
+  bus->addListener(FinishDuelEvent::sk_EventType, MakeDelegate(this, &BaseDataCheckScene::finishDuelDelegate));
+  bus->addListener(ShowDuelResultEvent::sk_EventType, MakeDelegate(this, &BaseDataCheckScene::showDuelResultDelegate));
+  return true;
+}
+
+BaseDataCheckScene::~BaseDataCheckScene() {
+  EventManager* bus = EventManager::getInstance();
+  bus->removeListener(FinishDuelEvent::sk_EventType, MakeDelegate(this, &BaseDataCheckScene::finishDuelDelegate));
+  bus->removeListener(ShowDuelResultEvent::sk_EventType,
+                      MakeDelegate(this, &BaseDataCheckScene::showDuelResultDelegate));
+  DuelController* duel = DuelController::getInstance();
+  duel->removeDelegate(DuelController::StartedDelegate(MakeDelegate(this, &BaseDataCheckScene::confirmGotoDuel)));
+  duel->removeDelegate(DuelController::ErrorDelegate(MakeDelegate(this, &BaseDataCheckScene::onDuelError)));
+}
+
+void BaseDataCheckScene::checkDB() {
+  ClientDatabaseManager::getInstance()->startFirstCheckUpdate(MakeDelegate(this, &BaseDataCheckScene::syncDB));
+}
+
+void BaseDataCheckScene::syncDB(std::vector<std::string> tables) {
+  m_pendingTables = std::move(tables);
+  syncNextTable();
+}
+
+void BaseDataCheckScene::syncNextTable() {
+  if (m_pendingTables.empty()) {
+    checkDownload();
+    return;
+  }
+  const std::string table = m_pendingTables.front();
+  m_pendingTables.erase(m_pendingTables.begin());
+  ClientDatabaseManager::getInstance()->startSync(table, MakeDelegate(this, &BaseDataCheckScene::syncNextTable));
+}
+
+void BaseDataCheckScene::checkDownload() {
+  ResourceManager::clearOldCache();
+  // DOWNLOAD_PENDING: the packaged groups, the news pictures and the favourite card.
+  onDownloadEnd(false);
+}
+
+void BaseDataCheckScene::onDownloadEnd(bool failed) {
+  if (failed) {
+    gotoTitle();
+    return;
+  }
+  DuelController* duel = DuelController::getInstance();
+  duel->requestInterruptedDuelInfo(MakeDelegate(this, &BaseDataCheckScene::confirmGotoDuel));
+  // Set after the request, which clears the error delegate.
+  duel->setErrorCallback(MakeDelegate(this, &BaseDataCheckScene::onDuelError));
+}
+
+void BaseDataCheckScene::confirmGotoDuel(DuelController::UserMap& users) {
+  DuelController* duel = DuelController::getInstance();
+  if (duel->getBattleId() == DuelController::INVALID_BATTLE_ID) {
+    checkInformation();
+    return;
+  }
+  auto* window = GameCSLoader::createNode<SelectWindowLayer*>(SelectWindowLayer::CSB_FILE_PATH);
+  if (!window) {
+    gotoTitle();
+    return;
+  }
+  window->setText(SystemText::get("ST_MSG_CONFIRM_BACK_TO_INTERRUPTED_DUEL"));
+  const DuelController::UserMap copy = users;
+  window->setEventCallback([this, copy](OkCancelWindowNode*, const OkCancelWindowNode::EventType& type) {
+    if (type == OkCancelWindowNode::EVENT_TYPE_OK) {
+      gotoDuel(copy);
+      return;
+    }
+    DuelController* controller = DuelController::getInstance();
+    controller->setErrorCallback(MakeDelegate(this, &BaseDataCheckScene::onDuelError));
+    controller->surrender();
+  });
+  addChild(window, SELECT_WINDOW_Z_ORDER);
+  window->open();
+}
+
+void BaseDataCheckScene::gotoDuel(const DuelController::UserMap& users) {
+  (void)users;
+  engine::log("BaseDataCheckScene: resuming the duel needs the pre-duel loading scene, which is not built yet");
+}
+
+void BaseDataCheckScene::checkInformation() {
+  if (ClientDatabaseManager::getInstance()->getNewsNum() >= 1) {
+    BaseScene::replaceScene(InformationStartScene::create());
+  } else {
+    BaseScene::replaceScene(MainScene::create());
+  }
+}
+
+void BaseDataCheckScene::gotoTitle() {
+  // INDICATOR_PENDING hide
+  TitleScene::returnToTitle();
+}
+
+void BaseDataCheckScene::finishDuelDelegate(IEventData* event) {
+  (void)event;
+  DuelController* duel = DuelController::getInstance();
+  duel->setErrorCallback(MakeDelegate(this, &BaseDataCheckScene::onDuelError));
+  duel->requestDuelResult();
+}
+
+void BaseDataCheckScene::showDuelResultDelegate(IEventData* event) {
+  auto* result = dynamic_cast<ShowDuelResultEvent*>(event);
+  if (result && result->getHomeUser()) {
+    GameDataManager::getInstance()->getUserData()->setRank(result->getHomeUser()->getRank());
+  }
+  checkInformation();
+}
+
+void BaseDataCheckScene::onDuelError(NetworkClient::Code code, std::string message) {
+  engine::log("BaseDataCheckScene: duel answer %d refused, back to the title", static_cast<int>(code));
+  (void)message;
+  gotoTitle();
+}

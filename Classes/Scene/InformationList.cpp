@@ -1,0 +1,37 @@
+#include "Scene/InformationList.h"
+
+#include "Widget/InformationWindowLayer.h"
+#include "Widget/ScrollViewNode.h"
+
+const char* const InformationList::LIST_CSB_FILE_PATH = "layer/bg/LayerBgCommonList.csb";
+const char* const InformationList::ROW_CSB_FILE_PATH = "node/button/NodeButtonListItemInformation.csb";
+
+void InformationList::setNewsList(std::vector<NewsData*> list) {
+  m_newsList.clear();
+  for (NewsData* news : list) {
+    if (news) m_newsList.emplace_back(news);
+  }
+}
+
+const NewsData* InformationList::findNews(int newsId) const {
+  for (const auto& news : m_newsList) {
+    if (news->getNewsId() == newsId) return news.get();
+  }
+  return nullptr;
+}
+
+void InformationList::setupListInformation(ScrollViewNode* listView, InformationWindowLayer* window) const {
+  if (!listView) return;
+  listView->removeAllContent();
+  listView->setCellSize(CELL_WIDTH, CELL_HEIGHT);
+  (void)window;  // CARDVIEW_PENDING rows
+}
+
+bool InformationList::openNews(int newsId, InformationWindowLayer* window) const {
+  const NewsData* news = findNews(newsId);
+  if (!news || !window) return false;
+  window->setSubject(news->getTitle());
+  window->setText(news->getBody());
+  window->open();
+  return true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/CreateFunc.h"
+#include "Scene/UserPolicyCheckScene.h"
+
+// A new player: the terms, then a nickname of at most 12 characters; the nickname is registered
+// before the agreement is sent.
+class UserRegisterScene : public UserPolicyCheckScene {
+ public:
+  static constexpr int NICKNAME_MAX_LENGTH = 12;
+
+  CREATE_FUNC(UserRegisterScene);
+
+  bool init() override;
+  void onAgreement() override;
+  void registerNickname();
+
+ protected:
+  UserRegisterScene() = default;
+  ~UserRegisterScene() override = default;
+};

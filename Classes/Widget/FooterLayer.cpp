@@ -1,0 +1,50 @@
+#include "Widget/FooterLayer.h"
+
+#include "Base/Log.h"
+#include "Core/BaseScene.h"
+#include "GameData/GameDataManager.h"
+#include "Scene/MainScene.h"
+#include "Widget/BaseButtonNode.h"
+
+const char* const FooterLayer::CSB_FILE_PATH = "layer/footer/LayerFooter.csb";
+const char* const FooterLayer::NO_BUTTON_CSB_FILE_PATH = "layer/footer/LayerFooterNoButton.csb";
+const char* const FooterLayer::BUTTON_NAMES[5] = {"MainButton", "CardButton", "GachaButton", "ShopButton",
+                                                  "EtcButton"};
+
+void FooterLayer::onLoaded() {
+  BaseWidgetNode::onLoaded();
+  // Only the home scene exists so far; the other buttons say so in the log and stay where they are.
+  const std::function<BaseScene*()> targets[5] = {[] { return MainScene::create(); }, nullptr, nullptr, nullptr,
+                                                  nullptr};
+  for (int i = 0; i < 5; ++i) {
+    BaseButtonNode* button = getButtonNode(BUTTON_NAMES[i]);
+    if (!button) continue;
+    const std::string name = BUTTON_NAMES[i];
+    const std::function<BaseScene*()> makeScene = targets[i];
+    button->setClickCallback([this, name, makeScene](BaseButtonNode*) { onClickButton(name, makeScene); });
+  }
+  if (BaseButtonNode* main = getButtonNode("MainButton")) {
+    main->setNumber(GameDataManager::getInstance()->getUserData()->getNoticeNum());
+  }
+}
+
+void FooterLayer::onClickButton(const std::string& name, const std::function<BaseScene*()>& makeScene) {
+  if (!makeScene) {
+    engine::log("FooterLayer: the scene of %s is not built yet", name.c_str());
+    return;
+  }
+  if (m_touchCallback) m_touchCallback();
+  setEnabledTouchButton(false);
+  BaseScene::replaceScene(makeScene());
+}
+
+BaseButtonNode* FooterLayer::getButtonNode(const std::string& name) const {
+  engine::Node* sprite = getChildByName("FooterSprite");
+  return sprite ? dynamic_cast<BaseButtonNode*>(sprite->getChildByName(name)) : nullptr;
+}
+
+void FooterLayer::setEnabledTouchButton(bool enabled) {
+  for (const char* name : BUTTON_NAMES) {
+    if (BaseButtonNode* button = getButtonNode(name)) button->setEnabledTouch(enabled);
+  }
+}

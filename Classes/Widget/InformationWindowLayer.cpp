@@ -1,0 +1,59 @@
+#include "Widget/InformationWindowLayer.h"
+
+#include <vector>
+
+#include "Base/Log.h"
+#include "Core/CustomStringUtil.h"
+#include "Engine/Application.h"
+#include "UI/Text.h"
+#include "Widget/BaseButtonNode.h"
+#include "Widget/TextScrollViewNode.h"
+
+const char* const InformationWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowInformation.csb";
+
+namespace {
+
+// News text comes from the server: only web pages go to the browser, never another scheme.
+bool isWebUrl(const std::string& url) {
+  return url.compare(0, 7, "http://") == 0 || url.compare(0, 8, "https://") == 0;
+}
+
+}  // namespace
+
+void InformationWindowLayer::onLoaded() {
+  bindWindowButton("CloseButton", nullptr, true, true);
+  m_textScrollView.reset(dynamic_cast<TextScrollViewNode*>(getWindowPart("TextScrollView")));
+  if (m_textScrollView) {
+    m_textScrollView->activateEngineScrollEvent();
+    m_textScrollView->setClickImageCallback([this](std::string data) { onClickImage(std::move(data)); });
+  }
+  BaseWindowNode::onLoaded();
+}
+
+void InformationWindowLayer::setSubject(const std::string& text) {
+  if (auto* subject = dynamic_cast<engine::ui::Text*>(getWindowPart("SubjectText"))) subject->setString(text);
+}
+
+void InformationWindowLayer::setText(const std::string& text) {
+  if (!m_textScrollView) return;
+  m_textScrollView->clear();
+  m_textScrollView->addTextToBack(text, false);
+  m_textScrollView->head();
+}
+
+void InformationWindowLayer::onClickImage(std::string data) {
+  if (data.empty()) return;
+  const std::vector<std::string> fields = CustomStringUtil::split(data, "|");
+  if (fields.size() >= 2 && fields[0] == "scene" && fields[1] == "pack") {
+    const int packId = fields.size() >= 3 ? CustomStringUtil::toInt(fields[2]) : -1;
+    engine::log("InformationWindowLayer: the gacha menu (pack %d) is not built yet", packId);
+  } else if (fields.size() >= 2 && fields[0] == "scene" && fields[1] == "shop") {
+    engine::log("InformationWindowLayer: the medal shop is not built yet");
+  } else if (fields.size() >= 2 && fields[0] == "web") {
+    if (isWebUrl(fields[1])) {
+      engine::Application::openURL(fields[1]);
+    } else {
+      engine::log("InformationWindowLayer: not a web address, not opened");
+    }
+  }
+}

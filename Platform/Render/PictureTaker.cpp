@@ -1,0 +1,116 @@
+#include "Render/PictureTaker.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Base/Log.h"
+#include "Engine/Director.h"
+#include "Engine/EventCustom.h"
+#include "Engine/EventDispatcher.h"
+#include "Engine/EventListenerCustom.h"
+#include "Engine/HostEvents.h"
+#include "Engine/Scene.h"
+#include "Engine/TransitionScene.h"
+#include "Files/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+// What a scene is called in file names: its node name, else its class name.
+std::string sceneName(const Scene* scene) {
+  if (!scene) return "none";
+  return scene->getName().empty() ? Renderer::className(scene) : scene->getName();
+}
+
+// The scene a player sees: the one a transition is showing, not the transition itself.
+const Scene* shownScene(const Scene* scene) {
+  const auto* transition = dynamic_cast<const TransitionScene*>(scene);
+  if (!transition) return scene;
+  return transition->isSwapped() ? transition->getInScene() : transition->getOutScene();
+}
+
+}  // namespace
+
+std::unique_ptr<PictureTaker> PictureTaker::create(const std::string& directory) {
+  if (directory.empty()) {
+    log("PictureTaker: no directory given for pictures");
+    return nullptr;
+  }
+  FileUtils* files = FileUtils::getInstance();
+  if (!files->isDirectoryExist(directory) && !files->createDirectory(directory)) {
+    log("PictureTaker: cannot make the picture directory %s", directory.c_str());
+    return nullptr;
+  }
+  return std::unique_ptr<PictureTaker>(new PictureTaker(directory));
+}
+
+PictureTaker::PictureTaker(const std::string& directory)
+    : directory_(directory.back() == '/' ? directory : directory + "/") {
+  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+  windowListener_ = dispatcher->addCustomEventListener(HostEvents::WINDOW_OPENED, [this](EventCustom* event) {
+    // The opening animation has just ended: the window shows as it will stay.
+    const auto* window = static_cast<const Node*>(event->getUserData());
+    takePicture(window ? Renderer::className(window) : "window");
+  });
+  windowListener_->retain();
+}
+
+PictureTaker::~PictureTaker() {
+  // The director's reset may have dropped the listener already; removing it again does nothing.
+  Director::getInstance()->getEventDispatcher()->removeEventListener(windowListener_);
+  windowListener_->release();
+}
+
+void PictureTaker::onFrameEnd() {
+  const Scene* running = Director::getInstance()->getRunningScene();
+  if (running == lastScene_) return;
+  lastScene_ = running;
+  // A transition ends with its incoming scene taking its place, which is when the fade is over.
+  if (!running || dynamic_cast<const TransitionScene*>(running)) return;
+  save("");
+}
+
+bool PictureTaker::takePicture(const std::string& name) { return save(name); }
+
+bool PictureTaker::takeLastPicture() { return save("end"); }
+
+bool PictureTaker::save(const std::string& suffix) {
+  Director* director = Director::getInstance();
+  const Scene* scene = shownScene(director->getRunningScene());
+  const Size size = director->getWinSize();
+  const int width = static_cast<int>(std::lround(size.width));
+  const int height = static_cast<int>(std::lround(size.height));
+  if (!renderer_ || renderer_->getWidth() != width || renderer_->getHeight() != height) {
+    renderer_ = std::make_unique<Renderer>(width, height);
+  }
+  renderer_->drawScene(director->getRunningScene());
+
+  char order[16];
+  std::snprintf(order, sizeof order, "%03d", count_ + 1);
+  std::string file = std::string(order) + "-" + fileNamePart(sceneName(scene));
+  if (!suffix.empty()) file += "-" + fileNamePart(suffix);
+  const std::string path = directory_ + file + ".png";
+  std::string error;
+  if (!renderer_->writePng(path, error)) {
+    log("PictureTaker: cannot save %s: %s", path.c_str(), error.c_str());
+    return false;
+  }
+  ++count_;
+  lastPath_ = path;
+  return true;
+}
+
+std::string PictureTaker::fileNamePart(const std::string& text) {
+  std::string part;
+  for (unsigned char c : text) {
+    const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                      c == '-' || c == '.';
+    part += keep ? static_cast<char>(c) : '_';
+  }
+  // No hidden files, no "..": a name always stays one file inside the directory.
+  if (part.empty() || part[0] == '.') part.insert(part.begin(), '_');
+  return part.substr(0, 80);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Render/Renderer.h"
+
+namespace engine {
+
+class EventListenerCustom;
+class Node;
+class Scene;
+
+// Saves PNG pictures of the running scene into one directory, as a player would have seen it: once a
+// scene change has finished (its fade included), when a window has finished opening, on demand, and a
+// last one at the end. Files are named by order, scene and window: "001-TitleScene.png",
+// "002-HomeScene-NoticeWindowLayer.png", "003-HomeScene-end.png".
+class PictureTaker {
+ public:
+  // Null (with a log line) when the directory cannot be made.
+  static std::unique_ptr<PictureTaker> create(const std::string& directory);
+  ~PictureTaker();
+
+  // Called after every frame: pictures a scene that has just become the running one.
+  void onFrameEnd();
+  // A picture of the running scene now, named after it and `name`; false when it cannot be saved.
+  bool takePicture(const std::string& name);
+  // The last picture of a run.
+  bool takeLastPicture();
+
+  int getPictureCount() const { return count_; }
+  const std::string& getLastPath() const { return lastPath_; }
+  const std::string& getDirectory() const { return directory_; }
+
+  // A name part that is safe as a file name: letters, digits, '.', '_' and '-' kept, the rest '_'.
+  static std::string fileNamePart(const std::string& text);
+
+  PictureTaker(const PictureTaker&) = delete;
+  PictureTaker& operator=(const PictureTaker&) = delete;
+
+ private:
+  explicit PictureTaker(const std::string& directory);
+  bool save(const std::string& suffix);
+
+  std::string directory_;  // ends with "/"
+  int count_ = 0;
+  std::string lastPath_;
+  const Scene* lastScene_ = nullptr;  // compared only, never followed
+  EventListenerCustom* windowListener_ = nullptr;  // retained
+  std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "Render/PictureTaker.h"
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "Engine/Director.h"
+#include "Engine/EventDispatcher.h"
+#include "Engine/HostEvents.h"
+#include "Engine/TransitionFade.h"
+#include "Render/RenderTestSupport.h"
+
+namespace {
+
+class WindowLayer : public engine::Node {
+ public:
+  static WindowLayer* create() {
+    auto* node = new WindowLayer();
+    node->init();
+    node->autorelease();
+    return node;
+  }
+};
+
+std::set<std::string> filesIn(const std::string& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+}  // namespace
+
+TEST_F(RenderTest, PicturesAreTakenAtSceneChangesWindowsAndOnDemandNamedInOrder) {
+  testenv::TempDir dir;
+  auto* director = engine::Director::getInstance();
+  auto taker = engine::PictureTaker::create(dir / "shots");
+  ASSERT_NE(taker, nullptr);
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      step();
+      taker->onFrameEnd();
+    }
+  };
+  engine::Scene* title = engine::Scene::create();
+  title->setName("TitleScene");
+  director->runWithScene(title);
+  frames(3);
+  auto* window = WindowLayer::create();
+  window->setName("Layer");  // window layouts all call their root that
+  title->addChild(window);
+  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENED, window);
+  engine::Scene* home = engine::Scene::create();
+  home->setName("HomeScene");
+  director->replaceScene(engine::TransitionFade::create(0.8f, home));
+  frames(30);
+  EXPECT_EQ(taker->getPictureCount(), 2);  // nothing while the fade runs
+  frames(30);
+  EXPECT_TRUE(taker->takePicture("../after tap"));
+  EXPECT_TRUE(taker->takeLastPicture());
+  EXPECT_EQ(filesIn(dir / "shots"),
+            (std::set<std::string>{"001-TitleScene.png", "002-TitleScene-WindowLayer.png", "003-HomeScene.png",
+                                   "004-HomeScene-_.._after_tap.png", "005-HomeScene-end.png"}));
+  cairo_surface_t* shot = cairo_image_surface_create_from_png(taker->getLastPath().c_str());
+  EXPECT_EQ(cairo_image_surface_get_width(shot), 640);  // the design size
+  EXPECT_EQ(cairo_image_surface_get_height(shot), 1136);
+  cairo_surface_destroy(shot);
+}
+
+TEST_F(RenderTest, PictureDirectoryThatCannotBeMadeIsRefused) {
+  testenv::TempDir dir;
+  std::ofstream(dir / "file") << "x";
+  EXPECT_EQ(engine::PictureTaker::create(dir / "file/shots"), nullptr);
+  EXPECT_EQ(engine::PictureTaker::create(""), nullptr);
+}
+
+TEST_F(RenderTest, PictureTakerOutlivesTheDirectorsReset) {
+  testenv::TempDir dir;
+  auto taker = engine::PictureTaker::create(dir.path());
+  ASSERT_NE(taker, nullptr);
+  engine::Director::getInstance()->reset();  // drops every listener, the window one included
+  EXPECT_TRUE(taker->takePicture("after"));
+  taker.reset();
+}

@@ -1,0 +1,199 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Base/Settings.h"
+#include "Core/AutoScaleLayer.h"
+#include "Core/BaseScene.h"
+#include "Core/EventManager.h"
+#include "Core/NativeBridge.h"
+#include "Core/UrlScheme.h"
+#include "Duel/DuelController.h"
+#include "GameData/Database/ClientDatabaseManager.h"
+#include "GameData/GameDataManager.h"
+#include "GameData/Network/NetworkClient.h"
+#include "GameData/Record/UserHelpStateRecord.h"
+#include "Native/JavaActivity.h"
+#include "UI/Text.h"
+#include "Net/HttpClient.h"
+#include "Scene/TitleScene.h"
+#include "Widget/BaseWindowNode.h"
+#include "Widget/TitleLayer.h"
+#include "Widget/TutorialManager.h"
+#include "Widget/WidgetTest.h"
+#include "server/CannedWorld.h"
+#include "server/LoopbackServer.h"
+
+// A scene under test runs on the Director's virtual clock against a loopback server with the canned
+// world, in the app files directory of this test process (emptied for every test).
+class SceneTest : public WidgetTest {
+ protected:
+  void SetUp() override {
+    WidgetTest::SetUp();
+    engine::FileUtils::getInstance()->addSearchPath("csbs");
+    wipeStorage();
+    server = std::make_unique<testserver::LoopbackServer>(
+        engine::Settings::getInstance()->getString(NetworkClient::MESSAGE_SALT_SETTING));
+    testserver::CannedWorld::install(*server);
+    GameDataManager::getInstance()->getUrlData()->setApiEndPoint(server->baseUrl());
+    resetPlayer();
+    NetworkClient* client = NetworkClient::getInstance();
+    client->setSessionId("");
+    client->setDeviceId("");
+    client->setFatalErrorDelegate(nullptr);
+    UrlScheme::getInstance()->URLClear();
+    ClientDatabaseManager::setReturnToTitleHandler(&TitleScene::returnToTitle);
+  }
+
+  void TearDown() override {
+    // No answer may arrive after the test: it would reach a scene of the next one.
+    EXPECT_TRUE(runUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; }));
+    for (const auto& problem : server->problems()) ADD_FAILURE() << problem;
+    ClientDatabaseManager::setReturnToTitleHandler(nullptr);
+    TutorialManager::destroyInstance();
+    DuelController::getInstance()->clear();
+    engine::Director::getInstance()->reset();
+    WidgetTest::TearDown();
+  }
+
+  static void wipeStorage() {
+    std::error_code ec;
+    std::filesystem::remove_all(NativeBridge::getKeepingStoragePath(), ec);
+    std::filesystem::remove_all(NativeBridge::getCacheStoragePath(), ec);
+    ClientDatabaseManager::getInstance()->clear();
+  }
+
+  static void resetPlayer() {
+    UserData* user = GameDataManager::getInstance()->getUserData();
+    *user = UserData();
+  }
+
+  // A player who played on this device before: device and user id stored, tables up to date.
+  void makeReturningPlayer() {
+    ASSERT_TRUE(NetworkClient::saveDeviceId("device-0001"));
+    ASSERT_TRUE(UserData::saveMyUserId("100000001"));
+    GameDataManager::getInstance()->getUserData()->setUserId("100000001");
+    nothingStale();
+  }
+
+  static void markHelpSeen(int helpId) {
+    UserHelpStateRecord state;
+    state.help_id = std::to_string(helpId);
+    state.regist_date = state.update_date = "2016-03-05 09:07:03";
+    ASSERT_TRUE(ClientDatabaseManager::getInstance()->updateUserHelpState({state}));
+  }
+
+  void nothingStale() {
+    server->setHandler("master_data/check_update", [](const testserver::RecordedRequest&) {
+      return testserver::Reply::ok(testserver::Value::map({{"result", testserver::Value::array()}}));
+    });
+  }
+
+  // Steps frames (delivering answers as they come) until done() holds; false after 10 s of wall time.
+  bool runUntil(const std::function<bool()>& done) {
+    auto* http = engine::HttpClient::getInstance();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      if (http->getPendingCount() > 0) http->waitForResponse(std::chrono::milliseconds(2));
+      step();
+    }
+    return true;
+  }
+
+  template <class T>
+  T* runningScene() const {
+    return dynamic_cast<T*>(engine::Director::getInstance()->getRunningScene());
+  }
+
+  // Until T runs and its fade has ended.
+  template <class T>
+  bool runUntilScene() {
+    return runUntil([this] { return runningScene<T>() && !engine::Director::getInstance()->getNextScene(); });
+  }
+
+  // Until nothing is in flight and the scene has settled for a few frames.
+  bool settle() {
+    if (!runUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; })) return false;
+    step(60);
+    return runUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; });
+  }
+
+  TitleScene* startTitle() {
+    TitleScene* title = TitleScene::create();
+    EXPECT_NE(title, nullptr);
+    engine::Director::getInstance()->replaceScene(title);
+    step(2);
+    return title;
+  }
+
+  // The player's touch on the title once its animation has ended.
+  void touchTitle(TitleScene* title) {
+    ASSERT_TRUE(runUntil([title] { return title->getTitleLayer()->isEndAnimation(); }));
+    const engine::Vec2 point(320, 568);
+    engine::NodeDriver::touchBegin(point);
+    step();
+    engine::NodeDriver::touchEnd(point);
+    step();
+  }
+
+  // Waits for the window to be open, then taps its button "Window/<name>".
+  bool tapWindowButton(BaseWindowNode* window, const std::string& name) {
+    if (!window) return false;
+    if (!runUntil([window] { return window->getState() == BaseWindowNode::STATE_OPENED; })) return false;
+    const bool tapped = engine::NodeDriver::tap(window, "Window/" + name + "/Button");
+    step();
+    return tapped;
+  }
+
+  // The text of the message window's "Window/Text".
+  static std::string windowText(BaseWindowNode* window) {
+    auto* text = window ? dynamic_cast<engine::ui::Text*>(engine::NodeDriver::findNode(window, "Window/Text")) : nullptr;
+    return text ? text->getString() : "<no text>";
+  }
+
+  std::vector<std::string> requestPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& request : server->requests()) paths.push_back(request.path);
+    return paths;
+  }
+
+  // The windows of the running scene that are opening or open, in draw order.
+  std::vector<BaseWindowNode*> openWindows() const {
+    std::vector<BaseWindowNode*> windows;
+    auto* scene = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
+    if (scene) collectOpenWindows(scene->getRootLayer(), windows);
+    return windows;
+  }
+
+  template <class T>
+  T* openWindowOf() const {
+    for (BaseWindowNode* window : openWindows()) {
+      if (auto* typed = dynamic_cast<T*>(window)) return typed;
+    }
+    return nullptr;
+  }
+
+  static void collectOpenWindows(engine::Node* node, std::vector<BaseWindowNode*>& windows) {
+    if (!node) return;
+    for (engine::Node* child : node->getChildren()) {
+      auto* window = dynamic_cast<BaseWindowNode*>(child);
+      if (window && (window->getState() == BaseWindowNode::STATE_OPENING ||
+                     window->getState() == BaseWindowNode::STATE_OPENED)) {
+        windows.push_back(window);
+      }
+      collectOpenWindows(child, windows);
+    }
+  }
+
+  std::unique_ptr<testserver::LoopbackServer> server;
+};
+
+using Paths = std::vector<std::string>;
