@@ -10,6 +10,10 @@ PACKAGES=(
   libcpp-httplib-dev libplist-dev libfreetype-dev fonts-droid-fallback fonts-dejavu-core
   libcairo2-dev libjpeg62-turbo-dev
 )
+# scripts/fuzz.sh builds its libFuzzer binaries with clang.
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -17,6 +17,7 @@
 #include "Engine/Director.h"
 #include "Engine/TransitionFade.h"
 #include "GameData/DatetimeData.h"
+#include "GameData/Network/NetworkIndicator.h"
 #include "Scene/TitleScene.h"
 #include "Widget/BaseButtonNode.h"
 #include "Widget/MessageWindowLayer.h"
@@ -331,7 +332,7 @@ bool BaseScene::makeFatalErrorMessage(const NetworkClient::Code& code, const std
 bool BaseScene::onFatalError(const NetworkClient::Code& code, const std::string& serverMessage) {
   FatalErrorMessage message;
   if (!makeFatalErrorMessage(code, serverMessage, message)) return false;
-  // INDICATOR_PENDING hide
+  NetworkIndicator::getInstance()->setVisible(false, this);
   auto* window = GameCSLoader::createNode<MessageWindowLayer*>(message.layoutPath);
   if (!window) {
     engine::log("fatal server error %d: no message window %s: %s", static_cast<int>(code), message.layoutPath.c_str(),

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "GameData/Download/ResourceManager.h"
+
 CardData::CardData(int cardId, int subspeciesNo, PackData* packData, Rarity rarity, int seqNo, CardType type, int cost,
                    SkillSetData* skillSetData, int decompositionExp, bool hasCutin, int holdCount, bool isLock,
                    bool isView)
@@ -98,6 +100,12 @@ std::string CardData::getCardNo() const {
   if (!packData_) return "";
   return createCardNo(packData_->getPackIdentifier(), rarity_, seqNo_, subspeciesNo_);
 }
+
+std::string CardData::createResourcePath(const std::string& cardNo, ResourceType type) {
+  return ResourceManager::getCardResourceFilePath(createResourceFileName(cardNo, type));
+}
+
+std::string CardData::getResourcePath(ResourceType type) const { return createResourcePath(getCardNo(), type); }
 
 std::string CardData::createResourceFileName(const std::string& cardNo, ResourceType type) {
   switch (type) {

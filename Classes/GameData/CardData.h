@@ -63,6 +63,9 @@ class CardData {
 
   // The picture's file name: the card number and a suffix per resource type ("" for unknown types).
   static std::string createResourceFileName(const std::string& cardNo, ResourceType type);
+  // The picture's path below the download root ("" when there is none).
+  static std::string createResourcePath(const std::string& cardNo, ResourceType type);
+  std::string getResourcePath(ResourceType type) const;
 
   // A new deep copy; the caller owns it.
   virtual CardData* clone() const = 0;

@@ -51,12 +51,20 @@ void BaseDataCheckScene::syncNextTable() {
   }
   const std::string table = m_pendingTables.front();
   m_pendingTables.erase(m_pendingTables.begin());
-  ClientDatabaseManager::getInstance()->startSync(table, MakeDelegate(this, &BaseDataCheckScene::syncNextTable));
+  ClientDatabaseManager::getInstance()->startSync(table, MakeDelegate(this, &BaseDataCheckScene::onTableSynced));
+}
+
+void BaseDataCheckScene::onTableSynced(bool success) {
+  if (!success) {
+    TitleScene::returnToTitle();
+    return;
+  }
+  syncNextTable();
 }
 
 void BaseDataCheckScene::checkDownload() {
   ResourceManager::clearOldCache();
-  // DOWNLOAD_PENDING: the packaged groups, the news pictures and the favourite card.
+  // Downloaded here once the download coordinator lands: the packaged groups, the news pictures and the favourite card.
   onDownloadEnd(false);
 }
 
@@ -111,7 +119,7 @@ void BaseDataCheckScene::checkInformation() {
 }
 
 void BaseDataCheckScene::gotoTitle() {
-  // INDICATOR_PENDING hide
+  // The connecting indicator hides here once its owner lands.
   TitleScene::returnToTitle();
 }
 

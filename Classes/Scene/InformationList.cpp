@@ -24,7 +24,7 @@ void InformationList::setupListInformation(ScrollViewNode* listView, Information
   if (!listView) return;
   listView->removeAllContent();
   listView->setCellSize(CELL_WIDTH, CELL_HEIGHT);
-  (void)window;  // CARDVIEW_PENDING rows
+  (void)window;  // the rows come with their list-row class
 }
 
 bool InformationList::openNews(int newsId, InformationWindowLayer* window) const {

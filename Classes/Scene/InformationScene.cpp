@@ -33,7 +33,7 @@ bool InformationScene::init() {
   if (m_contentsLayer) addChild(m_contentsLayer.get(), Z_ORDER_CONTENTS);
   if (m_informationWindow) addChild(m_informationWindow.get(), Z_ORDER_WINDOW);
   if (m_messageWindow) addChild(m_messageWindow.get(), Z_ORDER_MESSAGE_WINDOW);
-  // INDICATOR_PENDING show
+  // The connecting indicator shows here once its owner lands.
   return true;
 }
 
@@ -47,7 +47,12 @@ void InformationScene::checkedDB(std::vector<std::string> tables) {
     syncedDB();
     return;
   }
-  ClientDatabaseManager::getInstance()->startSync(tables.front(), MakeDelegate(this, &InformationScene::syncedDB));
+  ClientDatabaseManager::getInstance()->startSync(tables.front(), MakeDelegate(this, &InformationScene::onNewsSynced));
+}
+
+// The news list shows whatever the table holds, the old rows when the sync kept them.
+void InformationScene::onNewsSynced(bool) {
+  syncedDB();
 }
 
 void InformationScene::syncedDB() {
@@ -56,12 +61,12 @@ void InformationScene::syncedDB() {
 }
 
 void InformationScene::downloadResource() {
-  // DOWNLOAD_PENDING: the pictures of the bodies, error dialog off.
+  // Downloaded here once the download coordinator lands: the pictures of the bodies, error dialog off.
   onDownloaded();
 }
 
 void InformationScene::onDownloaded() {
-  // INDICATOR_PENDING hide
+  // The connecting indicator hides here once its owner lands.
   m_list.setupListInformation(m_listView.get(), m_informationWindow.get());
   if (m_list.getNewsList().empty() && m_messageWindow) {
     m_messageWindow->setText(SystemText::get("ST_MSG_INFORMATION_LIST_NONE"));

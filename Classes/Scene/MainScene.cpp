@@ -59,7 +59,7 @@ bool MainScene::init() {
     if (user->getFavoriteCardId() > 0) {
       const std::string cardNo =
           ClientDatabaseManager::getInstance()->getCardNo(user->getFavoriteCardId(), user->getFavoriteSubspeciesNo());
-      // CARDVIEW_PENDING: m_backgroundLayer->setFavoriteCardImage(cardNo)
+      // Once card images land: m_backgroundLayer->setFavoriteCardImage(cardNo)
       (void)cardNo;
     }
   }
@@ -77,7 +77,7 @@ bool MainScene::init() {
   if (m_backgroundLayer) addChild(m_backgroundLayer.get(), Z_ORDER_BACKGROUND);
   if (m_contentsLayer) addChild(m_contentsLayer.get(), Z_ORDER_CONTENTS);
   if (m_messageWindow) addChild(m_messageWindow.get(), Z_ORDER_MESSAGE_WINDOW);
-  // INDICATOR_PENDING show
+  // The connecting indicator shows here once its owner lands.
   SoundManager::getInstance()->playBgm("tarvo_menu", 1.0f);
   return true;
 }
@@ -139,7 +139,7 @@ void MainScene::callApiUrlScheme() {
     }
     // Every refusal that reaches here (the three bonus codes and any other code with a text of its
     // own) shows its message; OK drops the URL and goes on with the chain.
-    // INDICATOR_PENDING hide
+    // The connecting indicator hides here once its owner lands.
     if (!m_messageWindow) {
       UrlScheme::getInstance()->URLClear();
       callApiSetPushState();
@@ -147,7 +147,7 @@ void MainScene::callApiUrlScheme() {
     }
     m_messageWindow->setText(answer.message);
     m_messageWindow->setOkButtonCallback([this](BaseButtonNode*) {
-      // INDICATOR_PENDING show
+      // The connecting indicator shows here once its owner lands.
       UrlScheme::getInstance()->URLClear();
       // The window is shared: OK only closes it again from here on.
       m_messageWindow->setOkButtonCallback([this](BaseButtonNode*) { m_messageWindow->close(false); });
@@ -181,7 +181,7 @@ void MainScene::callApiNoticeStatus() {
   NoticeStatusRequestData request;
   NoticeApi::getInstance()->requestStatus(request, m_life.wrap([this](const NoticeStatusResponseData& answer) {
     if (answer.code != NetworkClient::CODE_SUCCESS) {
-      // INDICATOR_PENDING hide
+      // The connecting indicator hides here once its owner lands.
       showMessage(answer.message);
       return;
     }
@@ -199,18 +199,18 @@ void MainScene::callApiNoticeStatus() {
 
 void MainScene::downloadResource() {
   if (m_notices.empty()) {
-    // INDICATOR_PENDING hide
+    // The connecting indicator hides here once its owner lands.
     TutorialManager::getInstance()->open(
         TutorialManager::TUTORIAL_ID_HOME, this, m_life.wrap([this](bool) { dispTutorialMask(); }),
         Z_ORDER_TUTORIAL_MASK);
     return;
   }
-  // DOWNLOAD_PENDING: the pictures of the notice bodies, error dialog off.
+  // Downloaded here once the download coordinator lands: the pictures of the notice bodies, error dialog off.
   onNoticesReady();
 }
 
 void MainScene::onNoticesReady() {
-  // INDICATOR_PENDING hide
+  // The connecting indicator hides here once its owner lands.
   createNoticeWindow();
   openNoticeWindow();
   TutorialManager::getInstance()->open(TutorialManager::TUTORIAL_ID_HOME, this, Z_ORDER_TUTORIAL_MASK);
@@ -242,11 +242,11 @@ bool MainScene::openNoticeWindow() {
 }
 
 void MainScene::callApiNoticeConfirm() {
-  // INDICATOR_PENDING show
+  // The connecting indicator shows here once its owner lands.
   NoticeConfirmRequestData request;
   for (const NoticeMessageData& notice : m_notices) request.notices.push_back(notice.seq_no);
   NoticeApi::getInstance()->requestConfirm(request, m_life.wrap([this](const NoticeConfirmResponseData& answer) {
-    // INDICATOR_PENDING hide
+    // The connecting indicator hides here once its owner lands.
     if (answer.code != NetworkClient::CODE_SUCCESS) {
       showMessage(answer.message);
       return;

@@ -77,7 +77,7 @@ void TitleScene::gotoNextScene() {
 }
 
 void TitleScene::checkDeviceId() {
-  // INDICATOR_PENDING show
+  // The connecting indicator shows here once its owner lands.
   std::string id;
   if (!NetworkClient::loadDeviceId(id)) {
     gotoTitle();
@@ -114,7 +114,7 @@ void TitleScene::checkSessionId() {
     if (answer.code == NetworkClient::CODE_SUCCESS) {
       checkUserRegister();
     } else if (static_cast<int>(answer.code) == -102) {
-      // INDICATOR_PENDING hide
+      // The connecting indicator hides here once its owner lands.
       openRestartMessageWindow(answer.message);
     } else {
       gotoTitle();
@@ -170,7 +170,7 @@ void TitleScene::clearCache() {
   if (!StorageWipe::isAppStorageDirectory(NativeBridge::getCacheStoragePath())) {
     engine::log("TitleScene: no cache storage to clear");
   } else {
-    // DOWNLOAD_PENDING: ResourceManager::clearCache()
+    // Downloaded here once the download coordinator lands: ResourceManager::clearCache()
   }
   ClientDatabaseManager::getInstance()->clear();
 }

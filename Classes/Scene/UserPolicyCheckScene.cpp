@@ -37,7 +37,7 @@ bool UserPolicyCheckScene::init() {
   }
   if (m_userPolicyWindow) addChild(m_userPolicyWindow.get());
   if (m_messageWindow) addChild(m_messageWindow.get());
-  // INDICATOR_PENDING show
+  // The connecting indicator shows here once its owner lands.
   SoundManager::getInstance()->playBgm("tarvo_title_loop", 1.0f);
   return true;
 }
@@ -48,7 +48,7 @@ void UserPolicyCheckScene::onEnterTransitionDidFinish() {
 }
 
 void UserPolicyCheckScene::downloadDocuments() {
-  // DOWNLOAD_PENDING: "documents/android", error dialog on.
+  // Downloaded here once the download coordinator lands: "documents/android", error dialog on.
   onDocumentsDownloaded(false);
 }
 
@@ -57,7 +57,7 @@ void UserPolicyCheckScene::onDocumentsDownloaded(bool failed) {
     gotoTitle();
     return;
   }
-  // INDICATOR_PENDING hide
+  // The connecting indicator hides here once its owner lands.
   const std::string path = std::string(DOCUMENT_DIRECTORY) + "/" + DOCUMENT_FILE_NAME;
   auto* files = engine::FileUtils::getInstance();
   const std::string text = files->isFileExist(path) ? files->getStringFromFile(path) : std::string();
@@ -68,7 +68,7 @@ void UserPolicyCheckScene::onDocumentsDownloaded(bool failed) {
 void UserPolicyCheckScene::onAgreement() { callApiAgreementPolicy(); }
 
 void UserPolicyCheckScene::callApiAgreementPolicy() {
-  // INDICATOR_PENDING show
+  // The connecting indicator shows here once its owner lands.
   UserAgreementPolicyRequestData request;
   UserApi::getInstance()->requestAgreementPolicy(
       request, m_life.wrap([this](const UserAgreementPolicyResponseData& answer) {

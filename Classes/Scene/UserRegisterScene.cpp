@@ -5,13 +5,13 @@
 
 bool UserRegisterScene::init() {
   if (!UserPolicyCheckScene::init()) return false;
-  // INPUT_PENDING: the nickname window
+  // Once the input window lands: the nickname window
   SoundManager::getInstance()->playBgm("tarvo_title_loop", 1.0f);
   return true;
 }
 
 void UserRegisterScene::onAgreement() {
-  // INPUT_PENDING: open the nickname window
+  // Once the input window lands: open the nickname window
   engine::log("UserRegisterScene: no nickname window yet");
 }
 

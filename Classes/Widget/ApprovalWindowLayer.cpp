@@ -1,5 +1,7 @@
 #include "Widget/ApprovalWindowLayer.h"
 
+#include "Widget/UserBaseInfoNode.h"
+
 const char* const ApprovalWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowApproval.csb";
 
 void ApprovalWindowLayer::onLoaded() {
@@ -7,4 +9,8 @@ void ApprovalWindowLayer::onLoaded() {
   bindWindowButton("CloseButton", nullptr, true, true);
   bindWindowButton("ApproveButton", &m_approveCallback, true, false);
   bindWindowButton("DisapproveButton", &m_disapproveCallback, true, false);
+}
+
+UserBaseInfoNode* ApprovalWindowLayer::getFreindUserInfoNode() const {
+  return dynamic_cast<UserBaseInfoNode*>(getWindowPart("UserInfo"));
 }

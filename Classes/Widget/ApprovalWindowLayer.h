@@ -4,12 +4,17 @@
 
 #include "Widget/BaseWindowNode.h"
 
+class UserBaseInfoNode;
+
 // A friend request to approve or refuse, each closing the window.
 class ApprovalWindowLayer : public BaseWindowNode {
  public:
   CREATE_FUNC(ApprovalWindowLayer);
 
   static const char* const CSB_FILE_PATH;
+
+  // The player shown, "UserInfo"; null when missing.
+  UserBaseInfoNode* getFreindUserInfoNode() const;
 
   void onLoaded() override;
   void setApproveCallback(std::function<void()> fn) { m_approveCallback = std::move(fn); }

@@ -1,6 +1,7 @@
 #include "Widget/ArticleWindowLayer.h"
 
 #include "GameData/ItemData.h"
+#include "Widget/ItemBaseInfoNode.h"
 #include "Widget/TextScrollViewNode.h"
 #include "Widget/TextViewUtil.h"
 #include "Widget/UsePointButtonNode.h"
@@ -24,5 +25,6 @@ void ArticleWindowLayer::setEnabledButton(bool enabled) {
 }
 
 void ArticleWindowLayer::setItemData(const ItemData& item) {
+  if (auto* info = dynamic_cast<ItemBaseInfoNode*>(getWindowPart("ArticleInfo"))) info->setItemData(item);
   fillTextViewAnew(dynamic_cast<TextScrollViewNode*>(getWindowPart("TextScrollView")), item.getExplain(), false);
 }

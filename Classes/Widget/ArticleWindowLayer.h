@@ -17,8 +17,7 @@ class ArticleWindowLayer : public BaseWindowNode {
   void setUsePointCallback(std::function<void()> fn) { m_usePointCallback = std::move(fn); }
   void setPoint(int point);
   void setEnabledButton(bool enabled);
-  // The item's explanation, anew in the text view. (The item panel "ArticleInfo" is filled once the
-  // panel class is there.)
+  // The item panel "ArticleInfo", and the item's explanation anew in the text view.
   void setItemData(const ItemData& item);
 
  protected:

@@ -1,5 +1,7 @@
 #include "Widget/FriendWindowLayer.h"
 
+#include "Widget/UserBaseInfoNode.h"
+
 const char* const FriendWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowFriend.csb";
 
 void FriendWindowLayer::onLoaded() {
@@ -8,4 +10,8 @@ void FriendWindowLayer::onLoaded() {
   bindWindowButton("NeoProposeButton", &m_proposeNeoDuelCallback, true, false);
   bindWindowButton("FriendCancelButton", &m_deregisterCallback, true, false);
   BaseWindowNode::onLoaded();
+}
+
+UserBaseInfoNode* FriendWindowLayer::getFreindUserInfoNode() const {
+  return dynamic_cast<UserBaseInfoNode*>(getWindowPart("UserInfo"));
 }

@@ -4,12 +4,17 @@
 
 #include "Widget/BaseWindowNode.h"
 
+class UserBaseInfoNode;
+
 // A friend's profile with duel proposals and deregistration, each closing the window.
 class FriendWindowLayer : public BaseWindowNode {
  public:
   CREATE_FUNC(FriendWindowLayer);
 
   static const char* const CSB_FILE_PATH;
+
+  // The player shown, "UserInfo"; null when missing.
+  UserBaseInfoNode* getFreindUserInfoNode() const;
 
   void onLoaded() override;
   void setProposeDuelCallback(std::function<void()> fn) { m_proposeDuelCallback = std::move(fn); }

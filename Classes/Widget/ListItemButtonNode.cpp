@@ -1,6 +1,9 @@
 #include "Widget/ListItemButtonNode.h"
 
 #include "UI/Button.h"
+#include "Widget/BaseSerialNode.h"
+#include "Widget/LabelUtil.h"
+#include "Widget/RestTimeText.h"
 
 void ListItemButtonNode::onLoaded() {
   BaseButtonNode::onLoaded();
@@ -21,4 +24,37 @@ void ListItemButtonNode::onEnded() {
   // Clicks come through the click listener, which knows how far the finger went.
   setPressMarkerVisible(false);
   setLocalZOrderToDefault();
+}
+
+engine::Node* ListItemButtonNode::getButtonPart(const std::string& name) const {
+  engine::ui::Button* button = getButton();
+  return button ? button->getChildByName(name) : nullptr;
+}
+
+void ListItemButtonNode::setPartText(const std::string& name, const std::string& text) {
+  setLabelString(getButtonPart(name), text);
+}
+
+void ListItemButtonNode::setPartVisible(const std::string& name, bool visible) {
+  if (engine::Node* part = getButtonPart(name)) part->setVisible(visible);
+}
+
+void ListItemButtonNode::setPartSerial(const std::string& name, int number) {
+  if (auto* serial = dynamic_cast<BaseSerialNode*>(getButtonPart(name))) serial->setNumber(number);
+}
+
+void ListItemButtonNode::disableTouch() {
+  if (engine::ui::Button* button = getButton()) button->setTouchEnabled(false);
+}
+
+void ListItemButtonNode::showShopRestDate(const std::string& date) {
+  if (!getButtonPart("RestDateText")) return;
+  std::string text;
+  if (RestTimeText::make(date, RestTimeText::PLAIN, text)) {
+    setPartText("RestDateText", text);
+    return;
+  }
+  setPartVisible("RestDateText", false);
+  setPartVisible("RestDateFrame", false);
+  setPartText("RestDateText", "");
 }

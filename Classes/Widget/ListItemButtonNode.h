@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Widget/BaseButtonNode.h"
 
 // A button used as a row or cell of a scrolling list: touches also reach the list below, and a
@@ -11,6 +13,19 @@ class ListItemButtonNode : public BaseButtonNode {
   void onLoaded() override;
   void onEnded() override;
 
+  // A row's parts hang under "Button"; null when missing.
+  engine::Node* getButtonPart(const std::string& name) const;
+
  protected:
   ListItemButtonNode() = default;
+
+  // Each does nothing when the part is missing.
+  void setPartText(const std::string& name, const std::string& text);
+  void setPartVisible(const std::string& name, bool visible);
+  void setPartSerial(const std::string& name, int number);
+  // Rows that only show data never click.
+  void disableTouch();
+  // The shop rows' time left: a date a year away empties and hides it; otherwise only the text
+  // changes (the layouts show it).
+  void showShopRestDate(const std::string& date);
 };

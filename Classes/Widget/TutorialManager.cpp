@@ -67,11 +67,11 @@ void TutorialManager::callOnFinish(bool seen) {
 }
 
 void TutorialManager::callApiHelpChack(int id, engine::Scene* scene) {
-  (void)scene;  // INDICATOR_PENDING show over scene
+  (void)scene;  // The connecting indicator over the scene comes with its owner.
   HelpCheckRequestData request;
   request.list.push_back(id);
   HelpApi::getInstance()->requestCheck(request, [](const HelpCheckResponseData& answer) {
-    // INDICATOR_PENDING hide
+    // The connecting indicator hides here once its owner lands.
     if (answer.code != NetworkClient::CODE_SUCCESS) return;
     ClientDatabaseManager::getInstance()->updateUserHelpState(answer.user_help_state);
   });

@@ -311,6 +311,11 @@ void Node::onExitTransitionDidStart() {
 }
 
 void Node::onExit() {
+  if (onExitCallback_) {
+    // A copy, so that a callback replacing itself finishes safely.
+    auto callback = onExitCallback_;
+    callback();
+  }
   pause();
   running_ = false;
   ChildSnapshot snapshot(children_);

@@ -150,6 +150,8 @@ class Node : public Ref {
   // Stops actions and schedules of this node and its whole subtree.
   virtual void cleanup();
   bool isRunning() const { return running_; }
+  // Called first thing in onExit(), when the node leaves the running scene.
+  void setOnExitCallback(std::function<void()> callback) { onExitCallback_ = std::move(callback); }
 
   // --- scheduling ------------------------------------------------------------------------------
   virtual void update(float dt);
@@ -218,6 +220,7 @@ class Node : public Ref {
   bool cascadeOpacityEnabled_ = false;
 
   bool running_ = false;
+  std::function<void()> onExitCallback_;
   bool transitionFinished_ = false;
 };
 

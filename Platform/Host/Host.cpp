@@ -34,10 +34,7 @@ bool Host::launch() {
 int Host::stepFrames(int n) {
   Director* director = Director::getInstance();
   unsigned long before = director->getTotalFrames();
-  for (int i = 0; i < n && !director->isEnded(); ++i) {
-    director->mainLoop(FRAME_TIME);
-    if (pictures_) pictures_->onFrameEnd();
-  }
+  for (int i = 0; i < n && !director->isEnded(); ++i) director->mainLoop(FRAME_TIME);
   return static_cast<int>(director->getTotalFrames() - before);
 }
 
@@ -46,7 +43,13 @@ bool Host::enablePictures(const std::string& directory) {
   return pictures_ != nullptr;
 }
 
-bool Host::takePicture(const std::string& name) { return pictures_ && pictures_->takePicture(name); }
+bool Host::takePicture(const std::string& name, std::string& error) {
+  if (!pictures_) {
+    error = "pictures are off (no --pictures DIR)";
+    return false;
+  }
+  return pictures_->takePicture(name, error);
+}
 
 void Host::takeLastPicture() {
   if (pictures_) pictures_->takeLastPicture();

@@ -32,9 +32,9 @@ class Host {
   // scene change once its fade is over, after every window opening once its animation is over, and on
   // demand. False when the directory cannot be made.
   bool enablePictures(const std::string& directory);
-  // A picture of the running scene now, named after it and `name`; false when pictures are off or the
-  // file cannot be saved.
-  bool takePicture(const std::string& name);
+  // A picture of the running scene now, named after it and `name`; false with the reason when pictures
+  // are off or the file cannot be saved.
+  bool takePicture(const std::string& name, std::string& error);
   // The last picture of a run (nothing when pictures are off).
   void takeLastPicture();
   PictureTaker* getPictureTaker() const { return pictures_.get(); }

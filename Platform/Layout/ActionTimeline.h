@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,7 +43,8 @@ class ActionTimeline : public Action {
   float getTimeSpeed() const { return timeSpeed_; }
   void setTimeSpeed(float speed) { timeSpeed_ = speed; }
   float getFrameRate() const { return frameRate_; }
-  void setFrameRate(float fps) { frameRate_ = fps > 0.0f ? fps : 60.0f; }
+  // At most 1000 fps: a step walks every frame it passes, so a huge rate from a layout file would never end.
+  void setFrameRate(float fps) { frameRate_ = fps > 0.0f ? std::min(fps, 1000.0f) : 60.0f; }
 
   void addAnimationInfo(const AnimationInfo& info);
   void removeAnimationInfo(const std::string& name);

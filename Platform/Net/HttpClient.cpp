@@ -14,16 +14,25 @@ namespace {
 
 HttpClient* s_instance = nullptr;
 
+struct BodySink {
+  std::vector<char>* body = nullptr;
+  size_t limit = 0;  // 0: none
+};
+
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
-  auto* body = static_cast<std::vector<char>*>(user);
-  body->insert(body->end(), data, data + size * count);
-  return size * count;
+  auto* sink = static_cast<BodySink*>(user);
+  const size_t bytes = size * count;
+  // Returning short makes curl abort the transfer with a write error.
+  if (sink->limit > 0 && sink->body->size() + bytes > sink->limit) return 0;
+  sink->body->insert(sink->body->end(), data, data + bytes);
+  return bytes;
 }
 
 }  // namespace
 
 struct HttpClient::Transfer {
   std::unique_ptr<HttpResponse> response;
+  BodySink sink;
   curl_slist* headers = nullptr;
   char error[CURL_ERROR_SIZE] = {};
 
@@ -122,10 +131,15 @@ void HttpClient::startTransfer(std::shared_ptr<HttpRequest> request) {
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout_.load()));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(readTimeout_.load()));
+  const int timeout = request->getTimeout() > 0 ? request->getTimeout() : readTimeout_.load();
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeout));
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response->responseData());
+  transfer->sink.body = &transfer->response->responseData();
+  transfer->sink.limit = request->getMaxResponseSize();
+  if (transfer->sink.limit > 0)
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->sink.limit));
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->sink);
   for (const auto& header : request->getHeaders())
     transfer->headers = curl_slist_append(transfer->headers, header.c_str());
   // curl would add "Expect: 100-continue" to larger bodies; the answer must not wait for that.

@@ -30,6 +30,12 @@ class HttpRequest {
   // Called once, on the main thread, with the answer.
   void setResponseCallback(Callback callback) { callback_ = std::move(callback); }
   const Callback& getResponseCallback() const { return callback_; }
+  // Whole-transfer limit in seconds for this request; 0 keeps the client's read time-out.
+  void setTimeout(int seconds) { timeout_ = seconds; }
+  int getTimeout() const { return timeout_; }
+  // A body larger than this many bytes fails the transfer (response code -1); 0 is no limit.
+  void setMaxResponseSize(size_t bytes) { maxResponseSize_ = bytes; }
+  size_t getMaxResponseSize() const { return maxResponseSize_; }
 
  private:
   Type type_ = Type::GET;
@@ -38,6 +44,8 @@ class HttpRequest {
   std::string tag_;
   std::vector<char> data_;
   Callback callback_;
+  int timeout_ = 0;
+  size_t maxResponseSize_ = 0;
 };
 
 }  // namespace engine

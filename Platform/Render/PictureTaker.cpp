@@ -1,5 +1,6 @@
 #include "Render/PictureTaker.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -9,6 +10,7 @@
 #include "Engine/EventDispatcher.h"
 #include "Engine/EventListenerCustom.h"
 #include "Engine/HostEvents.h"
+#include "Engine/Scheduler.h"
 #include "Engine/Scene.h"
 #include "Engine/TransitionScene.h"
 #include "Files/FileUtils.h"
@@ -51,31 +53,40 @@ PictureTaker::PictureTaker(const std::string& directory)
   windowListener_ = dispatcher->addCustomEventListener(HostEvents::WINDOW_OPENED, [this](EventCustom* event) {
     // The opening animation has just ended: the window shows as it will stay.
     const auto* window = static_cast<const Node*>(event->getUserData());
-    takePicture(window ? Renderer::className(window) : "window");
+    std::string error;
+    takePicture(window ? Renderer::className(window) : "window", error);
   });
   windowListener_->retain();
+  // After every node update, whoever drives the frames.
+  Director::getInstance()->getScheduler()->schedulePerFrame([this](float) { onFrame(); }, this, INT_MAX, false);
 }
 
 PictureTaker::~PictureTaker() {
-  // The director's reset may have dropped the listener already; removing it again does nothing.
-  Director::getInstance()->getEventDispatcher()->removeEventListener(windowListener_);
+  // The director's reset may have dropped both already; removing them again does nothing.
+  Director* director = Director::getInstance();
+  director->getScheduler()->unscheduleUpdate(this);
+  director->getEventDispatcher()->removeEventListener(windowListener_);
   windowListener_->release();
 }
 
-void PictureTaker::onFrameEnd() {
+void PictureTaker::onFrame() {
   const Scene* running = Director::getInstance()->getRunningScene();
   if (running == lastScene_) return;
   lastScene_ = running;
   // A transition ends with its incoming scene taking its place, which is when the fade is over.
   if (!running || dynamic_cast<const TransitionScene*>(running)) return;
-  save("");
+  std::string error;
+  save("", error);
 }
 
-bool PictureTaker::takePicture(const std::string& name) { return save(name); }
+bool PictureTaker::takePicture(const std::string& name, std::string& error) { return save(name, error); }
 
-bool PictureTaker::takeLastPicture() { return save("end"); }
+bool PictureTaker::takeLastPicture() {
+  std::string error;
+  return save("end", error);
+}
 
-bool PictureTaker::save(const std::string& suffix) {
+bool PictureTaker::save(const std::string& suffix, std::string& error) {
   Director* director = Director::getInstance();
   const Scene* scene = shownScene(director->getRunningScene());
   const Size size = director->getWinSize();
@@ -91,7 +102,6 @@ bool PictureTaker::save(const std::string& suffix) {
   std::string file = std::string(order) + "-" + fileNamePart(sceneName(scene));
   if (!suffix.empty()) file += "-" + fileNamePart(suffix);
   const std::string path = directory_ + file + ".png";
-  std::string error;
   if (!renderer_->writePng(path, error)) {
     log("PictureTaker: cannot save %s: %s", path.c_str(), error.c_str());
     return false;

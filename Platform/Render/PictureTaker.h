@@ -12,8 +12,8 @@ class Node;
 class Scene;
 
 // Saves PNG pictures of the running scene into one directory, as a player would have seen it: once a
-// scene change has finished (its fade included), when a window has finished opening, on demand, and a
-// last one at the end. Files are named by order, scene and window: "001-TitleScene.png",
+// scene change has finished (its fade included; taken in the frame after), when a window has finished
+// opening, on demand, and a last one at the end. Files are named by order, scene and window: "001-TitleScene.png",
 // "002-HomeScene-NoticeWindowLayer.png", "003-HomeScene-end.png".
 class PictureTaker {
  public:
@@ -21,10 +21,12 @@ class PictureTaker {
   static std::unique_ptr<PictureTaker> create(const std::string& directory);
   ~PictureTaker();
 
-  // Called after every frame: pictures a scene that has just become the running one.
-  void onFrameEnd();
-  // A picture of the running scene now, named after it and `name`; false when it cannot be saved.
-  bool takePicture(const std::string& name);
+  // Pictures a scene that has just become the running one; the director's scheduler calls it every frame,
+  // after the nodes' updates.
+  void onFrame();
+  // A picture of the running scene now, named after it and `name`; false with the reason when it cannot
+  // be saved.
+  bool takePicture(const std::string& name, std::string& error);
   // The last picture of a run.
   bool takeLastPicture();
 
@@ -40,7 +42,7 @@ class PictureTaker {
 
  private:
   explicit PictureTaker(const std::string& directory);
-  bool save(const std::string& suffix);
+  bool save(const std::string& suffix, std::string& error);
 
   std::string directory_;  // ends with "/"
   int count_ = 0;

@@ -391,6 +391,15 @@ cairo_surface_t* Renderer::resolve(const std::string& file, Rect& source) {
 void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, const Rect& dest, const Node* node, bool flipX,
                            bool flipY) {
   if (!hasArea(source.size) || !hasArea(dest.size)) return;
+  // A frame reaching past its picture (a broken sheet) draws what the picture has of it.
+  const float width = static_cast<float>(cairo_image_surface_get_width(picture));
+  const float height = static_cast<float>(cairo_image_surface_get_height(picture));
+  if (source.origin.x < 0 || source.origin.y < 0 || source.getMaxX() > width || source.getMaxY() > height) {
+    const float x = std::max(0.0f, source.origin.x), y = std::max(0.0f, source.origin.y);
+    const Rect inside(x, y, std::min(width, source.getMaxX()) - x, std::min(height, source.getMaxY()) - y);
+    if (!hasArea(inside.size)) return;
+    return drawPicture(picture, inside, dest, node, flipX, flipY);
+  }
   const Color3B& tint = node->getDisplayedColor();
   const float alpha = node->getDisplayedOpacity() / 255.0f;
   cairo_surface_t* tintedPicture = nullptr;
@@ -415,10 +424,14 @@ void Renderer::drawPicture(cairo_surface_t* picture, const Rect& source, const R
   }
   cairo_rectangle(cr_, 0, 0, source.size.width, source.size.height);
   cairo_clip(cr_);
-  cairo_set_source_surface(cr_, picture, -origin.x, -origin.y);
+  // A picture of its own for the part, so that smoothing a stretched part never pulls in its neighbours.
+  cairo_surface_t* part =
+      cairo_surface_create_for_rectangle(picture, origin.x, origin.y, source.size.width, source.size.height);
+  cairo_set_source_surface(cr_, part, 0, 0);
   cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
   cairo_paint_with_alpha(cr_, alpha);
   cairo_restore(cr_);
+  cairo_surface_destroy(part);
   if (tintedPicture) cairo_surface_destroy(tintedPicture);
 }
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <zip.h>
 
+#include <cctype>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <thread>
 
 #include "Download/DownloadFixture.h"
 #include "Engine/Director.h"
 #include "Engine/EventDispatcher.h"
+#include "Native/TextCipher.h"
 #include "Net/AssetsManager.h"
 #include "Net/EventAssetsManager.h"
 #include "Net/EventListenerAssetsManager.h"
@@ -27,17 +27,11 @@ using engine::EventAssetsManager;
 using engine::ZipExtractor;
 using Code = engine::EventAssetsManager::EventCode;
 
+// Upper-case digits, which a manifest may use as well.
 std::string md5Hex(const std::string& bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
-  std::string text;
-  char pair[3];
-  for (unsigned int i = 0; i < length; ++i) {
-    std::snprintf(pair, sizeof(pair), "%02X", digest[i]);
-    text += pair;
-  }
-  return text;
+  std::string hex = engine::TextCipher::md5Hex(bytes);
+  for (char& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return hex;
 }
 
 // A zip of stored (uncompressed) entries whose last entry's bytes are changed after its CRC was taken.
@@ -163,8 +157,8 @@ TEST_F(AssetsManagerTest, DownloadThatDoesNotMatchItsDigestIsNotUsed) {
   writeFile(tmp / "server/t/tag.png", "TAG");
   writeZip(tmp / "server/t/bad.zip", {{"inner.png", "INNER"}});
   writeFile(tmp / "store/bad.png", "previous");
-  update("\"good.png\":{\"md5\":\"" + md5Hex("GOOD") + "\"}," +     // upper-case digits match too
-         "\"bad.png\":{\"md5\":\"" + md5Hex("expected") + "\"}," +  //
+  update("\"good.png\":{\"md5\":\"" + md5Hex("GOOD") + "\"}," +
+         "\"bad.png\":{\"md5\":\"" + md5Hex("expected") + "\"}," +
          "\"bad.zip\":{\"md5\":\"" + md5Hex("other") + "\",\"compressed\":true}," +
          "\"tag.png\":{\"md5\":\"7\"}");  // not a digest: nothing to check against
   EXPECT_EQ(manager->getState(), AssetsManager::State::FAIL_TO_UPDATE);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 
 #include "Base/Log.h"
 #include "Download/DownloadFixture.h"
 #include "GameData/Download/ResourceManager.h"
+#include "Files/FileUtils.h"
 #include "GameData/GameDataManager.h"
 #include "Native/JavaActivity.h"
 
@@ -120,16 +122,18 @@ TEST_F(ResourceManagerTest, CacheInfoRoundTripAndOldCachePurge) {
   ASSERT_EQ(symlink((tmp / "victim").c_str(), (root + "images/event/link").c_str()), 0);
 
   ResourceManager::saveCacheInfo({{"images/event/old", now - 2592001},
-                                  {"images/event/new", now - 2591999},
+                                  {"images/event/new", now - 3000000},
                                   {"images/event/gone", now - 3000000},
                                   {"../../keep.txt", now - 3000000},
                                   {tmp / "victim", now - 3000000},
                                   {"images/event/link", now - 3000000}});
-  ResourceManager::saveCacheInfo("images/event/new", now - 2591990);
+  ResourceManager::saveCacheInfo("images/event/new", now - 2591999);
+  // Names that would leave the download root are no entries when read back.
   ResourceManager::CacheInfo info = ResourceManager::loadCacheInfo();
-  EXPECT_EQ(info.size(), 6u);
-  EXPECT_EQ(info["images/event/new"], now - 2591990);
-  EXPECT_EQ(info["images/event/old"], now - 2592001);
+  EXPECT_EQ(info, (ResourceManager::CacheInfo{{"images/event/gone", now - 3000000},
+                                              {"images/event/link", now - 3000000},
+                                              {"images/event/new", now - 2591999},
+                                              {"images/event/old", now - 2592001}}));
 
   engine::setLogSink([](const std::string&) {});
   ResourceManager::clearOldCache();
@@ -138,7 +142,23 @@ TEST_F(ResourceManagerTest, CacheInfoRoundTripAndOldCachePurge) {
   EXPECT_TRUE(fs::exists(root + "images/event/new"));
   EXPECT_TRUE(fs::exists(tmp / "files/keep.txt"));
   EXPECT_TRUE(fs::exists(tmp / "victim/file.txt"));
-  EXPECT_EQ(ResourceManager::loadCacheInfo(), (ResourceManager::CacheInfo{{"images/event/new", now - 2591990}}));
+  EXPECT_EQ(ResourceManager::loadCacheInfo(), (ResourceManager::CacheInfo{{"images/event/new", now - 2591999}}));
+}
+
+TEST_F(ResourceManagerTest, CacheTimesThatAreNoTimesAreMissingEntries) {
+  engine::ValueMap map;
+  map["a"] = engine::Value(1.0e300);
+  map["b"] = engine::Value(-5.0);
+  map["c"] = engine::Value(std::nan(""));
+  map["d"] = engine::Value(9.3e18);
+  map["e"] = engine::Value("1451606400");
+  map["ok"] = engine::Value(1451606400.0);
+  ASSERT_TRUE(engine::FileUtils::getInstance()->writeValueMapToFile(map, ResourceManager::getCacheInfoFilePath()));
+  engine::setLogSink([](const std::string&) {});
+  EXPECT_EQ(ResourceManager::loadCacheInfo(), (ResourceManager::CacheInfo{{"ok", 1451606400}}));
+  ResourceManager::clearOldCache();
+  engine::setLogSink(nullptr);
+  EXPECT_TRUE(ResourceManager::loadCacheInfo().empty());
 }
 
 }  // namespace

@@ -94,12 +94,14 @@ TEST_F(HostTest, PicturesAreOffUntilAskedThenFollowTheFrames) {
   RecordingApp app;
   Host host(&app, Size(720, 1280));
   ASSERT_TRUE(host.launch());
-  EXPECT_FALSE(host.takePicture("early"));
+  std::string error;
+  EXPECT_FALSE(host.takePicture("early", error));
+  EXPECT_EQ(error, "pictures are off (no --pictures DIR)");
   host.takeLastPicture();  // nothing to do while pictures are off
   testenv::TempDir dir;
   ASSERT_TRUE(host.enablePictures(dir / "pictures"));
   host.stepFrames(2);
-  EXPECT_TRUE(host.takePicture("tap"));
+  EXPECT_TRUE(host.takePicture("tap", error)) << error;
   host.takeLastPicture();
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir / "pictures")) {

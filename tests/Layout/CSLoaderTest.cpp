@@ -154,4 +154,9 @@ TEST_F(CSLoaderTest, MistypedValuesAreSkippedAndNumbersSaturate) {
   // Key frames at both ends of the int range: the tween between them stays finite.
   timeline->gotoFrameAndPause(0);
   EXPECT_NEAR(pic->getRotation(), 45.0f, 0.01f);
+  // A rate of 1e30 frames a second would make one step walk frames forever.
+  EXPECT_EQ(timeline->getFrameRate(), 1000.0f);
+  timeline->gotoFrameAndPlay(0, true);
+  step();
+  EXPECT_TRUE(timeline->isPlaying());
 }

@@ -55,4 +55,34 @@ TEST(HttpClientTest, SchemesOtherThanHttpGetNoResponse) {
   EXPECT_EQ(bytes, 0u);
 }
 
+TEST(HttpClientTest, BodyOverTheRequestLimitFailsTheTransfer) {
+  testserver::LoopbackServer server("");
+  engine::HttpClient* http = engine::HttpClient::getInstance();
+  for (size_t limit : {size_t(0), size_t(64), size_t(63)}) {
+    SCOPED_TRACE(limit);
+    server.enqueue("big/body", testserver::Reply::raw(std::string(64, 'x')));
+    long status = 0;
+    size_t bytes = 0;
+    bool done = false;
+    auto request = std::make_shared<engine::HttpRequest>();
+    request->setRequestType(engine::HttpRequest::Type::POST);
+    request->setUrl(server.baseUrl() + "big/body");
+    request->setMaxResponseSize(limit);
+    request->setResponseCallback([&](engine::HttpClient*, engine::HttpResponse* response) {
+      done = true;
+      status = response->getResponseCode();
+      bytes = response->getResponseData()->size();
+    });
+    http->send(request);
+    pumpHttpUntil([&] { return done; });
+    ASSERT_TRUE(done);
+    if (limit == 63) {
+      EXPECT_EQ(status, -1);
+    } else {
+      EXPECT_EQ(status, 200);
+      EXPECT_EQ(bytes, 64u);
+    }
+  }
+}
+
 }  // namespace

@@ -37,12 +37,7 @@ TEST_F(RenderTest, PicturesAreTakenAtSceneChangesWindowsAndOnDemandNamedInOrder)
   auto* director = engine::Director::getInstance();
   auto taker = engine::PictureTaker::create(dir / "shots");
   ASSERT_NE(taker, nullptr);
-  auto frames = [&](int n) {
-    for (int i = 0; i < n; ++i) {
-      step();
-      taker->onFrameEnd();
-    }
-  };
+  auto frames = [](int n) { step(n); };
   engine::Scene* title = engine::Scene::create();
   title->setName("TitleScene");
   director->runWithScene(title);
@@ -57,7 +52,8 @@ TEST_F(RenderTest, PicturesAreTakenAtSceneChangesWindowsAndOnDemandNamedInOrder)
   frames(30);
   EXPECT_EQ(taker->getPictureCount(), 2);  // nothing while the fade runs
   frames(30);
-  EXPECT_TRUE(taker->takePicture("../after tap"));
+  std::string error;
+  EXPECT_TRUE(taker->takePicture("../after tap", error)) << error;
   EXPECT_TRUE(taker->takeLastPicture());
   EXPECT_EQ(filesIn(dir / "shots"),
             (std::set<std::string>{"001-TitleScene.png", "002-TitleScene-WindowLayer.png", "003-HomeScene.png",
@@ -80,6 +76,7 @@ TEST_F(RenderTest, PictureTakerOutlivesTheDirectorsReset) {
   auto taker = engine::PictureTaker::create(dir.path());
   ASSERT_NE(taker, nullptr);
   engine::Director::getInstance()->reset();  // drops every listener, the window one included
-  EXPECT_TRUE(taker->takePicture("after"));
+  std::string error;
+  EXPECT_TRUE(taker->takePicture("after", error)) << error;
   taker.reset();
 }

@@ -562,3 +562,66 @@ TEST_F(RenderTest, BitmapFontTextDrawsFromItsPagePicture) {
   });
   EXPECT_EQ(wrong, 0);
 }
+
+TEST_F(RenderTest, StretchableImagesKeepTheirCornersAndStretchTheirCentre) {
+  testenv::TempDir dir;
+  // 30 x 30: a red frame 10 wide around a green centre.
+  cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 30, 30);
+  cairo_t* cr = cairo_create(frame);
+  cairo_set_source_rgb(cr, 1, 0, 0);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 0, 1, 0);
+  cairo_rectangle(cr, 10, 10, 10, 10);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  ASSERT_EQ(cairo_surface_write_to_png(frame, (dir / "frame.png").c_str()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(frame);
+
+  auto* root = engine::Node::create();
+  auto* image = engine::ui::ImageView::create(dir / "frame.png");
+  image->setScale9Enabled(true);
+  image->setCapInsets(Rect(10, 10, 10, 10));
+  image->setContentSize(engine::Size(100, 60));
+  image->setAnchorPoint(Vec2::ZERO);
+  image->setPosition(20, 20);
+  root->addChild(image);
+  picture.clear(kBlack);
+  picture.drawNode(root);
+  const Rect centre(30, 30, 80, 40);  // the 100 x 60 box less the 10-wide frame
+  const Rect box(20, 20, 100, 60);
+  const int wrong = count([&](int x, int y, const Color4B& p) {
+    const Color4B expected = !inside(box, x, y) ? kBlack : inside(centre, x, y) ? kGreen : kRed;
+    return !same(p, expected, 3);
+  });
+  EXPECT_EQ(wrong, 0);
+  engine::TextureCache::destroyInstance();
+}
+
+TEST_F(RenderTest, OutlinedAndShadowedTextDrawsItsEffectsAroundTheGlyphs) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::Label*)> effect;
+    Color4B effectColour;
+  };
+  const Case cases[] = {
+      {"outline", [](engine::Label* l) { l->enableOutline(kBlue, 3); }, kBlue},
+      {"shadow", [](engine::Label* l) { l->enableShadow(kGreen, engine::Size(4, -4)); }, kGreen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* root = engine::Node::create();
+    engine::Label* label = engine::Label::createWithSystemFont("HI", "", 40);
+    label->setTextColor(kRed);
+    label->setPosition(100, 100);
+    c.effect(label);
+    root->addChild(label);
+    picture.clear(kBlack);
+    picture.drawNode(root);
+    EXPECT_GT(count([&](int, int, const Color4B& p) { return same(p, kRed, 8); }), 40);
+    EXPECT_GT(count([&](int, int, const Color4B& p) { return same(p, c.effectColour, 8); }), 40);
+    // The effect hugs the text: nothing of it far from the label's box.
+    const Rect near(label->getBoundingBox().origin.x - 6, label->getBoundingBox().origin.y - 6,
+                    label->getContentSize().width + 12, label->getContentSize().height + 12);
+    EXPECT_EQ(count([&](int x, int y, const Color4B& p) { return !inside(near, x, y) && !same(p, kBlack, 0); }), 0);
+  }
+}

@@ -39,6 +39,7 @@ class SceneTest : public WidgetTest {
     WidgetTest::SetUp();
     engine::FileUtils::getInstance()->addSearchPath("csbs");
     wipeStorage();
+    engine::JavaActivity::getInstance()->restoreDefaults();
     server = std::make_unique<testserver::LoopbackServer>(
         engine::Settings::getInstance()->getString(NetworkClient::MESSAGE_SALT_SETTING));
     testserver::CannedWorld::install(*server);
@@ -57,6 +58,7 @@ class SceneTest : public WidgetTest {
     EXPECT_TRUE(runUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; }));
     for (const auto& problem : server->problems()) ADD_FAILURE() << problem;
     ClientDatabaseManager::setReturnToTitleHandler(nullptr);
+    engine::JavaActivity::getInstance()->restoreDefaults();
     TutorialManager::destroyInstance();
     DuelController::getInstance()->clear();
     engine::Director::getInstance()->reset();
@@ -124,6 +126,17 @@ class SceneTest : public WidgetTest {
     if (!runUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; })) return false;
     step(60);
     return runUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; });
+  }
+
+  // A scene entered with a running session, as after the title's chain.
+  template <class T>
+  T* startScene() {
+    NetworkClient::getInstance()->setSessionId(server->issueSession());
+    T* next = T::create();
+    EXPECT_NE(next, nullptr);
+    engine::Director::getInstance()->replaceScene(next);
+    EXPECT_TRUE(settle());
+    return next;
   }
 
   TitleScene* startTitle() {

@@ -64,3 +64,37 @@ TEST_F(DownloadImageViewTest, FailedOrUndecodableAnswerLeavesTheViewEmpty) {
     view->release();
   }
 }
+
+TEST_F(DownloadImageViewTest, OnlyHttpUrlsAreFetched) {
+  for (const std::string url :
+       {"file:///etc/hostname", "ftp://127.0.0.1/a.png", "images/a.png", "http://", "", "javascript:alert(1)"}) {
+    SCOPED_TRACE(url);
+    DownloadImageView* view = DownloadImageView::create(url, Size(30, 10));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->isLoading());
+    EXPECT_EQ(view->getReferenceCount(), 1u);  // only the autorelease: not kept alive
+    EXPECT_EQ(view->getTextureFile(), "");
+    EXPECT_EQ(view->getContentSize(), Size(30, 10));
+  }
+  EXPECT_EQ(engine::HttpClient::getInstance()->getPendingCount(), 0);
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_TRUE(DownloadImageView::isFetchableUrl("HTTPS://example.com/a.png"));
+}
+
+TEST_F(DownloadImageViewTest, ViewIsReleasedWhenNoAnswerComes) {
+  const std::string url = server.url() + "Resources/tiny.png";
+  DownloadImageView* view = DownloadImageView::create(url, Size(30, 10));
+  view->retain();
+  ASSERT_TRUE(view->isLoading());
+  // A client shut down before delivering drops the answer and its callback.
+  engine::HttpClient::destroyInstance();
+  step();
+  EXPECT_EQ(view->getReferenceCount(), 2u);
+  step(1, DownloadImageView::ANSWER_WAIT_SECONDS - 1.0f);
+  EXPECT_TRUE(view->isLoading());
+  step(1, 1.5f);
+  EXPECT_FALSE(view->isLoading());
+  EXPECT_EQ(view->getReferenceCount(), 1u);
+  EXPECT_EQ(view->getTextureFile(), "");
+  view->release();
+}

@@ -5,6 +5,7 @@
 
 #include "Core/AutoScaleLayer.h"
 #include "Core/BaseScene.h"
+#include "GameData/Network/NetworkIndicator.h"
 #include "Native/JavaActivity.h"
 #include "Scene/TitleScene.h"
 #include "UI/Text.h"
@@ -94,4 +95,16 @@ TEST_F(FatalErrorWindowTest, MessageWindowByCode) {
     }
     logLines.clear();
   }
+}
+
+TEST_F(FatalErrorWindowTest, TakenFailureHidesTheConnectingIndicator) {
+  NetworkIndicator* indicator = NetworkIndicator::getInstance();
+  indicator->setVisible(true, gameScene);
+  ASSERT_TRUE(gameScene->onFatalError(static_cast<NetworkClient::Code>(-3), ""));
+  EXPECT_FALSE(indicator->isVisible());
+  // A failure the scene handles itself leaves the indicator to the scene.
+  indicator->setVisible(true, gameScene);
+  ASSERT_FALSE(gameScene->onFatalError(static_cast<NetworkClient::Code>(-102), ""));
+  EXPECT_TRUE(indicator->isVisible());
+  NetworkIndicator::destroyInstance();
 }

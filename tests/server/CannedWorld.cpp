@@ -1,10 +1,14 @@
 #include "server/CannedWorld.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/Schema.h"
+#include "server/ZipWriter.h"
 
 namespace testserver {
 
@@ -118,6 +122,80 @@ void CannedWorld::install(LoopbackServer& server) {
     }
     return Reply::ok(answer);
   });
+}
+
+namespace {
+
+// A 4 x 2 RGB picture.
+const unsigned char kPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+    0x00, 0x04, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xf0, 0xca, 0xea, 0x34, 0x00, 0x00, 0x00,
+    0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x47, 0x0c, 0xc8, 0x1c, 0x00, 0x6f,
+    0xaa, 0x07, 0xf9, 0x80, 0xdc, 0x00, 0x28, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60,
+    0x82};
+
+std::string png() { return std::string(reinterpret_cast<const char*>(kPng), sizeof(kPng)); }
+
+// Ten silent MPEG-1 layer III frames (128 kbit/s, 44.1 kHz): about a quarter of a second.
+std::string mp3() {
+  std::string frame(417, '\0');
+  frame[0] = static_cast<char>(0xff);
+  frame[1] = static_cast<char>(0xfb);
+  frame[2] = static_cast<char>(0x90);
+  frame[3] = static_cast<char>(0x64);
+  std::string out;
+  for (int i = 0; i < 10; ++i) out += frame;
+  return out;
+}
+
+bool writeFile(const std::string& path, const std::string& content) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << content;
+  return static_cast<bool>(out);
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// One target: its plain files, then its version and project manifests.
+bool publish(const std::string& root, const std::string& target,
+             const std::vector<std::pair<std::string, std::string>>& files) {
+  std::string assets;
+  bool ok = true;
+  for (const auto& [name, content] : files) {
+    ok = ok && writeFile(root + "/" + target + "/" + name, content);
+    assets += std::string(assets.empty() ? "" : ",") + "\"" + name + "\":{\"md5\":\"" +
+              LoopbackServer::md5Hex(content) + "\",\"compressed\":false}";
+  }
+  const std::string dir = root + "/" + target + "/";
+  ok = ok && writeFile(dir + "version.manifest", R"({"version":"1.0.0"})");
+  ok = ok && writeFile(dir + "project.manifest", R"({"version":"1.0.0","assets":{)" + assets + "}}");
+  return ok;
+}
+
+}  // namespace
+
+bool CannedWorld::writeAssets(const loopback::DataServer& data, const std::string& root) {
+  bool ok = publish(root, "sounds", {{"bgm/tarvo_title_loop.mp3", mp3()}, {"se/se_001.mp3", mp3()}});
+  ok = ok && publish(root, "documents/android",
+                     {{"user_policy.txt", "利用規約\n"}, {"license.txt", "ライセンス\n"}, {"salemention.txt", "特定商取引法に基づく表記\n"}});
+  ok = ok && publish(root, "images/help", {{"help_001.png", png()}});
+  // The canned cards: title "TV", pack 1, cards 1 and 2.
+  for (const char* key : {"TV01-001", "TV01-002"}) {
+    const std::string k = key;
+    for (int kind : {0, 1}) {
+      const std::string zip = root + "/" + data.cardZipPath(kind, k);
+      const std::vector<loopback::ZipEntry> entries =
+          kind == 0 ? std::vector<loopback::ZipEntry>{{k + "_m_f.png", png()}, {k + "_e_f.png", png()}}
+                    : std::vector<loopback::ZipEntry>{{k + "_c.png", png()}};
+      ok = ok && loopback::writeZip(zip, entries) && !readFile(zip).empty();
+    }
+  }
+  return ok;
 }
 
 }  // namespace testserver

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "server/DataServer.h"
 #include "server/LoopbackServer.h"
 
 namespace testserver {
@@ -8,6 +11,10 @@ namespace testserver {
 class CannedWorld {
  public:
   static void install(LoopbackServer& server);
+  // The data server's files for the canned world, written under `root` as real files and zips: a sound, a
+  // document, a help picture and the card zips of the canned cards, each target with its manifests.
+  // The card zips are named by the data server's salt. False when a file cannot be written.
+  static bool writeAssets(const loopback::DataServer& data, const std::string& root);
 };
 
 }  // namespace testserver

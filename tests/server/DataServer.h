@@ -11,8 +11,9 @@
 namespace loopback {
 
 // The data server's layout for tests: "<root URL>Resources/<target>/..." answered from a directory the test
-// fills, plus the card-manifest request of the API base. Faults: a path can fail with a status a number of
-// times; a missing file is a 404.
+// fills, plus the card-manifest request of the API base, answered with the card zips of the listed keys
+// that exist under "card/" of that directory. Faults: a path can fail with a status a number of times; a
+// missing file is a 404.
 class DataServer {
  public:
   explicit DataServer(std::string root);
@@ -29,8 +30,14 @@ class DataServer {
 
   // The next `times` requests of `path` (relative to Resources/) answer `status` with an empty body.
   void failPath(const std::string& path, int times, int status = 500);
-  // The body answered to manifest/create_card_manifest.
+  // With a body set, manifest/create_card_manifest answers it instead of building one.
   void setCardManifest(const std::string& json);
+  // The salt of the card zip names; the client's must be the same.
+  void setCardFileSalt(const std::string& salt);
+  // The card zip of a key, relative to Resources/ ("card/a/b/<md5>.zip"); kind 0 image, 1 effect.
+  std::string cardZipPath(int kind, const std::string& key) const;
+  // The decoded card lists of the card-manifest requests so far.
+  std::vector<std::string> cardLists() const;
 
   // Paths asked for so far, relative to Resources/ (card-manifest requests as "manifest?" + the raw query).
   std::vector<std::string> requests() const;
@@ -38,6 +45,7 @@ class DataServer {
 
  private:
   void serveResource(const httplib::Request& req, httplib::Response& res);
+  void serveCardManifest(const httplib::Request& req, httplib::Response& res);
 
   std::string root_;
   httplib::Server own_;
@@ -46,6 +54,8 @@ class DataServer {
   mutable std::mutex mutex_;
   std::map<std::string, std::pair<int, int>> failures_;  // path -> (times left, status)
   std::string cardManifest_;
+  std::string cardFileSalt_;
+  std::vector<std::string> cardLists_;
   std::vector<std::string> requests_;
 };
 

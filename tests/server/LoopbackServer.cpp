@@ -64,7 +64,8 @@ std::string LoopbackServer::md5Hex(const std::string& text) {
   return out;
 }
 
-LoopbackServer::LoopbackServer(std::string salt, std::string basePath, int port)
+LoopbackServer::LoopbackServer(std::string salt, std::string basePath, int port,
+                               const std::function<void(httplib::Server&)>& mountRoutes)
     : salt_(std::move(salt)), basePath_(std::move(basePath)), http_(std::make_unique<httplib::Server>()) {
   // One request per connection, so that stopping never waits for an idle keep-alive connection.
   http_->set_keep_alive_max_count(1);
@@ -85,6 +86,7 @@ LoopbackServer::LoopbackServer(std::string salt, std::string basePath, int port)
     }
     res.set_content(bodyOf(reply, rec), "application/x-msgpack");
   });
+  if (mountRoutes) mountRoutes(*http_);
   if (port == 0) {
     port_ = http_->bind_to_any_port("127.0.0.1");
   } else if (http_->bind_to_port("127.0.0.1", port)) {

@@ -58,8 +58,9 @@ class LoopbackServer {
  public:
   using Handler = std::function<Reply(const RecordedRequest&)>;
 
-  // Port 0 takes an ephemeral port.
-  explicit LoopbackServer(std::string salt, std::string basePath = "/api/", int port = 0);
+  // Port 0 takes an ephemeral port. `mountRoutes` adds other routes (the data server's) before it listens.
+  explicit LoopbackServer(std::string salt, std::string basePath = "/api/", int port = 0,
+                          const std::function<void(httplib::Server&)>& mountRoutes = nullptr);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;

@@ -3,6 +3,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cctype>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -10,15 +12,30 @@
 #include <sstream>
 
 #include "Base/Log.h"
+#include "Base/Settings.h"
+#include "Core/GameCSLoader.h"
 #include "Core/NativeBridge.h"
+#include "Core/SystemText.h"
+#include "Engine/Director.h"
+#include "Engine/Scene.h"
+#include "Engine/Scheduler.h"
+#include "Files/Base64.h"
 #include "Files/FileUtils.h"
+#include "GameData/CardData.h"
 #include "GameData/GameDataManager.h"
+#include "GameData/Network/NetworkIndicator.h"
 #include "Net/AssetPath.h"
+#include "Widget/LoadingWindowLayer.h"
+#include "Widget/MessageWindowLayer.h"
+#include "Widget/ScrollViewTextParser.h"
 
 namespace fs = std::filesystem;
 
 const char* const ResourceManager::ENGINE_VERSION = "3.17";
 const char* const ResourceManager::CACHE_INFO_FILE_NAME = "cacheinfo.dat";
+const char* const ResourceManager::CARD_TARGET_NAME = "card";
+const char* const ResourceManager::CARD_MANIFEST_API = "manifest/create_card_manifest?card=";
+const char* const ResourceManager::CARD_FILE_SALT_SETTING = "card_file_salt";
 
 namespace {
 
@@ -35,6 +52,37 @@ std::string stringMember(const rapidjson::Value& object, const char* name) {
   return std::string(it->value.GetString(), it->value.GetStringLength());
 }
 
+void setStringMember(rapidjson::Document& doc, const char* name, const std::string& value) {
+  auto& a = doc.GetAllocator();
+  rapidjson::Value text(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), a);
+  auto it = doc.FindMember(name);
+  if (it != doc.MemberEnd()) {
+    it->value = text;
+  } else {
+    doc.AddMember(rapidjson::Value(name, a), text, a);
+  }
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
+void replaceFirst(std::string& text, const std::string& placeholder, const std::string& value) {
+  const auto pos = text.find(placeholder);
+  if (pos != std::string::npos) text.replace(pos, placeholder.size(), value);
+}
+
+// A time read back from the cache record; anything a long cannot hold, or before the epoch, is no time.
+bool toCacheTime(const engine::Value& value, long* out) {
+  const engine::Value::Type type = value.getType();
+  if (type != engine::Value::Type::INTEGER && type != engine::Value::Type::UNSIGNED &&
+      type != engine::Value::Type::FLOAT && type != engine::Value::Type::DOUBLE) {
+    return false;
+  }
+  const double seconds = value.asDouble();
+  if (!std::isfinite(seconds) || seconds < 0 || seconds >= 9223372036854775807.0) return false;
+  *out = static_cast<long>(seconds);
+  return true;
+}
+
 }  // namespace
 
 ResourceManager* ResourceManager::getInstance() {
@@ -45,6 +93,16 @@ ResourceManager* ResourceManager::getInstance() {
 void ResourceManager::destroyInstance() {
   delete s_instance;
   s_instance = nullptr;
+}
+
+ResourceManager::~ResourceManager() {
+  targets_.clear();
+  currentDownloader_.reset();
+  if (loadingWindow_) {
+    loadingWindow_->setOpenedCallback(nullptr);
+    loadingWindow_->release();
+  }
+  setScene(nullptr);
 }
 
 std::string ResourceManager::getDownloadResourceStrageRootPath() {
@@ -222,7 +280,16 @@ ResourceManager::CacheInfo ResourceManager::loadCacheInfo() {
   std::error_code ec;
   if (path.empty() || !fs::exists(path, ec)) return info;
   const engine::ValueMap map = engine::FileUtils::getInstance()->getValueMapFromFile(path);
-  for (const auto& [name, value] : map) info[name] = static_cast<long>(value.asDouble());
+  for (const auto& [name, value] : map) {
+    // The file is outside input: a name that would leave the download root or a time that is no time
+    // is not an entry.
+    long time = 0;
+    if (!engine::AssetPath::isSafeRelative(name) || !toCacheTime(value, &time)) {
+      engine::log("ResourceManager : ignored cache entry \"%s\"", name.c_str());
+      continue;
+    }
+    info[name] = time;
+  }
   return info;
 }
 
@@ -263,4 +330,343 @@ void ResourceManager::clearOldCache() {
     }
   }
   saveCacheInfo(kept);
+}
+
+// --- card paths ----------------------------------------------------------------------------------
+
+std::string ResourceManager::getCardResourceKey(const std::string& cardNumber) {
+  if (cardNumber.size() < CARD_RESOURCE_KEY_LENGTH) return "";
+  const std::string key = cardNumber.substr(0, CARD_RESOURCE_KEY_LENGTH);
+  // Title and pack, "-", card: the key goes into paths and into the card list text unescaped.
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(key[i]);
+    if (i == 4 ? c != '-' : !std::isalnum(c)) return "";
+  }
+  return key;
+}
+
+std::string ResourceManager::getCardResourceZipFilePath(const CardResourceType& kind, const std::string& key) {
+  if (kind != CARD_RESOURCE_TYPE_IMAGE && kind != CARD_RESOURCE_TYPE_EFFECT) return "";
+  if (key.size() != CARD_RESOURCE_KEY_LENGTH || getCardResourceKey(key) != key) return "";
+  const std::string plain = std::string(kind == CARD_RESOURCE_TYPE_EFFECT ? "effect/" : "image/") + key.substr(0, 4) +
+                            "/" + key.substr(5, 3) + "/" + key + ".zip";
+  const std::string salt = engine::Settings::getInstance()->getString(CARD_FILE_SALT_SETTING);
+  const std::string digest = NativeBridge::md5(plain + salt);
+  if (digest.size() < 2) return "";
+  return std::string(CARD_TARGET_NAME) + "/" + digest[0] + "/" + digest[1] + "/" + digest + ".zip";
+}
+
+std::string ResourceManager::getCardResourceFilePath(const std::string& fileName) {
+  CardResourceType kind;
+  if (fileName.find("_f.png") != std::string::npos) {
+    kind = CARD_RESOURCE_TYPE_IMAGE;
+  } else if (fileName.find("_c.png") != std::string::npos) {
+    kind = CARD_RESOURCE_TYPE_EFFECT;
+  } else {
+    return "";
+  }
+  // The name is joined to a directory: it must stay one plain file name.
+  if (fileName.find_first_of(std::string("/\\\0", 3)) != std::string::npos) return "";
+  const std::string zip = getCardResourceZipFilePath(kind, getCardResourceKey(fileName));
+  if (zip.empty()) return "";
+  return zip.substr(0, zip.rfind('/') + 1) + fileName;
+}
+
+// --- registration --------------------------------------------------------------------------------
+
+void ResourceManager::registerTargetResource(const std::string& name) {
+  if (downloading_ || targets_.count(name)) return;
+  if (!engine::AssetPath::isSafeRelative(name)) {
+    engine::log("ResourceManager : refused download target \"%s\"", name.c_str());
+    return;
+  }
+  createOriginManifestFile(name);
+  auto downloader = std::make_shared<AssetDownloader>(getOriginManifestFilePath(name),
+                                                      getDownloadResourceStrageRootPath() + name, MAX_FAIL_COUNT);
+  downloader->setEventListener([this](AssetDownloader* d) { onAssetDownloaderEvent(d); });
+  targets_[name] = downloader;
+}
+
+void ResourceManager::registerTargetCardResource(const CardResourceType& kind, const std::string& cardNumber,
+                                                 bool force) {
+  if (downloading_) return;
+  const std::string key = getCardResourceKey(cardNumber);
+  if (key.empty() || (kind != CARD_RESOURCE_TYPE_IMAGE && kind != CARD_RESOURCE_TYPE_EFFECT)) {
+    engine::log("ResourceManager : refused card resource \"%s\" of kind %d", cardNumber.c_str(), static_cast<int>(kind));
+    return;
+  }
+  if (force) {
+    const std::vector<std::string> zip = {getCardResourceZipFilePath(kind, key)};
+    for (const std::string& path :
+         {getOriginManifestFilePath(CARD_TARGET_NAME), getResourceManifestFilePath(CARD_TARGET_NAME)}) {
+      auto doc = loadManifest(path);
+      if (!doc) continue;
+      removeAssets(doc.get(), zip);
+      saveManifest(path, doc.get());
+    }
+  }
+  cardTargets_[kind].push_back(key);
+}
+
+void ResourceManager::registerTargetCardResource(const CardResourceType& kind, const CardData& card, bool force) {
+  registerTargetCardResource(kind, card.getCardNo(), force);
+}
+
+void ResourceManager::registerTargetTextResource(const std::string& markupText) {
+  static const std::string kEvent = "images/event/";
+  static const std::string kPackIcon = "images/pack_icon/";
+  static const std::string kCard = std::string(CARD_TARGET_NAME) + "/";
+  ScrollViewTextParser parser(0, engine::Color3B::WHITE, engine::TextHAlignment::LEFT);
+  for (const std::string& path : parser.parseToImageFilePathList(markupText)) {
+    // The parser drops paths that leave the root; checked here too, as these become directories we write.
+    if (!engine::AssetPath::isSafeRelative(path)) {
+      engine::log("ResourceManager : refused picture path \"%s\"", path.c_str());
+      continue;
+    }
+    if (startsWith(path, kEvent)) {
+      const std::string directory = path.substr(0, path.rfind('/'));
+      registerTargetResource(directory);
+      saveCacheInfo(directory, static_cast<long>(std::time(nullptr)));
+    } else if (startsWith(path, kPackIcon)) {
+      registerTargetResource(kPackIcon.substr(0, kPackIcon.size() - 1));
+    } else if (startsWith(path, kCard) && !engine::FileUtils::getInstance()->isFileExist(path)) {
+      registerTargetCardResource(CARD_RESOURCE_TYPE_IMAGE, path.substr(path.rfind('/') + 1), false);
+    }
+  }
+}
+
+// --- the run -------------------------------------------------------------------------------------
+
+std::string ResourceManager::createCardListText() const {
+  std::string text;
+  for (const auto& [kind, keys] : cardTargets_) {
+    if (keys.empty()) continue;
+    text += kind == CARD_RESOURCE_TYPE_IMAGE ? "image:" : "effect:";
+    for (const std::string& key : keys) text += key + ",";
+    text.back() = '&';
+  }
+  if (!text.empty()) text.pop_back();
+  return text;
+}
+
+void ResourceManager::registerTargetDynamicResource() {
+  const std::string list = createCardListText();
+  if (list.empty()) return;
+  const std::string encoded = engine::base64Encode(list);
+  if (encoded.empty()) return;
+  // Sent as plain Base64: the server reads the query as it stands.
+  const std::string url =
+      GameDataManager::getInstance()->getUrlData()->getApiEndPoint() + CARD_MANIFEST_API + encoded;
+
+  const std::string originPath = getOriginManifestFilePath(CARD_TARGET_NAME);
+  auto origin = loadManifest(originPath);
+  if (!origin) origin = createPlainManifestJson(CARD_TARGET_NAME);
+  setStringMember(*origin, "remoteManifestUrl", url);
+  setStringMember(*origin, "remoteVersionUrl", url);
+  // What is already on disk counts as present, so only new or changed zips are fetched.
+  const std::string resourcePath = getResourceManifestFilePath(CARD_TARGET_NAME);
+  if (auto resource = loadManifest(resourcePath)) mergeManifest(resource.get(), origin.get());
+  saveManifest(originPath, origin.get());
+  removeManifest(resourcePath);
+
+  if (targets_.count(CARD_TARGET_NAME)) return;
+  auto downloader = std::make_shared<AssetDownloader>(
+      originPath, getDownloadResourceStrageRootPath() + CARD_TARGET_NAME, MAX_FAIL_COUNT);
+  downloader->setEventListener([this](AssetDownloader* d) { onAssetDownloaderEvent(d); });
+  targets_[CARD_TARGET_NAME] = downloader;
+}
+
+void ResourceManager::setScene(engine::Scene* scene) {
+  if (scene) scene->retain();
+  if (scene_) scene_->release();
+  scene_ = scene;
+}
+
+void ResourceManager::startDownload(engine::Scene* scene, bool showErrorDialog) {
+  if (downloading_) return;
+  registerTargetDynamicResource();
+  if (targets_.empty()) {
+    onDownloadEnd(DownloadResult::SUCCESS, AssetDownloader::ERROR_NONE);
+    return;
+  }
+  if (!scene) {
+    // Nowhere to show progress or an error: the caller hears of it.
+    TARVO_CHECK_LOG();
+    onDownloadEnd(DownloadResult::FAILURE, AssetDownloader::ERROR_NONE);
+    return;
+  }
+  downloading_ = true;
+  setScene(scene);
+  showErrorDialog_ = showErrorDialog;
+  NetworkIndicator::getInstance()->setVisible(true, scene);
+  checkNextDownload();
+}
+
+int ResourceManager::getDownloadedNum() const {
+  int n = 0;
+  for (const auto& [name, d] : targets_) n += d->getState() == AssetDownloader::STATE_SUCCEEDED ? 1 : 0;
+  return n;
+}
+
+float ResourceManager::getCurrentDownloadProgress() const {
+  return currentDownloader_ ? currentDownloader_->getProgressByFile() : 0.0f;
+}
+
+bool ResourceManager::isUpdated() const {
+  for (const auto& [name, d] : targets_) {
+    if (d->isUpdated()) return true;
+  }
+  return false;
+}
+
+void ResourceManager::updateLoadingWindow() {
+  if (!loadingWindow_) return;
+  loadingWindow_->setLoadNumber(getDownloadedNum());
+  loadingWindow_->setMaxNumber(getTotalDownloaderNum());
+  loadingWindow_->setPercent(getCurrentDownloadProgress());
+}
+
+void ResourceManager::removeTarget(std::map<std::string, std::shared_ptr<AssetDownloader>>::iterator it) {
+  // The downloader may be delivering the event that removes it; it goes at the next frame.
+  std::shared_ptr<AssetDownloader> keep = std::move(it->second);
+  targets_.erase(it);
+  engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([keep] {});
+}
+
+void ResourceManager::onAssetDownloaderEvent(AssetDownloader* downloader) {
+  updateLoadingWindow();
+  if (!downloading_) return;
+  auto it = targets_.begin();
+  while (it != targets_.end() && it->second.get() != downloader) ++it;
+  if (it == targets_.end()) return;
+  switch (downloader->getState()) {
+    case AssetDownloader::STATE_UPDATE_AVAILABLE:
+      checkNextDownload();
+      break;
+    case AssetDownloader::STATE_UP_TO_DATE:
+      removeTarget(it);
+      checkNextDownload();
+      break;
+    case AssetDownloader::STATE_SUCCEEDED:
+      updateNextDownload();
+      break;
+    case AssetDownloader::STATE_FAILED:
+      onDownloadEnd(DownloadResult::FAILURE, downloader->getErrorType());
+      break;
+    default:  // progress while updating: the window is already updated
+      break;
+  }
+}
+
+void ResourceManager::checkNextDownload() {
+  for (auto& [name, downloader] : targets_) {
+    if (downloader->getState() != AssetDownloader::STATE_IDLE) continue;
+    // May fail at once (no local manifest), which ends the run from inside this call.
+    std::shared_ptr<AssetDownloader> keep = downloader;
+    keep->checkUpdate();
+    return;
+  }
+  NetworkIndicator::getInstance()->setVisible(false, scene_);
+  if (targets_.empty()) {
+    onDownloadEnd(DownloadResult::SUCCESS, AssetDownloader::ERROR_NONE);
+    return;
+  }
+  openLoadingWindow();
+}
+
+void ResourceManager::openLoadingWindow() {
+  if (!loadingWindow_ || loadingWindow_->getScene() != scene_) {
+    if (loadingWindow_) {
+      loadingWindow_->setOpenedCallback(nullptr);
+      loadingWindow_->release();
+    }
+    loadingWindow_ = GameCSLoader::createNode<LoadingWindowLayer*>(LoadingWindowLayer::CSB_FILE_PATH);
+    if (!loadingWindow_) {
+      engine::log("ResourceManager : no loading window %s", LoadingWindowLayer::CSB_FILE_PATH);
+      updateNextDownload();
+      return;
+    }
+    loadingWindow_->retain();
+    scene_->addChild(loadingWindow_, LOADING_WINDOW_Z_ORDER);
+  }
+  updateLoadingWindow();
+  loadingWindow_->setOpenedCallback([this](BaseWindowNode*) {
+    if (downloading_) updateNextDownload();
+  });
+  // A window still closing from the last run would never report opened.
+  if (loadingWindow_->getState() != BaseWindowNode::STATE_CLOSED) loadingWindow_->close(true);
+  loadingWindow_->open();
+}
+
+void ResourceManager::updateNextDownload() {
+  for (auto& [name, downloader] : targets_) {
+    if (downloader->getState() != AssetDownloader::STATE_UPDATE_AVAILABLE) continue;
+    currentDownloader_ = downloader;
+    downloader->update();
+    return;
+  }
+  mergeUpdatedManifest();
+  onDownloadEnd(DownloadResult::SUCCESS, AssetDownloader::ERROR_NONE);
+}
+
+void ResourceManager::onDownloadEnd(int result, int errorType) {
+  downloading_ = false;
+  if (loadingWindow_) {
+    loadingWindow_->setOpenedCallback(nullptr);
+    loadingWindow_->close(false);
+  }
+  while (!targets_.empty()) removeTarget(targets_.begin());
+  if (currentDownloader_) {
+    std::shared_ptr<AssetDownloader> keep = std::move(currentDownloader_);
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([keep] {});
+  }
+  cardTargets_.clear();
+
+  // Kept until the end of this call: the end callback may belong to it.
+  engine::Scene* scene = scene_;
+  if (scene) scene->retain();
+  setScene(nullptr);
+  if (result == DownloadResult::FAILURE && showErrorDialog_ && scene) {
+    endCallback_ = nullptr;
+    NetworkIndicator::getInstance()->setVisible(false, scene);
+    auto* window = GameCSLoader::createNode<MessageWindowLayer*>(MessageWindowLayer::CSB_FILE_PATH);
+    if (window) {
+      std::string text = SystemText::get("ST_ERROR_RESOURCE_DOWNLOAD");
+      replaceFirst(text, "%code%", std::to_string(errorType));
+      replaceFirst(text, "%return_to_title%", SystemText::get("ST_ERROR_RETURN_TO_TITLE"));
+      window->setText(text);
+      window->setClosedCallback([this](BaseWindowNode*) { returnToTitle(); });
+      scene->addChild(window, ERROR_WINDOW_Z_ORDER);
+      window->open();
+    } else {
+      engine::log("ResourceManager : download failed (%d), no message window", errorType);
+      returnToTitle();
+    }
+  } else if (endCallback_) {
+    // Taken out first: a callback that starts the next run sets its own.
+    DownloadEndCallback callback = std::move(endCallback_);
+    endCallback_ = nullptr;
+    DownloadResult downloadResult;
+    downloadResult.result = result;
+    callback(this, downloadResult);
+  }
+  if (scene) scene->release();
+}
+
+void ResourceManager::returnToTitle() {
+  // The hook point for handing a new TitleScene to BaseScene::replaceScene(), once the title scene exists.
+  engine::log("ResourceManager : download failed, back to the title");
+}
+
+void ResourceManager::clearCache() {
+  const std::string cache = NativeBridge::getCacheStoragePath();
+  // Without a real cache directory the paths below would be relative to wherever the process runs.
+  if (cache.empty() || cache.front() != '/' || cache == "/") {
+    engine::log("ResourceManager : no cache storage, nothing cleared");
+    return;
+  }
+  std::error_code ec;
+  for (const std::string& dir : {getDownloadResourceStrageRootPath(), cache + kManifestsDir}) {
+    if (fs::exists(dir, ec)) fs::remove_all(dir, ec);
+  }
 }

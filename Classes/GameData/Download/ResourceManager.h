@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,11 +10,38 @@
 
 #include "GameData/Download/AssetDownloader.h"
 
-// Download targets, their manifests and the record of when downloaded directories were last used.
+class CardData;
+class LoadingWindowLayer;
+namespace engine {
+class Scene;
+}
+
+// Collects what a scene needs downloaded (targets), checks each against the data server, downloads the
+// changed ones one after the other behind a loading window and reports the end of the run. Also keeps
+// the manifests and the record of when downloaded directories were last used.
 class ResourceManager {
  public:
   using ManifestDocument = rapidjson::Document;
   using CacheInfo = std::map<std::string, long>;
+
+  enum CardResourceType : int {
+    CARD_RESOURCE_TYPE_IMAGE = 0,   // card faces, "*_f.png"
+    CARD_RESOURCE_TYPE_EFFECT = 1,  // cut-ins, "*_c.png"
+  };
+  struct DownloadResult {
+    enum { SUCCESS = 0, FAILURE = 1 };
+    int result = SUCCESS;
+  };
+  using DownloadEndCallback = std::function<void(ResourceManager*, const DownloadResult&)>;
+
+  static const char* const CARD_TARGET_NAME;
+  static const char* const CARD_MANIFEST_API;
+  // Setting holding the salt of the card zip names.
+  static const char* const CARD_FILE_SALT_SETTING;
+  static constexpr int MAX_FAIL_COUNT = 2;
+  static constexpr int LOADING_WINDOW_Z_ORDER = 1310;
+  static constexpr int ERROR_WINDOW_Z_ORDER = 1210;
+  static constexpr std::size_t CARD_RESOURCE_KEY_LENGTH = 8;
 
   static ResourceManager* getInstance();
   static void destroyInstance();
@@ -47,6 +75,39 @@ class ResourceManager {
   // Merges the resource manifest of every updated target into the manifests of its parent directories.
   void mergeUpdatedManifest();
 
+  // Ignored while downloading, for a name already registered and for a name that would leave the root.
+  void registerTargetResource(const std::string& name);
+  // Registers the card's key (first 8 characters of its number); force drops the zip from the card
+  // manifests so that it is fetched again.
+  void registerTargetCardResource(const CardResourceType& kind, const std::string& cardNumber, bool force);
+  void registerTargetCardResource(const CardResourceType& kind, const CardData& card, bool force);
+  // The event directories, pack icons and missing card pictures that a mark-up text shows.
+  void registerTargetTextResource(const std::string& markupText);
+  // Used for one run.
+  void setDownloadEndCallback(DownloadEndCallback callback) { endCallback_ = std::move(callback); }
+  void startDownload(engine::Scene* scene, bool showErrorDialog);
+
+  bool isDownloading() const { return downloading_; }
+  // Targets left in this run.
+  int getTotalDownloaderNum() const { return static_cast<int>(targets_.size()); }
+  int getDownloadedNum() const;
+  // Percent by file of the target being updated, 0 without one.
+  float getCurrentDownloadProgress() const;
+  bool isUpdated() const;
+  void updateLoadingWindow();
+  LoadingWindowLayer* getLoadingWindow() const { return loadingWindow_; }
+
+  // The key of a card number: its first 8 characters ("XY03-007"), "" when they are not a key.
+  static std::string getCardResourceKey(const std::string& cardNumber);
+  // "card/h/h/<md5>.zip" below the download root, "" for a bad kind or key.
+  static std::string getCardResourceZipFilePath(const CardResourceType& kind, const std::string& key);
+  // Where the picture of a card file name ("XY03-007B_m_f.png") is unpacked, relative to the download
+  // root; "" for a name that is not a card picture.
+  static std::string getCardResourceFilePath(const std::string& fileName);
+
+  // Deletes the download root and the origin manifests.
+  static void clearCache();
+
   static std::string getCacheInfoFilePath();
   static CacheInfo loadCacheInfo();
   static void saveCacheInfo(const CacheInfo& info);
@@ -56,8 +117,34 @@ class ResourceManager {
 
  protected:
   ResourceManager() = default;
-  virtual ~ResourceManager() = default;
+  virtual ~ResourceManager();
+  ResourceManager(const ResourceManager&) = delete;
+  ResourceManager& operator=(const ResourceManager&) = delete;
 
   // Download targets by name, in name order.
   std::map<std::string, std::shared_ptr<AssetDownloader>> targets_;
+
+ private:
+  void registerTargetDynamicResource();
+  std::string createCardListText() const;
+  void onAssetDownloaderEvent(AssetDownloader* downloader);
+  void checkNextDownload();
+  void openLoadingWindow();
+  void updateNextDownload();
+  void onDownloadEnd(int result, int errorType);
+  void openErrorDialog(int errorType);
+  void returnToTitle();
+  // Drops a target; it is freed only after the event being delivered has returned.
+  void removeTarget(std::map<std::string, std::shared_ptr<AssetDownloader>>::iterator it);
+  void setScene(engine::Scene* scene);
+
+  bool downloading_ = false;
+  std::shared_ptr<AssetDownloader> currentDownloader_;
+  // Card keys by kind, in registration order.
+  std::map<int, std::vector<std::string>> cardTargets_;
+  DownloadEndCallback endCallback_;
+  LoadingWindowLayer* loadingWindow_ = nullptr;  // retained
+  // Retained during a run, so that a scene replaced meanwhile is not used after it is gone.
+  engine::Scene* scene_ = nullptr;
+  bool showErrorDialog_ = true;
 };

@@ -1,0 +1,3 @@
+#include "Widget/BattleListItemButtonNode.h"
+
+void BattleListItemButtonNode::setModeName(const std::string& name) { setPartText("NameText", name); }

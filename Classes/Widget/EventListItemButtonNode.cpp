@@ -1,0 +1,25 @@
+#include "Widget/EventListItemButtonNode.h"
+
+#include "Widget/RestTimeText.h"
+
+void EventListItemButtonNode::setIconType(int type) {
+  m_iconType = type;
+  setPartSerial("IconSerial", type);
+  updateRestDate();
+}
+
+void EventListItemButtonNode::setRestDate(const std::string& date) {
+  m_restDate = date;
+  updateRestDate();
+}
+
+void EventListItemButtonNode::updateRestDate() {
+  const RestTimeText::Keys* keys = nullptr;
+  if (m_iconType == ICON_TYPE_ENTRY) keys = &RestTimeText::EVENT_BATTLE_ENTRY;
+  if (m_iconType == ICON_TYPE_BATTLE) keys = &RestTimeText::EVENT_BATTLE;
+  std::string text;
+  const bool shown = keys && !m_restDate.empty() && RestTimeText::make(m_restDate, *keys, text);
+  if (shown) setPartText("RestDateText", text);
+  setPartVisible("RestDateText", shown);
+  setPartVisible("RestDateFrame", shown);
+}

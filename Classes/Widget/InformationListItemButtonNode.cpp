@@ -1,0 +1,3 @@
+#include "Widget/InformationListItemButtonNode.h"
+
+void InformationListItemButtonNode::setSubject(const std::string& text) { setPartText("NameText", text); }

@@ -1,0 +1,102 @@
+#include <string>
+#include <vector>
+
+#include "Core/SystemText.h"
+#include "GameData/Record/MstNewsRecord.h"
+#include "Scene/InformationScene.h"
+#include "Scene/MainScene.h"
+#include "Scene/SceneTest.h"
+#include "Widget/InformationWindowLayer.h"
+#include "Widget/MessageWindowLayer.h"
+#include "server/MasterDataServer.h"
+
+using testserver::MasterDataServer;
+
+namespace {
+
+class InformationSceneTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    markHelpSeen(TutorialManager::TUTORIAL_ID_HOME);
+    markHelpSeen(TutorialManager::TUTORIAL_ID_INFORMATION);
+  }
+};
+
+}  // namespace
+
+// Tap data of pictures in a news body: the words are compared exactly, and only web pages reach the
+// browser (the link comes from server text).
+TEST_F(InformationSceneTest, PictureTapDataOpensOnlyWebPages) {
+  auto* window = GameCSLoader::createNode<InformationWindowLayer*>(InformationWindowLayer::CSB_FILE_PATH);
+  ASSERT_NE(window, nullptr);
+  scene->addChild(window);
+  struct Row {
+    const char* data;
+    const char* opened;  // "" when nothing opens
+    const char* log;     // "" when nothing is logged
+  };
+  for (const Row& row : {Row{"web|https://example.com/news", "https://example.com/news", ""},
+                         Row{"web|http://example.com/a|extra", "http://example.com/a", ""},
+                         Row{"web|javascript:alert(1)", "", "not a web address"},
+                         Row{"web|file:///etc/passwd", "", "not a web address"},
+                         Row{"web", "", ""},
+                         Row{"Web|https://example.com", "", ""},
+                         Row{"scene|pack|12", "", "gacha menu (pack 12)"},
+                         Row{"scene|pack", "", "gacha menu (pack -1)"},
+                         Row{"scene|shop|3", "", "medal shop"},
+                         Row{"Scene|shop", "", ""},
+                         Row{"", "", ""}}) {
+    SCOPED_TRACE(row.data);
+    engine::JavaActivity::getInstance()->restoreDefaults();
+    logLines.clear();
+    window->onClickImage(row.data);
+    const auto& opened = engine::JavaActivity::getInstance()->openedUrls();
+    if (*row.opened) {
+      EXPECT_EQ(opened, std::vector<std::string>{row.opened});
+    } else {
+      EXPECT_TRUE(opened.empty());
+    }
+    if (*row.log) {
+      EXPECT_TRUE(logged(row.log));
+    }
+    EXPECT_EQ(engine::Director::getInstance()->getNextScene(), nullptr);
+  }
+}
+
+TEST_F(InformationSceneTest, NoCurrentNewsShowsTheEmptyMessageAndGoesHome) {
+  nothingStale();
+  auto* news = startScene<InformationScene>();
+  EXPECT_EQ(requestPaths(), Paths{"master_data/check_update"});
+  EXPECT_EQ(server->requests()[0].decoded["table_state"].items().size(), 1u);
+  MessageWindowLayer* message = openWindowOf<MessageWindowLayer>();
+  ASSERT_EQ(message, news->getMessageWindow());
+  EXPECT_EQ(windowText(message), SystemText::get("ST_MSG_INFORMATION_LIST_NONE"));
+  ASSERT_TRUE(tapWindowButton(message, "OkButton"));
+  ASSERT_TRUE(runUntilScene<MainScene>());
+}
+
+TEST_F(InformationSceneTest, StaleNewsTableIsSyncedBeforeTheList) {
+  MasterDataServer master(*server);
+  master.setRows("mst_news", {MasterDataServer::row("MstNewsRecord", {"5", "Event", "<b>big</b>", "1",
+                                                                       "2000-01-01 00:00:00", "2099-01-01 00:00:00",
+                                                                       "-1"})});
+  master.setStale({"mst_news"});
+  auto* news = startScene<InformationScene>();
+  EXPECT_EQ(requestPaths(), (Paths{"master_data/check_update", "master_data/get_latest_data"}));
+  ASSERT_EQ(news->getInformationList().getNewsList().size(), 1u);
+  EXPECT_EQ(news->getInformationList().getNewsList()[0]->getTitle(), "Event");
+  EXPECT_EQ(openWindowOf<MessageWindowLayer>(), nullptr);
+
+  // Entries are looked up by id.
+  EXPECT_TRUE(news->getInformationList().openNews(5, news->getInformationWindow()));
+  EXPECT_FALSE(news->getInformationList().openNews(6, news->getInformationWindow()));
+  step(20);
+  EXPECT_EQ(openWindowOf<InformationWindowLayer>(), news->getInformationWindow());
+}
+
+TEST_F(InformationSceneTest, RefusedNewsCheckGoesBackToTheTitle) {
+  server->enqueue("master_data/check_update", testserver::Reply::error(-1401, "no"));
+  startScene<InformationScene>();
+  ASSERT_TRUE(runUntilScene<TitleScene>());
+}
