@@ -74,6 +74,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
   engine::Director::getInstance()->stopAnimation();
   SoundManager::getInstance()->pauseAll();
+  // The system may end a background app at any time; nothing of the database stays open meanwhile.
+  ClientDatabaseManager::getInstance()->closeConnection();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

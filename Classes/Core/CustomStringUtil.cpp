@@ -1,22 +1,46 @@
 #include "Core/CustomStringUtil.h"
 
-#include <sstream>
+#include <charconv>
+#include <climits>
+#include <cstdint>
 
-int CustomStringUtil::toInt(std::string text) {
-  std::istringstream stream(text);
-  int value = 0;
-  stream >> value;
-  return value;
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+}  // namespace
+
+int CustomStringUtil::toInt(std::string_view text) {
+  size_t pos = 0;
+  while (pos < text.size() && isSpace(text[pos])) ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+  // Digits only from here: a second sign or a blank after the sign is no number.
+  uint64_t magnitude = 0;
+  const char* begin = text.data() + pos;
+  const char* end = text.data() + text.size();
+  if (begin == end || *begin < '0' || *begin > '9') return 0;
+  const auto [next, error] = std::from_chars(begin, end, magnitude);
+  (void)next;
+  const uint64_t limit = negative ? static_cast<uint64_t>(INT_MAX) + 1 : static_cast<uint64_t>(INT_MAX);
+  if (error == std::errc::result_out_of_range || magnitude > limit) return negative ? INT_MIN : INT_MAX;
+  return negative ? static_cast<int>(-static_cast<int64_t>(magnitude)) : static_cast<int>(magnitude);
 }
 
 std::vector<std::string> CustomStringUtil::split(const std::string& text, const std::string& delimiter) {
   std::vector<std::string> pieces;
+  for (std::string_view piece : splitView(text, delimiter)) pieces.emplace_back(piece);
+  return pieces;
+}
+
+std::vector<std::string_view> CustomStringUtil::splitView(std::string_view text, std::string_view delimiter) {
+  std::vector<std::string_view> pieces;
   if (delimiter.empty()) {
     pieces.push_back(text);
     return pieces;
   }
-  std::string::size_type pos = 0;
-  for (auto found = text.find(delimiter, pos); found != std::string::npos; found = text.find(delimiter, pos)) {
+  size_t pos = 0;
+  for (size_t found = text.find(delimiter, pos); found != std::string_view::npos; found = text.find(delimiter, pos)) {
     pieces.push_back(text.substr(pos, found - pos));
     pos = found + delimiter.size();
   }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CustomStringUtil {
  public:
   // Leading decimal integer of the text (white space skipped, optional sign); 0 when there is none.
-  static int toInt(std::string text);
+  // A number beyond the int range reads as the nearest end of the range.
+  static int toInt(std::string_view text);
   // Pieces between the delimiters, empty pieces kept. An empty delimiter yields the whole text.
   static std::vector<std::string> split(const std::string& text, const std::string& delimiter);
+  // The same pieces as views into the text, which must outlive them.
+  static std::vector<std::string_view> splitView(std::string_view text, std::string_view delimiter);
 };

@@ -1,8 +1,8 @@
 #include "Duel/BattleLogDecoder.h"
 
-#include <cctype>
+#include <charconv>
 #include <cstdint>
-#include <cstdlib>
+#include <string_view>
 
 #include "Core/CustomStringUtil.h"
 #include "Duel/Event/AddLinkEvent.h"
@@ -36,49 +36,66 @@
 
 namespace {
 
-const std::string kEmpty;
-
-// The "|"-separated fields of a variable; a field past the end reads as empty.
+// The "|"-separated fields of a variable, as views into it; a field past the end reads as empty.
 class Fields {
  public:
-  explicit Fields(const std::string& text) : fields_(CustomStringUtil::split(text, "|")) {}
-  const std::string& text(size_t i) const { return i < fields_.size() ? fields_[i] : kEmpty; }
+  explicit Fields(const std::string& text) : fields_(CustomStringUtil::splitView(text, "|")) {}
+  std::string_view text(size_t i) const { return i < fields_.size() ? fields_[i] : std::string_view(); }
   int number(size_t i) const { return CustomStringUtil::toInt(text(i)); }
   DuelSlot slot(size_t i) const { return BattleLogDecoder::convertCardPos(text(i)); }
 
  private:
-  std::vector<std::string> fields_;
+  std::vector<std::string_view> fields_;
 };
 
-bool startsWithNumber(const std::string& text, size_t from) {
-  while (from < text.size() && std::isspace(static_cast<unsigned char>(text[from]))) ++from;
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+bool startsWithNumber(std::string_view text, size_t from) {
+  while (from < text.size() && isSpace(text[from])) ++from;
   if (from < text.size() && (text[from] == '+' || text[from] == '-')) ++from;
-  return from < text.size() && std::isdigit(static_cast<unsigned char>(text[from]));
+  return from < text.size() && text[from] >= '0' && text[from] <= '9';
 }
 
-// Link bits and colours: 32-bit unsigned, wrapped as the server's numbers are.
-unsigned int toUnsigned(const std::string& text) {
-  return static_cast<uint32_t>(std::strtoll(text.c_str(), nullptr, 10));
+// Link bits and colours: 32-bit unsigned, wrapped as the server's numbers are (read as a 64-bit number
+// that stops at its range, then cut to 32 bits).
+unsigned int toUnsigned(std::string_view text) {
+  size_t pos = 0;
+  while (pos < text.size() && isSpace(text[pos])) ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+  uint64_t magnitude = 0;
+  const char* begin = text.data() + pos;
+  const char* end = text.data() + text.size();
+  if (begin == end || *begin < '0' || *begin > '9') return 0;
+  const auto [next, error] = std::from_chars(begin, end, magnitude);
+  (void)next;
+  int64_t value = 0;
+  if (error == std::errc::result_out_of_range || magnitude > static_cast<uint64_t>(INT64_MAX)) {
+    value = negative ? INT64_MIN : INT64_MAX;
+  } else {
+    value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+  }
+  return static_cast<uint32_t>(static_cast<uint64_t>(value));
 }
 
 // Skill-point effects: home unless the letter is "A".
-DuelSide sideUnlessAway(const std::string& letter) { return letter == "A" ? DUEL_SIDE_AWAY : DUEL_SIDE_HOME; }
+DuelSide sideUnlessAway(std::string_view letter) { return letter == "A" ? DUEL_SIDE_AWAY : DUEL_SIDE_HOME; }
 // Skill damage and the Varke card: away unless the letter is "H".
-DuelSide sideUnlessHome(const std::string& letter) { return letter == "H" ? DUEL_SIDE_HOME : DUEL_SIDE_AWAY; }
+DuelSide sideUnlessHome(std::string_view letter) { return letter == "H" ? DUEL_SIDE_HOME : DUEL_SIDE_AWAY; }
 
-std::vector<int> readStatusList(const std::string& text) {
+std::vector<int> readStatusList(std::string_view text) {
   std::vector<int> list;
-  for (const std::string& piece : CustomStringUtil::split(text, "-")) {
+  for (std::string_view piece : CustomStringUtil::splitView(text, "-")) {
     if (!piece.empty()) list.push_back(CustomStringUtil::toInt(piece));
   }
   return list;
 }
 
-std::vector<SkillInfo> readSkillList(const std::string& text) {
+std::vector<SkillInfo> readSkillList(std::string_view text) {
   std::vector<SkillInfo> list;
-  for (const std::string& piece : CustomStringUtil::split(text, "-")) {
+  for (std::string_view piece : CustomStringUtil::splitView(text, "-")) {
     if (piece.empty()) continue;
-    const std::vector<std::string> pair = CustomStringUtil::split(piece, ":");
+    const std::vector<std::string_view> pair = CustomStringUtil::splitView(piece, ":");
     SkillInfo skill;
     skill.skill_id = CustomStringUtil::toInt(pair[0]);
     skill.status = pair.size() > 1 ? CustomStringUtil::toInt(pair[1]) : 0;
@@ -269,7 +286,7 @@ IEventData* createNoEffectStatusChange(const ActionInfo& action) {
 
 }  // namespace
 
-DuelSlot BattleLogDecoder::convertCardPos(const std::string& text) {
+DuelSlot BattleLogDecoder::convertCardPos(std::string_view text) {
   if (text.empty()) return {DUEL_SIDE_NONE, DUEL_INVALID_INDEX};
   const DuelSide side = text[0] == 'H' ? DUEL_SIDE_HOME : DUEL_SIDE_AWAY;
   if (!startsWithNumber(text, 1)) return {side, DUEL_INVALID_INDEX};
@@ -277,8 +294,8 @@ DuelSlot BattleLogDecoder::convertCardPos(const std::string& text) {
   return {side, isBoardSlotIndex(index) ? index : DUEL_INVALID_INDEX};
 }
 
-LinkPosition* BattleLogDecoder::convertLinkPos(const std::string& text) {
-  const std::vector<std::string> parts = CustomStringUtil::split(text, "-");
+LinkPosition* BattleLogDecoder::convertLinkPos(std::string_view text) {
+  const std::vector<std::string_view> parts = CustomStringUtil::splitView(text, "-");
   if (parts.size() != 2 || parts[0].empty() || parts[1].empty()) return nullptr;
   const char letter = parts[0][0];
   if ((letter != 'H' && letter != 'A') || parts[1][0] != letter) return nullptr;
@@ -289,14 +306,18 @@ LinkPosition* BattleLogDecoder::convertLinkPos(const std::string& text) {
 }
 
 FieldInfo BattleLogDecoder::convertCharacterCardInfo(const std::vector<std::string>& fields) {
+  return convertCharacterCardInfo(std::vector<std::string_view>(fields.begin(), fields.end()));
+}
+
+FieldInfo BattleLogDecoder::convertCharacterCardInfo(const std::vector<std::string_view>& fields) {
   size_t next = 0;
-  auto text = [&]() -> const std::string& { return next < fields.size() ? fields[next++] : (++next, kEmpty); };
+  auto text = [&]() -> std::string_view { return next < fields.size() ? fields[next++] : (++next, std::string_view()); };
   auto number = [&]() { return CustomStringUtil::toInt(text()); };
   auto bits = [&]() { return toUnsigned(text()); };
 
   // The side and slot place the card on the board, so anything but a board slot is unset.
   auto checked = [&](int unset, bool (*valid)(int)) {
-    const std::string& t = text();
+    const std::string_view t = text();
     const int value = CustomStringUtil::toInt(t);
     return startsWithNumber(t, 0) && valid(value) ? value : unset;
   };
@@ -482,7 +503,7 @@ IEventData* BattleLogDecoder::createEvent(const ActionInfo& action) {
       auto* event = createInvokedByWholeText<SummonEvent>(action);
       forEachEffect(action, [event](const EffectInfo& effect) {
         if (effect.type == 900) {
-          event->addSummonCard(convertCharacterCardInfo(CustomStringUtil::split(effect.variable, "|")));
+          event->addSummonCard(convertCharacterCardInfo(CustomStringUtil::splitView(effect.variable, "|")));
         } else if (effect.type == 20) {
           addAdditionalLink(event, effect);
         }
@@ -493,7 +514,7 @@ IEventData* BattleLogDecoder::createEvent(const ActionInfo& action) {
       auto* event = createInvokedByWholeText<ShapeshiftEvent>(action);
       forEachEffect(action, [event](const EffectInfo& effect) {
         if (effect.type == 910) {
-          event->addShapeshiftCard(convertCharacterCardInfo(CustomStringUtil::split(effect.variable, "|")));
+          event->addShapeshiftCard(convertCharacterCardInfo(CustomStringUtil::splitView(effect.variable, "|")));
         } else if (effect.type == 30) {
           addRemoveLink(event, effect);
         } else if (effect.type == 20) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Duel/DuelSide.h"
@@ -17,11 +18,12 @@ class BattleLogDecoder {
  public:
   // "H4" is (home, 4), "A100" (away, 100); any first letter other than "H" is away. An empty text,
   // or an index that is neither 0..8 nor 100, gives index -1 (side none for the empty text).
-  static DuelSlot convertCardPos(const std::string& text);
+  static DuelSlot convertCardPos(std::string_view text);
   // Two character slots of one side joined by "-" ("H0-H3"); null for anything else. The caller owns it.
-  static LinkPosition* convertLinkPos(const std::string& text);
+  static LinkPosition* convertLinkPos(std::string_view text);
   // The 37 fields of a field card in the key order of FieldInfo; missing fields keep their defaults.
   static FieldInfo convertCharacterCardInfo(const std::vector<std::string>& fields);
+  static FieldInfo convertCharacterCardInfo(const std::vector<std::string_view>& fields);
   // A new event for the action (the caller owns it), or null for a code that has no event.
   static IEventData* createEvent(const ActionInfo& action);
 

@@ -22,30 +22,54 @@ std::vector<std::string> splitVariables(const std::string& variables) {
   return CustomStringUtil::split(variables, ",");
 }
 
-// Replaces every "%n" whose number is exactly n: "%1" does not match the start of "%10". The
-// inserted text is not searched again, so a variable that itself holds "%n" cannot loop.
-void replaceReference(std::string& text, int n, const std::string& value) {
-  const std::string ref = "%" + std::to_string(n);
-  std::string::size_type pos = 0;
-  while ((pos = text.find(ref, pos)) != std::string::npos) {
-    const auto end = pos + ref.size();
-    if (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
-      pos = end;
-      continue;
-    }
-    text.replace(pos, ref.size(), value);
-    pos += value.size();
-  }
+// The variable number of a reference written as "%" and a number without leading zeros; 0 for none.
+size_t referenceNumber(const std::string& text, size_t from, size_t end) {
+  if (from == end || text[from] == '0' || end - from > 9) return 0;
+  size_t n = 0;
+  for (size_t i = from; i < end; ++i) n = n * 10 + static_cast<size_t>(text[i] - '0');
+  return n;
+}
+
+// Cuts the text to at most max bytes without splitting a UTF-8 sequence.
+void truncateText(std::string& text, size_t max) {
+  if (text.size() <= max) return;
+  size_t cut = max;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  text.resize(cut);
 }
 
 }  // namespace
 
+// One pass over the template: "%n" takes the n-th variable's value, and values are never searched again,
+// so a value holding "%n" stays as it is and nothing can multiply. "%1" does not match the start of "%10".
 std::string SkillData::createEffectText(const std::string& templateText, const std::string& variables) {
-  std::string text = templateText;
   const std::vector<std::string> list = splitVariables(variables);
-  for (size_t i = 0; i < list.size(); ++i) {
-    replaceReference(text, static_cast<int>(i + 1), resolveVariable(list[i]));
+  std::vector<std::string> values(list.size());
+  std::vector<bool> resolved(list.size(), false);
+  std::string text;
+  size_t pos = 0;
+  while (pos < templateText.size() && text.size() <= MAX_EFFECT_TEXT_BYTES) {
+    const size_t percent = templateText.find('%', pos);
+    if (percent == std::string::npos) {
+      text.append(templateText, pos, std::string::npos);
+      break;
+    }
+    text.append(templateText, pos, percent - pos);
+    size_t end = percent + 1;
+    while (end < templateText.size() && std::isdigit(static_cast<unsigned char>(templateText[end]))) ++end;
+    const size_t n = referenceNumber(templateText, percent + 1, end);
+    if (n >= 1 && n <= list.size()) {
+      if (!resolved[n - 1]) {
+        values[n - 1] = resolveVariable(list[n - 1]);
+        resolved[n - 1] = true;
+      }
+      text += values[n - 1];
+    } else {
+      text.append(templateText, percent, end - percent);
+    }
+    pos = end;
   }
+  truncateText(text, MAX_EFFECT_TEXT_BYTES);
   return text;
 }
 

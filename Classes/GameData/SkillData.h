@@ -36,6 +36,8 @@ class SkillData {
   // "%n" is replaced by the n-th variable; a variable naming a card, character, title, colour, link,
   // keyword or skill is replaced by that name first.
   static std::string createEffectText(const std::string& templateText, const std::string& variables);
+  // An effect text longer than this (a template of master data gone wrong) is cut, at a whole character.
+  static constexpr size_t MAX_EFFECT_TEXT_BYTES = 4096;
 
   // Header for the type, the name in brackets when set, then the texts with no separator.
   static std::string createSkillText(SkillType type, int cost, const std::string& name,

@@ -51,7 +51,15 @@ void BaseDataCheckScene::syncNextTable() {
   }
   const std::string table = m_pendingTables.front();
   m_pendingTables.erase(m_pendingTables.begin());
-  ClientDatabaseManager::getInstance()->startSync(table, MakeDelegate(this, &BaseDataCheckScene::syncNextTable));
+  ClientDatabaseManager::getInstance()->startSync(table, MakeDelegate(this, &BaseDataCheckScene::onTableSynced));
+}
+
+void BaseDataCheckScene::onTableSynced(bool success) {
+  if (!success) {
+    TitleScene::returnToTitle();
+    return;
+  }
+  syncNextTable();
 }
 
 void BaseDataCheckScene::checkDownload() {

@@ -21,6 +21,8 @@ class BaseDataCheckScene : public BaseScene {
   void checkDB();
   void syncDB(std::vector<std::string> tables);
   void syncNextTable();
+  // A table whose sync kept the old rows ends the check back at the title.
+  void onTableSynced(bool success);
   void checkDownload();
   void confirmGotoDuel(DuelController::UserMap& users);
   void gotoDuel(const DuelController::UserMap& users);

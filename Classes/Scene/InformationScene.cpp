@@ -47,7 +47,12 @@ void InformationScene::checkedDB(std::vector<std::string> tables) {
     syncedDB();
     return;
   }
-  ClientDatabaseManager::getInstance()->startSync(tables.front(), MakeDelegate(this, &InformationScene::syncedDB));
+  ClientDatabaseManager::getInstance()->startSync(tables.front(), MakeDelegate(this, &InformationScene::onNewsSynced));
+}
+
+// The news list shows whatever the table holds, the old rows when the sync kept them.
+void InformationScene::onNewsSynced(bool) {
+  syncedDB();
 }
 
 void InformationScene::syncedDB() {

@@ -31,6 +31,7 @@ class InformationScene : public BaseCsdScene {
 
   void checkedDB(std::vector<std::string> tables);
   void syncedDB();
+  void onNewsSynced(bool success);
   void downloadResource();
 
   InformationWindowLayer* getInformationWindow() const { return m_informationWindow.get(); }

@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 
 #include "Core/CustomStringUtil.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Engine/TextLayout.h"
 #include "Net/AssetPath.h"
 #include "UI/ImageView.h"
 #include "Widget/DownloadImageView.h"
@@ -65,6 +67,26 @@ int asciiToInt(const std::string& text) {
   return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
+// Calls fn with the code points a label reads from these bytes: a whole sequence directly, anything
+// else as the label's own decoding reads it.
+template <class Fn>
+void forEachCodepoint(const std::string& text, size_t pos, size_t length, Fn fn) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) {
+    fn(static_cast<char32_t>(lead));
+    return;
+  }
+  const size_t expected = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+  if (expected == length) {
+    char32_t cp = lead & (expected == 2 ? 0x1F : expected == 3 ? 0x0F : 0x07);
+    for (size_t i = 1; i < length; ++i) cp = (cp << 6) | (byte(i) & 0x3F);
+    fn(cp);
+    return;
+  }
+  for (char32_t cp : engine::TextLayout::decodeUtf8(text.substr(pos, length))) fn(cp);
+}
+
 // Splits a picture tag's value into its source and its tap data (empty without " data=").
 void splitImageValue(const std::string& value, std::string& source, std::string& data) {
   const size_t d = value.find(ScrollViewTextParser::ATTR_DATA);
@@ -103,16 +125,20 @@ void ScrollViewTextParser::clearImageDataMap() {
 }
 
 std::string ScrollViewTextParser::getFirstChar(const std::string& text) {
-  if (text.empty()) return "";
-  const unsigned char lead = static_cast<unsigned char>(text[0]);
+  return text.substr(0, firstCharLength(text, 0));
+}
+
+size_t ScrollViewTextParser::firstCharLength(const std::string& text, size_t pos) {
+  if (pos >= text.size()) return 0;
+  const unsigned char lead = static_cast<unsigned char>(text[pos]);
   size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  length = std::min(length, text.size());
+  length = std::min(length, text.size() - pos);
   // A broken sequence ends at the first byte that does not continue it, so a following "<" or "\n"
   // is never swallowed.
   for (size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return text.substr(0, i);
+    if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return i;
   }
-  return text.substr(0, length);
+  return length;
 }
 
 bool ScrollViewTextParser::isTag(const std::string& tag, const std::string& text) {
@@ -247,18 +273,39 @@ std::vector<Node*> ScrollViewTextParser::parse(std::string text) {
   std::vector<Node*> items;
   Label* label = createNewLabel();
   std::string buffer;
+  // Widths kept as they grow, summed in the order a label sums its glyphs, so no row is measured twice.
+  const std::shared_ptr<const engine::FontMetrics> metrics = Label::getSystemFontMetrics();
+  float bufferWidth = 0.0f;
+  float usedWidth = 0.0f;
 
   auto closeLabel = [&] {
-    label->setPosition(Vec2(getTotalWidth(items), 0.0f));
+    label->setString(buffer);
+    label->setPosition(Vec2(usedWidth, 0.0f));
     items.push_back(label);
+    usedWidth += label->getContentSize().width;
   };
   auto emitRow = [&] {
     result.push_back(createRowNode(items));
     items.clear();
+    usedWidth = 0.0f;
   };
   auto startLabel = [&] {
     label = createNewLabel();
     buffer.clear();
+    bufferWidth = 0.0f;
+  };
+
+  // The next ">" at or after a position; one search serves every tag opening before it.
+  size_t closeSearchedFrom = std::string::npos;
+  size_t closeFound = std::string::npos;
+  auto findClose = [&](size_t from) {
+    const bool known = closeSearchedFrom != std::string::npos && from >= closeSearchedFrom &&
+                       (closeFound == std::string::npos || from <= closeFound);
+    if (!known) {
+      closeSearchedFrom = from;
+      closeFound = text.find('>', from);
+    }
+    return closeFound;
   };
 
   size_t pos = 0;
@@ -270,7 +317,6 @@ std::vector<Node*> ScrollViewTextParser::parse(std::string text) {
     }
     if (lead == '\n') {
       if (buffer.empty()) buffer = " ";  // an empty line keeps its height
-      label->setString(buffer);
       closeLabel();
       emitRow();
       startLabel();
@@ -285,7 +331,7 @@ std::vector<Node*> ScrollViewTextParser::parse(std::string text) {
           break;
         }
       }
-      const size_t close = opening ? text.find('>', pos + opening->size()) : std::string::npos;
+      const size_t close = opening ? findClose(pos + opening->size()) : std::string::npos;
       // A tag that is never closed is shown as text.
       if (close != std::string::npos) {
         const std::string tag = text.substr(pos, close - pos + 1);
@@ -293,15 +339,15 @@ std::vector<Node*> ScrollViewTextParser::parse(std::string text) {
         if (opening == &TAG_SIZE) {
           const int size = getSizeFromTag(tag);
           if (size != m_fontSize) {
-            m_fontSize = size;
             closeLabel();
+            m_fontSize = size;
             startLabel();
           }
         } else if (opening == &TAG_COLOR) {
           const Color3B color = getColorFromTag(tag);
           if (color != m_fontColor) {
-            m_fontColor = color;
             closeLabel();
+            m_fontColor = color;
             startLabel();
           }
         } else if (opening == &TAG_H_ALIGN) {
@@ -323,26 +369,24 @@ std::vector<Node*> ScrollViewTextParser::parse(std::string text) {
       }
     }
 
-    const std::string c = getFirstChar(text.substr(pos, 4));
-    const float used = getTotalWidth(items);
-    label->setString(buffer + c);
+    const size_t length = firstCharLength(text, pos);
+    float width = bufferWidth;
+    forEachCodepoint(text, pos, length,
+                     [&](char32_t c) { width += metrics->advance(c, static_cast<float>(m_fontSize)); });
     // A character wider than the whole row still goes on a row of its own, so parsing ends.
-    const bool rowIsEmpty = buffer.empty() && used <= 0.0f;
-    if (m_width < used + label->getContentSize().width && !rowIsEmpty) {
-      label->setString(buffer);
+    const bool rowIsEmpty = buffer.empty() && usedWidth <= 0.0f;
+    if (m_width < usedWidth + width && !rowIsEmpty) {
       closeLabel();
       emitRow();
       startLabel();
       continue;
     }
-    buffer += c;
-    pos += c.size();
+    buffer.append(text, pos, length);
+    bufferWidth = width;
+    pos += length;
   }
 
-  if (!buffer.empty()) {
-    label->setString(buffer);
-    closeLabel();
-  }
+  if (!buffer.empty()) closeLabel();
   if (!items.empty()) emitRow();
   return result;
 }

@@ -53,11 +53,13 @@ class ScrollViewTextParser {
   // Paths of the "<image=" tags, in text order; paths that leave the download root are left out.
   std::vector<std::string> parseToImageFilePathList(const std::string& text);
 
-  ImageDataMap getImageDataMap() const { return m_imageDataMap; }
+  const ImageDataMap& getImageDataMap() const { return m_imageDataMap; }
   void clearImageDataMap();
 
   // The first UTF-8 character (fewer bytes at the end of the text; one byte of a broken sequence).
   static std::string getFirstChar(const std::string& text);
+  // Its length in bytes at pos.
+  static size_t firstCharLength(const std::string& text, size_t pos);
   static bool isTag(const std::string& tag, const std::string& text);
   // A picture path from server text must stay below the download root.
   static bool isSafeImagePath(const std::string& path);

@@ -108,8 +108,15 @@ void TextScrollViewNode::shiftInnerNode(float dy) {
 std::vector<Node*> TextScrollViewNode::parseRows(std::string& text, bool plain) {
   if (text.empty()) text = " ";
   std::vector<Node*> rows = plain ? m_parser->parseSimple(text) : m_parser->parse(text);
-  m_imageDataMap = m_parser->getImageDataMap();
-  setClickImageEventListener();
+  // Only this text's pictures are new; the earlier ones keep their listeners.
+  const ScrollViewTextParser::ImageDataMap& parsed = m_parser->getImageDataMap();
+  ScrollViewTextParser::ImageDataMap added;
+  for (Node* row : rows) {
+    auto it = parsed.find(row);
+    if (it != parsed.end()) added.insert(*it);
+  }
+  for (const auto& entry : added) m_imageDataMap[entry.first] = entry.second;
+  setClickImageEventListener(added);
   return rows;
 }
 
@@ -118,11 +125,16 @@ void TextScrollViewNode::addTextToBack(std::string text, bool plain) {
   const float y0 = m_scrollArea->getInnerContainerPosition().y;
   setContentOffset(0.0f);
   const std::vector<Node*> rows = parseRows(text, plain);
+  // The rows already there move up once by the height of all the new ones, which stack below them.
+  float added = 0.0f;
+  for (Node* row : rows) added += row->getContentSize().height;
+  shiftInnerNode(added);
+  float y = added;
   float target = y0;
   for (Node* row : rows) {
     const float height = row->getContentSize().height;
-    shiftInnerNode(height);
-    row->setPositionY(0.0f);
+    y -= height;
+    row->setPositionY(y);
     m_scrollArea->addChild(row);
     m_contentHeight += height;
     target -= height;
@@ -186,8 +198,8 @@ void TextScrollViewNode::scrollAt(float y) {
   updateScrollBarPosition();
 }
 
-void TextScrollViewNode::setClickImageEventListener() {
-  for (const auto& entry : m_imageDataMap) {
+void TextScrollViewNode::setClickImageEventListener(const ScrollViewTextParser::ImageDataMap& pictures) {
+  for (const auto& entry : pictures) {
     auto* picture = dynamic_cast<engine::ui::Widget*>(entry.first);
     if (!picture) continue;
     picture->setTouchEnabled(true);

@@ -56,7 +56,7 @@ class TextScrollViewNode : public BaseWidgetNode {
   void adjustInnerContent();
   void setContentOffset(float y);
   void shiftInnerNode(float dy);
-  void setClickImageEventListener();
+  void setClickImageEventListener(const ScrollViewTextParser::ImageDataMap& pictures);
 
  private:
   std::vector<engine::Node*> parseRows(std::string& text, bool plain);

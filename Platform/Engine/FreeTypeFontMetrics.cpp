@@ -3,7 +3,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "Base/Log.h"
 
@@ -12,12 +16,95 @@ namespace engine {
 const char* const FreeTypeFontMetrics::DEFAULT_FONT_PATH = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 const char* const FreeTypeFontMetrics::LATIN_FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+namespace {
+
+// Advances of one size, by code point: pages of 256 entries made on first use. Entries are float bits,
+// unknown until measured; readers take no lock, writers publish under the metrics' mutex.
+constexpr uint32_t kUnknown = 0xFFFFFFFFu;
+constexpr char32_t kLastCodepoint = 0x10FFFF;
+constexpr size_t kPageSize = 256;
+constexpr size_t kPages = (kLastCodepoint + 1) / kPageSize;
+constexpr size_t kSizeSlots = 32;
+
+struct AdvancePage {
+  std::array<std::atomic<uint32_t>, kPageSize> bits;
+  AdvancePage() {
+    for (auto& b : bits) b.store(kUnknown, std::memory_order_relaxed);
+  }
+};
+
+struct SizeTable {
+  explicit SizeTable(int k) : key(k) {
+    for (auto& p : pages) p.store(nullptr, std::memory_order_relaxed);
+  }
+  const int key;  // the size in 1/64 points
+  std::array<std::atomic<AdvancePage*>, kPages> pages;
+};
+
+uint32_t floatBits(float value) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof(bits));
+  return bits;
+}
+
+float bitsFloat(uint32_t bits) {
+  float value = 0.0f;
+  std::memcpy(&value, &bits, sizeof(value));
+  return value;
+}
+
+}  // namespace
+
 struct FreeTypeFontMetrics::Impl {
   FT_Library library = nullptr;
   std::vector<FT_Face> faces;
   std::vector<float> sizes;  // the size each face is set to
-  mutable std::mutex mutex;
-  std::map<std::pair<int, char32_t>, float> advances;
+  mutable std::mutex mutex;  // FreeType calls and every cache write
+  std::array<std::atomic<SizeTable*>, kSizeSlots> tables{};
+  mutable std::atomic<size_t> lastTable{0};
+  std::vector<std::unique_ptr<SizeTable>> ownedTables;
+  std::vector<std::unique_ptr<AdvancePage>> ownedPages;
+  std::map<std::pair<int, char32_t>, float> overflow;  // sizes beyond the slots, code points beyond Unicode
+
+  const SizeTable* findTable(int key) const {
+    const size_t last = lastTable.load(std::memory_order_relaxed);
+    const SizeTable* t = tables[last].load(std::memory_order_acquire);
+    if (t && t->key == key) return t;
+    for (size_t i = 0; i < kSizeSlots; ++i) {
+      t = tables[i].load(std::memory_order_acquire);
+      if (!t) return nullptr;
+      if (t->key == key) {
+        lastTable.store(i, std::memory_order_relaxed);
+        return t;
+      }
+    }
+    return nullptr;
+  }
+  // Under the mutex.
+  void store(int key, char32_t codepoint, float value) {
+    if (codepoint > kLastCodepoint) {
+      overflow.emplace(std::make_pair(key, codepoint), value);
+      return;
+    }
+    SizeTable* table = const_cast<SizeTable*>(findTable(key));
+    if (!table) {
+      if (ownedTables.size() >= kSizeSlots) {
+        overflow.emplace(std::make_pair(key, codepoint), value);
+        return;
+      }
+      ownedTables.push_back(std::make_unique<SizeTable>(key));
+      table = ownedTables.back().get();
+      tables[ownedTables.size() - 1].store(table, std::memory_order_release);
+    }
+    auto& slot = table->pages[codepoint / kPageSize];
+    AdvancePage* page = slot.load(std::memory_order_acquire);
+    if (!page) {
+      ownedPages.push_back(std::make_unique<AdvancePage>());
+      page = ownedPages.back().get();
+      slot.store(page, std::memory_order_release);
+    }
+    page->bits[codepoint % kPageSize].store(floatBits(value), std::memory_order_release);
+  }
   ~Impl() {
     for (FT_Face face : faces) FT_Done_Face(face);
     if (library) FT_Done_FreeType(library);
@@ -59,10 +146,19 @@ FreeTypeFontMetrics::~FreeTypeFontMetrics() = default;
 float FreeTypeFontMetrics::advance(char32_t codepoint, float fontSize) const {
   if (codepoint == U'\n') return 0.0f;
   Impl& impl = *_impl;
+  const int key = static_cast<int>(std::lround(fontSize * 64.0f));
+  // The measured glyphs are read without a lock.
+  if (codepoint <= kLastCodepoint) {
+    if (const SizeTable* table = impl.findTable(key)) {
+      if (const AdvancePage* page = table->pages[codepoint / kPageSize].load(std::memory_order_acquire)) {
+        const uint32_t bits = page->bits[codepoint % kPageSize].load(std::memory_order_acquire);
+        if (bits != kUnknown) return bitsFloat(bits);
+      }
+    }
+  }
   std::lock_guard<std::mutex> lock(impl.mutex);
-  const auto key = std::make_pair(static_cast<int>(std::lround(fontSize * 64.0f)), codepoint);
-  auto it = impl.advances.find(key);
-  if (it != impl.advances.end()) return it->second;
+  auto it = impl.overflow.find(std::make_pair(key, codepoint));
+  if (it != impl.overflow.end()) return it->second;
   // The first font with the glyph; the last font's missing-glyph box otherwise.
   size_t pick = impl.faces.size() - 1;
   FT_UInt index = 0;
@@ -83,12 +179,12 @@ float FreeTypeFontMetrics::advance(char32_t codepoint, float fontSize) const {
   if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING) == 0) {
     result = static_cast<float>(face->glyph->advance.x) / 64.0f;
   }
-  impl.advances.emplace(key, result);
+  impl.store(key, codepoint, result);
   return result;
 }
 
 float FreeTypeFontMetrics::lineHeight(float fontSize) const {
-  std::lock_guard<std::mutex> lock(_impl->mutex);
+  // The face's design height never changes after opening.
   const FT_Face face = _impl->faces.back();
   if (face->units_per_EM == 0) return fontSize;
   return static_cast<float>(face->height) * fontSize / static_cast<float>(face->units_per_EM);

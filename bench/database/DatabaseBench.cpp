@@ -1,20 +1,29 @@
-// Cost of the local database as the game uses it: every operation opens and keys its own
-// connection, so the key derivation is paid on each call.
-#include <benchmark/benchmark.h>
+// Database calls as the game makes them (each call opens what it needs), next to the raw library running
+// the very statements the call ran, on a connection that is already open. The statements are recorded
+// from our own connection with SQLite's trace hook and replayed with their bound values.
+#define SQLITE_HAS_CODEC 1
+#include <sqlite3.h>
+#include <stdlib.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Base/Settings.h"
+#include "BenchRatio.h"
 #include "GameData/CharacterCardData.h"
 #include "GameData/Database/ClientDatabaseManager.h"
+#include "GameData/DeckData.h"
 #include "GameData/Record/MstCardRecord.h"
 #include "GameData/Record/MstCardStatusRecord.h"
 #include "GameData/Record/MstCharacterRecord.h"
+#include "GameData/Record/MstItemRecord.h"
 #include "GameData/Record/MstPackRecord.h"
+#include "GameData/Record/MstSetRecord.h"
 #include "GameData/Record/MstSkillEffectLinkRecord.h"
 #include "GameData/Record/MstSkillEffectRecord.h"
 #include "GameData/Record/MstSkillRecord.h"
@@ -22,18 +31,47 @@
 #include "GameData/Record/MstTitleRecord.h"
 #include "GameData/Record/UserCardGrowthRecord.h"
 #include "GameData/Record/UserCardStateRecord.h"
+#include "GameData/Record/UserDeckCardRecord.h"
+#include "GameData/Record/UserDeckRecord.h"
+#include "GameData/SetData.h"
 #include "Native/JavaActivity.h"
 
 namespace {
 
-const int PACK_ID = 1;
-const int CARDS_IN_PACK = 120;
+const int SMALL_PACK = 1;   // 120 cards
+const int LARGE_PACK = 2;   // 1,200 cards
+const int SKILLS = 600;
+const int SMALL_SET = 1;    // 60 entries
+const int LARGE_SET = 2;    // 600 entries
+const int DECKS = 10;
+const char* const KEY_CHECK = "SELECT count(*) FROM sqlite_master;";
 
-// The device's files directory points at a scratch folder, so the singleton (which the skill
-// text expansion also calls) works there.
+// Statements run on any connection but the reference one while recording is on.
+bool g_recording = false;
+sqlite3* g_reference = nullptr;
+std::vector<std::string> g_recorded;
+
+int onTrace(unsigned, void* context, void* p, void* x) {
+  auto* db = static_cast<sqlite3*>(context);
+  const char* unexpanded = static_cast<const char*>(x);
+  if (!g_recording || db == g_reference || (unexpanded && unexpanded[0] == '-' && unexpanded[1] == '-')) return 0;
+  char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+  if (sql && std::string(sql) != KEY_CHECK) g_recorded.emplace_back(sql);
+  sqlite3_free(sql);
+  return 0;
+}
+
+int traceEveryConnection(sqlite3* db, char**, const void*) {
+  sqlite3_trace_v2(db, SQLITE_TRACE_STMT, onTrace, db);
+  return SQLITE_OK;
+}
+
 std::string filesDir() {
   static const std::string path = [] {
-    std::string dir = (std::filesystem::temp_directory_path() / "tarvo-database-bench-XXXXXX").string();
+    const char* base = std::getenv("TARVO_TEST_TMP");
+    std::string dir = (std::filesystem::path(base && *base ? base : std::filesystem::temp_directory_path().string()) /
+                       "tarvo-database-bench-XXXXXX")
+                          .string();
     if (!mkdtemp(dir.data())) std::abort();
     engine::JavaActivity::getInstance()->setFilesDir(dir);
     return dir;
@@ -41,92 +79,176 @@ std::string filesDir() {
   return path;
 }
 
+void fill(ClientDatabaseManager* m) {
+  const std::string d = "2024-01-01 00:00:00";
+  m->openDB();
+  m->beginTransaction();
+  m->insertMstTitle({"1", "BN", "Bench", d, d});
+  m->insertMstCharacter({"1", "Chara", d, d});
+  m->insertMstSkillEffect({"1", "1", "%2に%1ダメージを与える。", d, d});
+  m->insertMstSkillEffect({"2", "1", "自分の%1のHPを%2回復する。", d, d});
+  for (int s = 1; s <= SKILLS; ++s) {
+    const std::string id = std::to_string(s);
+    m->insertMstSkill({id, std::to_string(s % 3), "2", "Skill" + id, d, d});
+    m->insertMstSkillEffectLink({id, "1", "1", std::to_string(100 + s) + ",CHARACTER(1)", d, d});
+    m->insertMstSkillEffectLink({id, "2", "2", "TITLE(1),300", d, d});
+    m->insertMstSkillset({id, "1", "1", id, d, d});
+  }
+  int cardId = 0;
+  for (int pack : {SMALL_PACK, LARGE_PACK}) {
+    const std::string p = std::to_string(pack);
+    m->insertMstPack({p, "1", p, "Pack" + p, "g", "1", "1", d, d});
+    for (int i = 1; i <= (pack == SMALL_PACK ? 120 : 1200); ++i) {
+      const std::string id = std::to_string(++cardId);
+      const std::string skillset = std::to_string(1 + cardId % SKILLS);
+      m->insertMstCard({id, "0", p, "1", std::to_string(i), "1", "Card" + id, "1", "10", "1", "3", skillset, "10", "0",
+                        d, d});
+      m->insertMstCardStatus({id, "0", "1", "1", "5", "1", "100", "10", d, d});
+      m->insertUserCardState({id, "0", "1", "0", d, d}, false);
+      m->insertUserCardGrowth({id, "10", "3", "1", d, d}, false);
+    }
+  }
+  for (int i = 1; i <= 600; ++i) {
+    const std::string item = std::to_string(i);
+    m->insertMstItem({item, "1", "1", "Item" + item, "explain", "icon", d, d});
+  }
+  for (int set : {SMALL_SET, LARGE_SET}) {
+    const int entries = set == SMALL_SET ? 60 : 600;
+    for (int i = 1; i <= entries; ++i) {
+      const std::string type = std::to_string(1 + i % 3);
+      const std::string id = type == "1" ? "1" : type == "2" ? std::to_string(i) : std::to_string(i) + ",0";
+      m->insertMstSet({std::to_string(set), std::to_string(i), type, id, "1", d, d});
+    }
+  }
+  for (int deck = 1; deck <= DECKS; ++deck) {
+    const std::string id = std::to_string(deck);
+    m->insertUserDeck({id, "Deck" + id, d, d});
+    for (int slot = 0; slot < 9; ++slot) {
+      m->insertUserDeckCard({id, std::to_string(slot), std::to_string(deck * 9 + slot), "0", std::to_string(slot), d, d});
+    }
+  }
+  m->commitTransaction();
+  m->closeDB();
+}
+
 ClientDatabaseManager* database() {
   static ClientDatabaseManager* db = [] {
     filesDir();
     ClientDatabaseManager* m = ClientDatabaseManager::getInstance();
-    const std::string d = "2024-01-01 00:00:00";
-    m->openDB();
-    m->beginTransaction();
-    m->insertMstTitle({"1", "BN", "Bench", d, d});
-    m->insertMstPack({std::to_string(PACK_ID), "1", "1", "Pack", "g", "1", "1", d, d});
-    m->insertMstCharacter({"1", "Chara", d, d});
-    m->insertMstSkill({"10", "0", "2", "Strike", d, d});
-    m->insertMstSkillEffect({"1", "1", "deal %1 damage to %2", d, d});
-    m->insertMstSkillEffectLink({"10", "1", "1", "300,CHARACTER(1)", d, d});
-    m->insertMstSkillset({"1", "1", "1", "10", d, d});
-    for (int i = 1; i <= CARDS_IN_PACK; ++i) {
-      const std::string id = std::to_string(i);
-      m->insertMstCard(
-          {id, "0", std::to_string(PACK_ID), "1", id, "1", "Card" + id, "1", "10", "1", "3", "1", "10", "0", d, d});
-      for (int level = 1; level <= 10; ++level) {
-        m->insertMstCardStatus({id, "0", std::to_string(level), "1", "5", "1", "100", "10", d, d});
-      }
-      if (i % 2 == 0) {
-        m->insertUserCardState({id, "0", "1", "0", d, d}, false);
-        m->insertUserCardGrowth({id, "10", "3", "1", d, d}, false);
-      }
-    }
-    m->commitTransaction();
-    m->closeDB();
+    fill(m);
     return m;
   }();
   return db;
 }
 
-void BM_OpenAndKey(benchmark::State& state) {
-  ClientDatabaseManager* db = database();
-  for (auto _ : state) {
-    if (!db->openDB()) state.SkipWithError("open failed");
-    db->closeDB();
+sqlite3* referenceConnection() {
+  if (!g_reference) {
+    const std::string key =
+        engine::Settings::getInstance()->getString(ClientDatabaseManager::CLIENT_DATABASE_PASSWORD_SETTING);
+    sqlite3_open_v2(database()->getFilePath().c_str(), &g_reference, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_key(g_reference, key.data(), static_cast<int>(key.size()));
+    sqlite3_exec(g_reference, KEY_CHECK, nullptr, nullptr, nullptr);
   }
+  return g_reference;
 }
-BENCHMARK(BM_OpenAndKey)->Unit(benchmark::kMillisecond);
 
-// The card holder's list: one public call, so one open and key derivation per call.
-void BM_CardListQuery(benchmark::State& state) {
-  ClientDatabaseManager* db = database();
-  for (auto _ : state) {
-    std::vector<CharacterCardData*> cards = db->getAllCharacterCardInPack(PACK_ID);
-    benchmark::DoNotOptimize(cards.data());
-    for (CharacterCardData* card : cards) delete card;
+// Every row and column of the statements, read as the manager reads them.
+void replay(const std::vector<std::string>& statements) {
+  sqlite3* db = referenceConnection();
+  long sink = 0;
+  for (const std::string& sql : statements) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) std::abort();
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) {
+        if (sqlite3_column_type(stmt, c) == SQLITE_INTEGER) {
+          sink += sqlite3_column_int(stmt, c);
+        } else {
+          const unsigned char* text = sqlite3_column_text(stmt, c);
+          sink += text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(stmt, c)).size() : 0;
+        }
+      }
+    }
+    sqlite3_finalize(stmt);
   }
+  if (sink == -1) std::puts("");
 }
-BENCHMARK(BM_CardListQuery)->Unit(benchmark::kMillisecond);
 
-// The same query on a connection already open: what is left without the key derivation.
-void BM_CardListQueryOnOpenConnection(benchmark::State& state) {
-  ClientDatabaseManager* db = database();
-  db->openDB();
-  for (auto _ : state) {
-    std::vector<CharacterCardData*> cards = db->getAllCharacterCardInPack(PACK_ID);
-    benchmark::DoNotOptimize(cards.data());
-    for (CharacterCardData* card : cards) delete card;
-  }
-  db->closeDB();
+std::vector<std::string> record(const std::function<void()>& call) {
+  g_recorded.clear();
+  g_recording = true;
+  call();
+  g_recording = false;
+  return g_recorded;
 }
-BENCHMARK(BM_CardListQueryOnOpenConnection)->Unit(benchmark::kMillisecond);
 
-void printKeyDerivationCost() {
-  ClientDatabaseManager* db = database();
-  const int opens = 5;
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < opens; ++i) {
-    db->openDB();
-    db->closeDB();
-  }
-  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-  std::printf("key derivation on each open: %.1f ms (mean of %d opens; every database call pays it once)\n",
-              spent.count() / opens, opens);
+template <class T>
+void deleteAll(std::vector<T*>& list) {
+  for (T* p : list) delete p;
+}
+
+bench::Ratio compare(const std::function<void()>& call, int rounds) {
+  const std::vector<std::string> statements = record(call);
+  // Recording ran the call once already; the reference warms up in its first round.
+  replay(statements);
+  return bench::measure(call, [&] { replay(statements); }, rounds, false);
+}
+
+void goal(const std::string& name, const std::function<void()>& once, const std::function<void()>& tenfold) {
+  const bench::Ratio a = compare(once, 11);
+  bench::printGoal(name, a, 2.0);
+  bench::printTenfold(name, a, compare(tenfold, 3));
+}
+
+std::function<void()> cardList(int pack) {
+  return [pack] {
+    std::vector<CharacterCardData*> cards = database()->getAllCharacterCardInPack(pack);
+    deleteAll(cards);
+  };
+}
+
+std::function<void()> cardsOneByOne(int count) {
+  return [count] {
+    for (int id = 1; id <= count; ++id) delete database()->getHoldCharacterCard(id, 0);
+  };
+}
+
+std::function<void()> skillTexts(int count) {
+  return [count] {
+    size_t length = 0;
+    for (int id = 1; id <= count; ++id) length += database()->getSkillText(id).size();
+    if (length == 0) std::abort();
+  };
+}
+
+std::function<void()> rewardSet(int set) {
+  return [set] { delete database()->getSet(set); };
+}
+
+std::function<void()> decks(int count) {
+  return [count] {
+    for (int id = 1; id <= count; ++id) delete database()->getDeck(id);
+  };
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  printKeyDerivationCost();
-  benchmark::RunSpecifiedBenchmarks();
+int main() {
+  sqlite3_auto_extension(reinterpret_cast<void (*)()>(traceEveryConnection));
+  database();
+  goal("db_card_list_120", cardList(SMALL_PACK), cardList(LARGE_PACK));
+  goal("db_cards_one_by_one_60", cardsOneByOne(60), cardsOneByOne(600));
+  goal("db_skill_texts_60", skillTexts(60), skillTexts(600));
+  goal("db_reward_set_60", rewardSet(SMALL_SET), rewardSet(LARGE_SET));
+  goal("db_deck", decks(1), decks(DECKS));
+  // The first call after the app comes back from the background opens the file again.
+  const double reopen = bench::timeMs([] {
+    database()->closeConnection();
+    delete database()->getSet(SMALL_SET);
+  });
+  bench::printFigure("db_first_call_after_background", std::to_string(reopen) + " ms");
+  sqlite3_close(g_reference);
+  sqlite3_reset_auto_extension();
   std::error_code ec;
   std::filesystem::remove_all(filesDir(), ec);
   return 0;

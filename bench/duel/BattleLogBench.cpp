@@ -1,11 +1,11 @@
 // Decoding a long battle log into board events, next to msgpack-cxx unpacking the same log alone.
-#include <benchmark/benchmark.h>
-
+#include <cstdio>
 #include <memory>
 #include <msgpack.hpp>
 #include <string>
 #include <vector>
 
+#include "BenchRatio.h"
 #include "Core/IEventData.h"
 #include "Duel/BattleLogDecoder.h"
 #include "GameData/Record/ActionInfo.h"
@@ -51,53 +51,37 @@ std::string pack(const std::vector<ActionInfo>& log) {
   return std::string(buffer.data(), buffer.size());
 }
 
-const std::string& packedLog() {
-  static const std::string bytes = pack(makeLog(400));
-  return bytes;
+// What the client does with an answer's log: unpack, read the records, decode each action into its event.
+size_t decodeIntoEvents(const std::string& bytes) {
+  msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+  std::vector<ActionInfo> log;
+  handle.get().convert(log);
+  size_t events = 0;
+  for (const ActionInfo& action : log) {
+    std::unique_ptr<IEventData> event(BattleLogDecoder::createEvent(action));
+    if (event) ++events;
+  }
+  return events;
 }
 
-void BM_MsgpackUnpackOnly(benchmark::State& state) {
-  const std::string& bytes = packedLog();
-  for (auto _ : state) {
-    msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
-    benchmark::DoNotOptimize(handle.get().via.array.size);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+// msgpack-cxx alone unpacking the same bytes.
+size_t unpackOnly(const std::string& bytes) {
+  msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+  return handle.get().via.array.size;
 }
-BENCHMARK(BM_MsgpackUnpackOnly);
-
-// The records alone, as the API layer reads them.
-void BM_UnpackLogRecords(benchmark::State& state) {
-  const std::string& bytes = packedLog();
-  for (auto _ : state) {
-    msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
-    std::vector<ActionInfo> log;
-    handle.get().convert(log);
-    benchmark::DoNotOptimize(log.data());
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
-}
-BENCHMARK(BM_UnpackLogRecords);
-
-// What the client does with an answer's log: unpack, read the records, decode each into an event.
-void BM_DecodeLogIntoEvents(benchmark::State& state) {
-  const std::string& bytes = packedLog();
-  size_t actions = 0;
-  for (auto _ : state) {
-    msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
-    std::vector<ActionInfo> log;
-    handle.get().convert(log);
-    actions = log.size();
-    for (const ActionInfo& action : log) {
-      std::unique_ptr<IEventData> event(BattleLogDecoder::createEvent(action));
-      benchmark::DoNotOptimize(event.get());
-    }
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * actions));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
-}
-BENCHMARK(BM_DecodeLogIntoEvents);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+  const std::string log = pack(makeLog(400));
+  const std::string tenfold = pack(makeLog(4000));
+  size_t sink = 0;
+  std::printf("battle_log figure %zu actions, %zu bytes\n", unpackOnly(log), log.size());
+  const bench::Ratio once =
+      bench::measure([&] { sink += decodeIntoEvents(log); }, [&] { sink += unpackOnly(log); }, 31);
+  bench::printGoal("battle_log_3700", once, 2.0);
+  const bench::Ratio ten =
+      bench::measure([&] { sink += decodeIntoEvents(tenfold); }, [&] { sink += unpackOnly(tenfold); }, 7);
+  bench::printTenfold("battle_log_3700", once, ten);
+  return sink == 0 ? 1 : 0;
+}

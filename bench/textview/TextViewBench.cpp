@@ -1,27 +1,31 @@
-// Parsing a long news text with mark-up into rows and laying it out in the scrolling text view, measured
-// with the system font as on a device.
-#include <benchmark/benchmark.h>
+// A long news text with mark-up parsed into rows and laid out in the scrolling text view with the system
+// font, next to FreeType alone measuring the advances of the same characters; then inputs that used to
+// grow with the square of a row's length, and the cost of appending one row to a full view.
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Base/Log.h"
+#include "BenchRatio.h"
 #include "Core/GameCSLoader.h"
 #include "Engine/AutoreleasePool.h"
-#include "Engine/Label.h"
+#include "Engine/FreeTypeFontMetrics.h"
 #include "Engine/TextLayout.h"
 #include "Widget/ScrollViewTextParser.h"
 #include "Widget/TextScrollViewNode.h"
 
 namespace {
 
-// About 20,000 characters of Japanese news with colours, sizes, centred headings, pictures and blank lines.
-std::string makeNewsText() {
+// About `chars` characters of Japanese news with colours, sizes, centred headings, pictures and blank lines.
+std::string makeNewsText(size_t chars) {
   const std::string sentence = "本日より期間限定イベント「星降る夜の決闘」を開催いたします。報酬カードを手に入れよう！";
   const std::string latin = "Event period: 12/26 15:00 - 01/09 14:59 (JST). ";
   std::string text;
   int block = 0;
-  while (engine::TextLayout::utf8Length(text) < 20000) {
+  while (engine::TextLayout::utf8Length(text) < chars) {
     text += "<halign=center><size=28><color=orange>■ お知らせ " + std::to_string(++block) + "<size=default>\n";
     text += "<halign=left><color=default>";
     for (int i = 0; i < 4; ++i) text += sentence + (i % 2 ? latin : "") + "\n";
@@ -32,61 +36,135 @@ std::string makeNewsText() {
   return text;
 }
 
-const std::string& newsText() {
-  static const std::string text = makeNewsText();
+// The characters a text shows: tags and line breaks left out.
+std::u32string shownCharacters(const std::string& text) {
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '<') {
+      const size_t close = text.find('>', i);
+      if (close != std::string::npos) {
+        i = close;
+        continue;
+      }
+    }
+    if (text[i] != '\n') plain += text[i];
+  }
+  return engine::TextLayout::decodeUtf8(plain);
+}
+
+// FreeType by itself: each character's glyph from the first font of the system chain that has it.
+class RawFreeType {
+ public:
+  RawFreeType() {
+    FT_Init_FreeType(&library_);
+    for (const char* path : {engine::FreeTypeFontMetrics::LATIN_FONT_PATH, engine::FreeTypeFontMetrics::DEFAULT_FONT_PATH}) {
+      FT_Face face = nullptr;
+      if (FT_New_Face(library_, path, 0, &face) == 0) {
+        FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+        FT_Set_Char_Size(face, 0, 22 * 64, 72, 72);
+        faces_.push_back(face);
+      }
+    }
+  }
+  ~RawFreeType() {
+    for (FT_Face face : faces_) FT_Done_Face(face);
+    FT_Done_FreeType(library_);
+  }
+  bool ready() const { return !faces_.empty(); }
+  float measure(const std::u32string& chars) const {
+    float width = 0.0f;
+    for (char32_t c : chars) {
+      FT_Face pick = faces_.back();
+      FT_UInt index = 0;
+      for (FT_Face face : faces_) {
+        index = FT_Get_Char_Index(face, c);
+        if (index != 0) {
+          pick = face;
+          break;
+        }
+      }
+      if (FT_Load_Glyph(pick, index, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING) == 0)
+        width += static_cast<float>(pick->glyph->advance.x) / 64.0f;
+    }
+    return width;
+  }
+
+ private:
+  FT_Library library_ = nullptr;
+  std::vector<FT_Face> faces_;
+};
+
+TextScrollViewNode* makeView() {
+  auto* view = GameCSLoader::createNode<TextScrollViewNode*>("node/widget/NodeWidgetTextScrollView.csb");
+  if (!view) return nullptr;
+  view->retain();
+  view->resize(engine::Size(600, 800));
+  return view;
+}
+
+// What the news window does with one article: clear, add at the front, show the head.
+void showArticle(TextScrollViewNode* view, const std::string& text) {
+  view->clear();
+  view->addTextToFront(text, false);
+  view->head();
+  engine::AutoreleasePool::getInstance()->drain();
+}
+
+void textGoal(TextScrollViewNode* view, const RawFreeType& raw, const std::string& name, const std::string& once,
+              const std::string& tenfold, double bound) {
+  float sink = 0.0f;
+  const std::u32string a = shownCharacters(once);
+  const std::u32string b = shownCharacters(tenfold);
+  const bench::Ratio r1 = bench::measure([&] { showArticle(view, once); }, [&] { sink += raw.measure(a); }, 9);
+  if (bound > 0) {
+    bench::printGoal(name, r1, bound);
+  } else {
+    bench::printFigure(name, "ratio " + std::to_string(r1.ratio) + " ours " + std::to_string(r1.oursMs) + " ms");
+  }
+  const bench::Ratio r10 = bench::measure([&] { showArticle(view, tenfold); }, [&] { sink += raw.measure(b); }, 3);
+  bench::printTenfold(name, r1, r10);
+  if (sink < 0) std::puts("");
+}
+
+std::string repeat(const std::string& piece, size_t times) {
+  std::string text;
+  for (size_t i = 0; i < times; ++i) text += piece;
   return text;
 }
 
-void BM_ParseNewsText(benchmark::State& state) {
-  engine::setLogSink([](const std::string&) {});  // the banners are not on this machine
-  ScrollViewTextParser parser(22, engine::Color3B::WHITE, engine::TextHAlignment::LEFT);
-  parser.setWidth(560.0f);
-  size_t rows = 0;
-  for (auto _ : state) {
-    parser.clearFont();
-    parser.clearImageDataMap();
-    rows = parser.parse(newsText()).size();
-    parser.clearImageDataMap();
-    engine::AutoreleasePool::getInstance()->drain();
-  }
-  state.counters["rows"] = static_cast<double>(rows);
-  state.counters["chars"] = static_cast<double>(engine::TextLayout::utf8Length(newsText()));
+// Cost of appending one row at the back (the duel log) while the view holds `rows` rows.
+double appendRowMs(TextScrollViewNode* view, int rows) {
+  view->clear();
+  view->addTextToBack(repeat("ログの行です。\n", static_cast<size_t>(rows - 1)) + "ログの行です。", false);
+  engine::AutoreleasePool::getInstance()->drain();
+  std::vector<double> times;
+  for (int i = 0; i < 200; ++i) times.push_back(bench::timeMs([&] { view->addTextToBack("新しい行", false); }));
+  engine::AutoreleasePool::getInstance()->drain();
+  return bench::median(times);
 }
-BENCHMARK(BM_ParseNewsText)->Unit(benchmark::kMillisecond);
-
-void BM_ParseSimpleNewsText(benchmark::State& state) {
-  ScrollViewTextParser parser(22, engine::Color3B::WHITE, engine::TextHAlignment::LEFT);
-  parser.setWidth(560.0f);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(parser.parseSimple(newsText()).size());
-    engine::AutoreleasePool::getInstance()->drain();
-  }
-}
-BENCHMARK(BM_ParseSimpleNewsText)->Unit(benchmark::kMillisecond);
-
-// What the news window does with one article: clear, add at the front, show the head.
-void BM_TextViewNewsText(benchmark::State& state) {
-  engine::setLogSink([](const std::string&) {});
-  GameCSLoader::initialize();
-  auto* view = GameCSLoader::createNode<TextScrollViewNode*>("node/widget/NodeWidgetTextScrollView.csb");
-  if (!view) {
-    state.SkipWithError("text view layout missing");
-    return;
-  }
-  view->retain();
-  view->resize(engine::Size(600, 800));
-  for (auto _ : state) {
-    view->clear();
-    view->addTextToFront(newsText(), false);
-    view->head();
-    engine::AutoreleasePool::getInstance()->drain();
-  }
-  state.counters["height"] = view->getContentHeight();
-  view->release();
-  GameCSLoader::finalize();
-}
-BENCHMARK(BM_TextViewNewsText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+  engine::setLogSink([](const std::string&) {});  // the banners are not on this machine
+  GameCSLoader::initialize();
+  TextScrollViewNode* view = makeView();
+  RawFreeType raw;
+  if (!view || !raw.ready()) {
+    bench::printFigure("textview", "no text view layout or no system font");
+    return 0;
+  }
+  textGoal(view, raw, "textview_news_20000", makeNewsText(20000), makeNewsText(200000), 5.0);
+  // Inputs that used to re-measure a whole row per character or per tag.
+  textGoal(view, raw, "textview_zero_width_row", repeat("\u200b", 2000), repeat("\u200b", 20000), 0);
+  textGoal(view, raw, "textview_tags_in_row", repeat("<color=red><color=blue>", 1000),
+           repeat("<color=red><color=blue>", 10000), 0);
+  textGoal(view, raw, "textview_unclosed_tags", repeat("<size=", 2000) + "a", repeat("<size=", 20000) + "a", 0);
+  const double small = appendRowMs(view, 1000);
+  const double large = appendRowMs(view, 10000);
+  std::printf("textview_append_row figure %.4f ms with 1000 rows, %.4f ms with 10000 rows (x%.2f)\n", small, large,
+              small > 0 ? large / small : 0.0);
+  view->release();
+  GameCSLoader::finalize();
+  return 0;
+}

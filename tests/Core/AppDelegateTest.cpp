@@ -11,6 +11,7 @@
 #include "Engine/GLView.h"
 #include "Engine/Scene.h"
 #include "Files/FileUtils.h"
+#include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/UrlApi.h"
 #include "Native/JavaActivity.h"
@@ -84,6 +85,17 @@ TEST_F(AppDelegateTest, BackgroundStopsTheLoopForegroundRestartsIt) {
     app.applicationWillEnterForeground();
     EXPECT_TRUE(director->isAnimationRunning());
   }
+}
+
+TEST_F(AppDelegateTest, BackgroundClosesTheKeptDatabaseConnection) {
+  ClientDatabaseManager* db = ClientDatabaseManager::getInstance();
+  ASSERT_TRUE(db->openDB());
+  db->closeDB();
+  ASSERT_TRUE(db->hasKeptConnection());
+  AppDelegate app;
+  app.applicationDidEnterBackground();
+  EXPECT_FALSE(db->hasKeptConnection());
+  app.applicationWillEnterForeground();
 }
 
 TEST_F(AppDelegateTest, UrlAnswerReplacesNamedUrlsAndReportsConversion) {

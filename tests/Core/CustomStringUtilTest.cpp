@@ -9,7 +9,10 @@ TEST(CustomStringUtilTest, ToInt) {
   struct Case {
     const char* text;
     int value;
-  } cases[] = {{"42", 42}, {" -7x", -7}, {"+12|3", 12}, {"007", 7}, {"", 0}, {"abc", 0}};
+  } cases[] = {{"42", 42}, {" -7x", -7}, {"+12|3", 12}, {"007", 7}, {"", 0}, {"abc", 0},
+               // Out of range reads as the nearest end, as a stream read does.
+               {"2147483648", 2147483647}, {"-2147483648", -2147483647 - 1}, {"-99999999999999999999", -2147483647 - 1},
+               {"+-5", 0}, {"- 5", 0}, {"+", 0}, {"\t\n 12", 12}, {"0x10", 0}};
   for (const Case& c : cases) EXPECT_EQ(CustomStringUtil::toInt(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -33,5 +36,7 @@ TEST(CustomStringUtilTest, Split) {
   for (const Case& c : cases) {
     EXPECT_EQ(CustomStringUtil::split(c.text, c.delimiter), c.pieces)
         << '"' << c.text << "\" at \"" << c.delimiter << '"';
+    const std::vector<std::string_view> views = CustomStringUtil::splitView(c.text, c.delimiter);
+    EXPECT_EQ(Pieces(views.begin(), views.end()), c.pieces) << '"' << c.text << '"';
   }
 }

@@ -12,6 +12,9 @@
 #include "GameData/GameDataTestEnv.h"
 #include "GameData/Record/UserItemRecord.h"
 
+#define SQLITE_HAS_CODEC 1
+#include <sqlite3.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -169,3 +172,79 @@ TEST_F(ClientDatabaseManagerTest, RecordsThatDoNotMatchTheTableAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file written before the key was derived once per process, with the fixture world in it.
+const char* const kLegacyFile = TARVO_SOURCE_DIR "/tests/GameData/data/database-v5.db";
+
+}  // namespace
+
+TEST_F(ClientDatabaseManagerTest, FilesOfEitherKeyFormOpenWithThePassPhrase) {
+  const std::string legacyDir = root_ + "legacy/";
+  fs::create_directories(legacyDir + ClientDatabaseManager::CLIENT_DATABASE_DIR_NAME);
+  const std::string legacyPath = legacyDir + ClientDatabaseManager::CLIENT_DATABASE_DIR_NAME + "/" +
+                                 ClientDatabaseManager::CLIENT_DATABASE_FILE_NAME +
+                                 std::to_string(ClientDatabaseManager::CLIENT_DATABASE_VERSION);
+  fs::copy_file(kLegacyFile, legacyPath);
+  {
+    ClientDatabaseManager legacy(legacyDir);
+    EXPECT_EQ(legacy.getTitleName(5), "Title X");
+    EXPECT_EQ(legacy.getDeckList(), (std::vector<std::pair<int, std::string>>{{1, "Main"}}));
+  }
+
+  // A file written now opens with the pass phrase alone, as SQLCipher keys it.
+  std::string path;
+  {
+    ClientDatabaseManager db(root_);
+    path = db.getFilePath();
+    ASSERT_TRUE(db.openDB());
+    ASSERT_TRUE(db.insertUserItem({"7", "3", "d", "d"}, false));
+    db.closeDB();
+  }
+  const std::string phrase = engine::Settings::getInstance()->getString("db_passphrase");
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_key(raw, phrase.data(), static_cast<int>(phrase.size()));
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT \"count\" FROM \"user_item\" WHERE \"item_id\" = 7;", -1, &stmt, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(stmt, 0), 3);
+  sqlite3_finalize(stmt);
+  sqlite3_close(raw);
+}
+
+TEST_F(ClientDatabaseManagerTest, ConnectionIsKeptBetweenCallsUntilClosed) {
+  ClientDatabaseManager db(root_);
+  ASSERT_TRUE(db.openDB());
+  ASSERT_TRUE(db.beginTransaction());
+  ASSERT_TRUE(db.insertUserItem({"7", "3", "d", "d"}, false));
+  // A transaction still open when the call ends is rolled back, as closing the file did.
+  EXPECT_TRUE(db.closeDB());
+  EXPECT_TRUE(db.hasKeptConnection());
+  EXPECT_FALSE(db.executeSql("SELECT 1;"));  // kept is not open
+  ASSERT_TRUE(db.openDB());
+  EXPECT_EQ(db.getRecordCount("user_item"), 0);
+  db.closeDB();
+
+  db.closeConnection();
+  EXPECT_FALSE(db.hasKeptConnection());
+  EXPECT_TRUE(db.updateUserItem({{"7", "3", "d", "d"}}));
+  EXPECT_TRUE(db.hasKeptConnection());
+  ASSERT_TRUE(db.openDB());
+  EXPECT_EQ(db.getRecordCount("user_item"), 1);
+  db.closeDB();
+
+  // The kept connection does not outlive a change of pass phrase or of the file.
+  engine::Settings::getInstance()->setString("db_passphrase", "WrongPhrase1");
+  EXPECT_FALSE(db.openDB());
+  EXPECT_FALSE(db.hasKeptConnection());
+  engine::Settings::getInstance()->loadFile(engine::Settings::defaultFilePath());
+  ASSERT_TRUE(db.openDB());
+  db.closeDB();
+  fs::remove(db.getFilePath());
+  ASSERT_TRUE(db.openDB());
+  EXPECT_EQ(db.getRecordCount("user_item"), -1);  // a new empty file: no tables until initialize()
+  db.closeDB();
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "GameData/SkillData.h"
 #include "GameData/SkillSetData.h"
 
@@ -13,7 +15,24 @@ TEST(SkillDataTest, EffectTextReplacesNumberedVariables) {
   EXPECT_EQ(SkillData::createEffectText("%1-%10", "a,b,c,d,e,f,g,h,i,j"), "a-j");
   // A variable holding its own reference terminates and is inserted once.
   EXPECT_EQ(SkillData::createEffectText("[%1]", "%1"), "[%1]");
-  EXPECT_EQ(SkillData::createEffectText("%1%2", "%2,b"), "bb");
+  EXPECT_EQ(SkillData::createEffectText("%1%2", "%2,b"), "%2b");
+  EXPECT_EQ(SkillData::createEffectText("%0 %01 %3 %", "a,b"), "%0 %01 %3 %");
+}
+
+// Values are never searched again, so references nested in values cannot multiply, and the text is bounded.
+TEST(SkillDataTest, EffectTextIsOnePassOverTheTemplateAndBounded) {
+  std::string nested;
+  for (int i = 2; i <= 12; ++i) nested += "%" + std::to_string(i) + "%" + std::to_string(i) + ",";
+  EXPECT_EQ(SkillData::createEffectText("%1", nested + "x"), "%2%2");
+
+  const std::string wide(3000, 'w');
+  EXPECT_EQ(SkillData::createEffectText("%1%1", wide).size(), SkillData::MAX_EFFECT_TEXT_BYTES);
+  std::string kana;
+  for (int i = 0; i < 2000; ++i) kana += "\u3042";
+  const std::string cut = SkillData::createEffectText("%1", kana);
+  EXPECT_LE(cut.size(), SkillData::MAX_EFFECT_TEXT_BYTES);
+  EXPECT_EQ(cut.size() % 3, 0u);  // whole characters only
+  EXPECT_EQ(cut, kana.substr(0, cut.size()));
 }
 
 TEST(SkillDataTest, SkillTextHeaders) {

@@ -56,7 +56,10 @@ class MasterDataSyncTest : public NetworkFixture {
     ++checks;
     staleTables = stale;
   }
-  void onSynced() { ++syncs; }
+  void onSynced(bool ok) {
+    ++syncs;
+    lastSyncOk = ok;
+  }
 
  protected:
   void runCheck(const std::vector<std::string>* tables = nullptr) {
@@ -89,6 +92,7 @@ class MasterDataSyncTest : public NetworkFixture {
   int checks = 0;
   int syncs = 0;
   int titleReturns = 0;
+  bool lastSyncOk = false;
   std::vector<std::string> staleTables;
 };
 
@@ -202,6 +206,65 @@ TEST_F(MasterDataSyncTest, ServersThatDoNotAdvanceStillEnd) {
   EXPECT_EQ(syncs, before + 1);
   EXPECT_EQ(master->pagesAsked("mst_card"), (std::vector<int>{0, 0, 0, 1}));
   EXPECT_EQ(count("mst_card"), 40);
+}
+
+// A page answer of the wrong table or page, or a commit that fails, ends the sync as a failure with
+// the old rows kept.
+TEST_F(MasterDataSyncTest, AnswersForAnotherTableOrPageAndFailedCommitsKeepTheOldRows) {
+  master->setRows("mst_card", cardRows(150));
+  runSync("mst_card");
+  ASSERT_TRUE(lastSyncOk);
+  ASSERT_EQ(count("mst_card"), 150);
+
+  auto page = [](const char* table, int current) {
+    Value rows = Value::array();
+    rows.items() = cardRows(100, 9000 + 100 * current);
+    Value fields = Value::map({{"total_count", 300}, {"record_per_page", 100}, {"current_page", current}});
+    if (table) fields.set("table", table);
+    fields.set("mst_card", rows);
+    return Reply::ok(fields);
+  };
+  struct Case {
+    int asked;
+    Reply reply;
+  } cases[] = {
+      {1, page("mst_card", 2)},  // skips a page forward
+      {0, page("mst_card", 1)},
+      {0, page(nullptr, 0)},
+      {0, page("MST_CARD", 0)},
+      {0, page("mst_pack", 0)},
+      {0, page("no_such_table", 0)},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.reply.fields.dump());
+    master->failPage("mst_card", c.asked, c.reply);
+    const int before = syncs;
+    lastSyncOk = true;
+    runSync("mst_card");
+    EXPECT_EQ(syncs, before + 1);
+    EXPECT_FALSE(lastSyncOk);
+    EXPECT_EQ(master->pagesAsked("mst_card").back(), c.asked);
+    EXPECT_EQ(count("mst_card"), 150);
+    EXPECT_EQ(count("mst_pack"), 0);
+  }
+  EXPECT_EQ(titleReturns, 0);
+
+  // A reader on another connection makes the commit busy.
+  master->failPage("mst_card", 0, page("mst_card", 0));
+  master->failPage("mst_card", 1, page("mst_card", 1));
+  master->failPage("mst_card", 2, page("mst_card", 2));
+  ClientDatabaseManager reader(tmp.path() + "/");
+  ASSERT_TRUE(reader.openDB());
+  ASSERT_TRUE(reader.beginTransaction());
+  ASSERT_EQ(reader.getRecordCount("mst_card"), 150);
+  runSync("mst_card");
+  EXPECT_FALSE(lastSyncOk);
+  reader.rollbackTransaction();
+  reader.closeDB();
+  EXPECT_EQ(count("mst_card"), 150);
+  runSync("mst_card");
+  EXPECT_TRUE(lastSyncOk);
+  EXPECT_EQ(count("mst_card"), 300);
 }
 
 TEST_F(MasterDataSyncTest, TableNamesOutsideTheSyncedListChangeNothing) {

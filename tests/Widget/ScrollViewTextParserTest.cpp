@@ -251,3 +251,51 @@ TEST_F(ScrollViewTextParserTest, ImagePathListStaysInsideEachTag) {
     EXPECT_EQ(parser.parseToImageFilePathList(c.text), c.paths);
   }
 }
+
+namespace {
+
+// Fixed advances, zero for a zero-width space, counting every glyph measured.
+class CountingMetrics : public engine::FontMetrics {
+ public:
+  float advance(char32_t codepoint, float fontSize) const override {
+    ++calls;
+    return codepoint == 0x200B ? 0.0f : fixed_.advance(codepoint, fontSize);
+  }
+  float lineHeight(float fontSize) const override { return fixed_.lineHeight(fontSize); }
+  mutable long calls = 0;
+
+ private:
+  engine::FixedAdvanceFontMetrics fixed_;
+};
+
+std::string repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+}  // namespace
+
+// A long row is measured glyph by glyph once, not again for every character added to it.
+TEST_F(ScrollViewTextParserTest, LongRowsAreMeasuredInLinearTime) {
+  const int n = 3000;
+  struct Case {
+    const char* name;
+    std::string text;
+    size_t rows;
+  } cases[] = {
+      {"zero-width characters", repeated("\xE2\x80\x8B", n), 1},
+      {"a row wider than the view", repeated("a", n), 1},
+      {"wrapped rows", repeated("a", n), static_cast<size_t>(n / 10)},
+      {"tags between characters", repeated("<color=red>a<color=blue>b", n / 2), 1},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto metrics = std::make_shared<CountingMetrics>();
+    engine::Label::setSystemFontMetrics(metrics);
+    parser.clearFont();
+    parser.setWidth(c.rows == 1 ? 1e9f : 200.0f);
+    EXPECT_EQ(parser.parse(c.text).size(), c.rows);
+    EXPECT_LE(metrics->calls, 4L * n);
+  }
+}

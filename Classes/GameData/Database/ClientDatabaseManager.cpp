@@ -3,11 +3,15 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "Base/Log.h"
 #include "Base/Settings.h"
 #include "Core/NativeBridge.h"
+#include "GameData/Database/ClientDatabaseKey.h"
 #include "GameData/Database/ClientDatabaseSchema.h"
 #include "GameData/Database/SqliteStatement.h"
 
@@ -16,7 +20,12 @@ const char* const ClientDatabaseManager::CLIENT_DATABASE_FILE_NAME = "XdtSGXYc8X
 const char* const ClientDatabaseManager::CLIENT_DATABASE_PASSWORD_SETTING = "db_passphrase";
 
 ClientDatabaseManager* ClientDatabaseManager::getInstance() {
-  static ClientDatabaseManager* instance = new ClientDatabaseManager(NativeBridge::getKeepingStoragePath());
+  static ClientDatabaseManager* instance = [] {
+    auto* manager = new ClientDatabaseManager(NativeBridge::getKeepingStoragePath());
+    // The process's database lives to the end; its connection is closed at exit.
+    std::atexit([] { getInstance()->closeConnection(); });
+    return manager;
+  }();
   return instance;
 }
 
@@ -42,7 +51,8 @@ ClientDatabaseManager::ClientDatabaseManager(const std::string& keepingStoragePa
 }
 
 ClientDatabaseManager::~ClientDatabaseManager() {
-  if (connection_) sqlite3_close(connection_);
+  if (connection_) disconnect(connection_);
+  if (keptConnection_) disconnect(keptConnection_);
 }
 
 bool ClientDatabaseManager::openDB() {
@@ -55,15 +65,32 @@ bool ClientDatabaseManager::openDB() {
   const std::string passphrase = engine::Settings::getInstance()->getString(CLIENT_DATABASE_PASSWORD_SETTING);
   if (passphrase.empty()) {
     engine::log("ClientDatabase: the pass phrase setting \"%s\" is missing", CLIENT_DATABASE_PASSWORD_SETTING);
+    closeConnection();
     return false;
   }
+  if (keptConnection_ && !keptConnectionIsCurrent(passphrase)) closeConnection();
+  if (!keptConnection_ && !connect(passphrase)) return false;
+  connection_ = keptConnection_;
+  keptConnection_ = nullptr;
+  openDepth_ = 1;
+  return true;
+}
+
+bool ClientDatabaseManager::connect(const std::string& passphrase) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(filePath_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     engine::log("ClientDatabase: cannot open %s: %s", filePath_.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
     sqlite3_close(db);
     return false;
   }
-  sqlite3_key(db, passphrase.data(), static_cast<int>(passphrase.size()));
+  // The raw key is the pass phrase's key for this file's salt, derived once per process.
+  const std::string key = ClientDatabaseKey::rawKey(passphrase, filePath_);
+  if (key.empty()) {
+    engine::log("ClientDatabase: no key could be derived for %s", filePath_.c_str());
+    sqlite3_close(db);
+    return false;
+  }
+  sqlite3_key(db, key.data(), static_cast<int>(key.size()));
   // Keying never fails by itself; the first read tells a wrong key or a foreign file.
   if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
     engine::log("ClientDatabase: %s cannot be read with the pass phrase (wrong key or not a database): %s",
@@ -71,19 +98,59 @@ bool ClientDatabaseManager::openDB() {
     sqlite3_close(db);
     return false;
   }
-  connection_ = db;
-  openDepth_ = 1;
+  struct stat st {};
+  if (stat(filePath_.c_str(), &st) == 0) {
+    connectionDevice_ = st.st_dev;
+    connectionInode_ = st.st_ino;
+  }
+  connectionPassphrase_ = passphrase;
+  keptConnection_ = db;
   return true;
+}
+
+// A kept connection serves the next call only for the same pass phrase and the same file on disk.
+bool ClientDatabaseManager::keptConnectionIsCurrent(const std::string& passphrase) const {
+  struct stat st {};
+  return passphrase == connectionPassphrase_ && stat(filePath_.c_str(), &st) == 0 && st.st_dev == connectionDevice_ &&
+         st.st_ino == connectionInode_;
+}
+
+void ClientDatabaseManager::disconnect(sqlite3* db) {
+  for (auto& entry : insertStatements_) sqlite3_finalize(entry.second);
+  insertStatements_.clear();
+  if (sqlite3_close(db) != SQLITE_OK) engine::log("ClientDatabase: close failed: %s", sqlite3_errmsg(db));
 }
 
 bool ClientDatabaseManager::closeDB() {
   if (!connection_) return false;
   if (--openDepth_ > 0) return true;
-  const bool ok = sqlite3_close(connection_) == SQLITE_OK;
-  if (!ok) engine::log("ClientDatabase: close failed: %s", sqlite3_errmsg(connection_));
+  // Closing the file used to end a transaction left open; the kept connection must not carry it on.
+  if (!sqlite3_get_autocommit(connection_)) rollbackTransaction();
+  keptConnection_ = connection_;
   connection_ = nullptr;
   openDepth_ = 0;
-  return ok;
+  return true;
+}
+
+void ClientDatabaseManager::closeConnection() {
+  if (!keptConnection_) return;
+  disconnect(keptConnection_);
+  keptConnection_ = nullptr;
+  connectionPassphrase_.clear();
+}
+
+sqlite3_stmt* ClientDatabaseManager::insertStatement(const ClientDatabaseTable& table) {
+  if (!connection_) return nullptr;
+  auto found = insertStatements_.find(&table);
+  if (found != insertStatements_.end()) return found->second;
+  const std::string sql = ClientDatabaseSchema::getInsertStatement(table);
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(connection_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+    engine::log("ClientDatabase: prepare failed: %s", sqlite3_errmsg(connection_));
+    return nullptr;
+  }
+  insertStatements_.emplace(&table, stmt);
+  return stmt;
 }
 
 bool ClientDatabaseManager::executeSql(const std::string& sql) {
@@ -116,6 +183,7 @@ void ClientDatabaseManager::initialize() {
 bool ClientDatabaseManager::clear() {
   namespace fs = std::filesystem;
   if (directoryPath_.empty()) return false;
+  closeConnection();
   std::error_code ec;
   if (fs::exists(directoryPath_, ec)) {
     fs::remove_all(directoryPath_, ec);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +15,7 @@
 #include "GameData/Record/TableState.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 class CardData;
 class CharacterCardData;
 class VarkeCardData;
@@ -53,8 +57,9 @@ struct UserHelpStateRecord;
 struct UserMessageRecord;
 
 // The encrypted local database of master data and the player's own rows. Every public operation
-// opens, keys and closes its own connection; an operation called while a connection is open (the
-// sync, or a lookup made while a result is being built) runs on that connection.
+// opens and closes its own use of the connection; an operation called while a connection is open (the
+// sync, or a lookup made while a result is being built) runs on that connection. Between operations the
+// keyed connection is kept, until closeConnection() (the app going to the background) or destruction.
 // Objects returned by pointer, alone or in lists, are new and the caller deletes them.
 // Reads never report errors: they return null, an empty list, "", 0, -1 or false.
 class ClientDatabaseManager {
@@ -81,7 +86,11 @@ class ClientDatabaseManager {
   // Opens and keys the file, then proves the key with a read. False (and nothing open) for a
   // missing pass phrase, a wrong key or a file that is not a database; the file is left as it is.
   bool openDB();
+  // Ends one openDB(); the last one rolls back a transaction left open and keeps the connection for the next call.
   bool closeDB();
+  // Closes the kept connection, unless an operation or a sync is using it.
+  void closeConnection();
+  bool hasKeptConnection() const { return keptConnection_ != nullptr; }
   bool executeSql(const std::string& sql);
   bool beginTransaction();
   bool commitTransaction();
@@ -193,7 +202,8 @@ class ClientDatabaseManager {
   // Master-data sync (GameData/Sync): stale tables are found and replaced page by page, each table in one
   // transaction on the connection that stays open from startSync to finishSync.
   using CheckUpdateDelegate = FastDelegate1<std::vector<std::string>>;
-  using SyncFinishedDelegate = FastDelegate0<>;
+  // Called with true once the table's rows are committed, false when the old rows were kept.
+  using SyncFinishedDelegate = FastDelegate1<bool>;
   // The 21 tables the first check sends, in order; the only names the sync puts into SQL.
   static const std::vector<std::string>& getSyncTableNames();
   static bool isSyncTable(const std::string& table);
@@ -242,11 +252,22 @@ class ClientDatabaseManager {
   // A sync whose answer never came (a fatal answer drops its callback) is rolled back and closed here.
   void closeAbandonedSync();
 
+  // The prepared insert of a table on the open connection, reused until the connection closes.
+  sqlite3_stmt* insertStatement(const ClientDatabaseTable& table);
+  bool connect(const std::string& passphrase);
+  void disconnect(sqlite3* db);
+  bool keptConnectionIsCurrent(const std::string& passphrase) const;
+
   std::string nowText() const;
   int nowWeekday() const;
 
-  sqlite3* connection_ = nullptr;
+  sqlite3* connection_ = nullptr;  // open for an operation
   int openDepth_ = 0;
+  sqlite3* keptConnection_ = nullptr;  // keyed and idle between operations
+  std::string connectionPassphrase_;
+  dev_t connectionDevice_ = 0;
+  ino_t connectionInode_ = 0;
+  std::map<const ClientDatabaseTable*, sqlite3_stmt*> insertStatements_;
   std::string directoryPath_;
   std::string filePath_;
   Clock clock_;
@@ -255,6 +276,7 @@ class ClientDatabaseManager {
   bool syncOpen_ = false;            // a sync's transaction is open on connection_
   unsigned int syncGeneration_ = 0;  // answers of an ended sync are ignored
   int syncPage_ = 0;                 // the page last asked for
+  std::string syncTable_;            // the table being replaced
   // Lives in the pending page callback: expired while the sync is open means the answer was dropped.
   std::weak_ptr<int> syncAnswerToken_;
 };

@@ -45,7 +45,7 @@ bool ClientDatabaseManager::insertRecord(const char* tableName, const Record& re
     engine::log("ClientDatabase: record fields do not match the columns of %s", tableName);
     return false;
   }
-  SqliteStatement stmt(connection_, ClientDatabaseSchema::getInsertStatement(*table));
+  SqliteStatement stmt(connection_, insertStatement(*table));
   record.forEachField([&](std::string_view, const std::string& value) { stmt.bind(value); });
   return stmt.execute();
 }

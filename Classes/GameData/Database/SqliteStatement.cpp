@@ -17,8 +17,16 @@ SqliteStatement::SqliteStatement(sqlite3* db, const std::string& sql) : db_(db) 
   }
 }
 
+SqliteStatement::SqliteStatement(sqlite3* db, sqlite3_stmt* kept) : db_(db), stmt_(kept), ok_(db && kept), kept_(true) {}
+
 SqliteStatement::~SqliteStatement() {
-  if (stmt_) sqlite3_finalize(stmt_);
+  if (!stmt_) return;
+  if (kept_) {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  } else {
+    sqlite3_finalize(stmt_);
+  }
 }
 
 SqliteStatement& SqliteStatement::bind(int value) {

@@ -10,6 +10,8 @@ struct sqlite3_stmt;
 class SqliteStatement {
  public:
   SqliteStatement(sqlite3* db, const std::string& sql);
+  // A statement prepared once and kept by its owner: reset and unbound on destruction, not finalized.
+  SqliteStatement(sqlite3* db, sqlite3_stmt* kept);
   ~SqliteStatement();
   SqliteStatement(const SqliteStatement&) = delete;
   SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -37,4 +39,5 @@ class SqliteStatement {
   int nextParam_ = 1;
   bool ok_ = true;
   bool done_ = false;
+  bool kept_ = false;
 };

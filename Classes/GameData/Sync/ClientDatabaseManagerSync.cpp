@@ -90,7 +90,8 @@ void ClientDatabaseManager::startSync(const std::string& table, SyncFinishedDele
   syncFinishedDelegate_ = delegate;
   ++syncGeneration_;
   if (!openDB()) {
-    if (syncFinishedDelegate_) syncFinishedDelegate_();
+    SyncFinishedDelegate finished = syncFinishedDelegate_;
+    if (finished) finished(false);
     return;
   }
   syncOpen_ = true;
@@ -101,6 +102,7 @@ void ClientDatabaseManager::startSync(const std::string& table, SyncFinishedDele
     finishSync(false);
     return;
   }
+  syncTable_ = def->name;
   sync(table, 0);
 }
 
@@ -123,8 +125,15 @@ void ClientDatabaseManager::sync(const std::string& table, int page) {
           returnToTitle();
           return;
         }
-        bool ok = true;
+        // Only the page asked for, of the table being replaced, may go in; anything else keeps the old rows.
         const std::string& t = response.table;
+        if (t != syncTable_ || response.current_page != syncPage_) {
+          engine::log("ClientDatabase: page %d of \"%s\" answered as page %d of \"%s\"; sync stopped", syncPage_,
+                      syncTable_.c_str(), response.current_page, t.c_str());
+          finishSync(false);
+          return;
+        }
+        bool ok = false;
         if (t == "mst_card")
           ok = insertSyncRecords(response.mst_card, &ClientDatabaseManager::insertMstCard);
         else if (t == "mst_pack")
@@ -171,12 +180,6 @@ void ClientDatabaseManager::sync(const std::string& table, int page) {
           finishSync(false);
           return;
         }
-        // A page other than the one asked for means the server does not advance; stop before looping.
-        if (response.current_page < syncPage_) {
-          engine::log("ClientDatabase: page %d answered with page %d; sync stopped", syncPage_, response.current_page);
-          finishSync(false);
-          return;
-        }
         if (response.record_per_page > 0 && response.current_page < INT_MAX &&
             response.current_page < response.total_count / response.record_per_page) {
           sync(t, response.current_page + 1);
@@ -187,16 +190,17 @@ void ClientDatabaseManager::sync(const std::string& table, int page) {
 }
 
 void ClientDatabaseManager::finishSync(bool success) {
-  if (success) {
-    commitTransaction();
-  } else {
-    rollbackTransaction();
+  // A COMMIT that fails (a busy or full disk) leaves the transaction open: it is rolled back and reported.
+  if (success && !commitTransaction()) {
+    engine::log("ClientDatabase: the sync's commit failed; old rows kept");
+    success = false;
   }
+  if (!success) rollbackTransaction();
   syncOpen_ = false;
   ++syncGeneration_;
   closeDB();
   SyncFinishedDelegate delegate = syncFinishedDelegate_;
-  if (delegate) delegate();
+  if (delegate) delegate(success);
 }
 
 void ClientDatabaseManager::closeAbandonedSync() {
