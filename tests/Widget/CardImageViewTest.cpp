@@ -30,11 +30,6 @@ class CardImageViewTest : public CardViewTest {
     for (const char* frame : {CardUtil::BLANK_CHARA_FRAME, CardUtil::BLANK_VARKE_FRAME}) addFrame(frame);
   }
 
-  void TearDown() override {
-    ResourceManager::destroyInstance();
-    CardViewTest::TearDown();
-  }
-
   // Lists the card's zip in the card target's manifest, as a finished download leaves it.
   static void markDownloaded(ResourceManager::CardResourceType kind, const std::string& cardNo) {
     ResourceManager::createOriginManifestFile("card");
