@@ -1,7 +1,8 @@
 // Launch to home for a returning player against the in-process loopback server, with 2,000 master card
 // rows to sync: process CPU time (every thread, the server's included) and the share of it spent in the
 // sync, the database, the downloads, layout loading and the loopback server, from CPU-time samples.
-// The fades and timers run in virtual time. Prints "startup_home figure ..." lines; no bound.
+// The fades and timers run in virtual time. The figures are per launch, over five launches. Prints
+// "startup_home figure ..." lines; no bound.
 #include <stdlib.h>
 #include <time.h>
 
@@ -31,6 +32,7 @@
 namespace {
 
 const int CARD_ROWS = 2000;
+const int LAUNCHES = 5;
 
 double cpuMs() {
   timespec t{};
@@ -103,15 +105,19 @@ int main() {
       master.setRows("mst_card", cardRows());
       master.setStale({"mst_card"});
 
+      // Each launch syncs the 2,000 rows again (the table stays stale); several launches give the samples
+      // enough to count.
       CpuSampler sampler;
       const auto wallStart = std::chrono::steady_clock::now();
       const double cpuStart = cpuMs();
       sampler.start();
-      const bool reached = launchToHome(frames);
+      bool reached = true;
+      for (int i = 0; i < LAUNCHES && reached; ++i) reached = launchToHome(frames);
       sampler.stop();
-      const double cpu = cpuMs() - cpuStart;
+      const double cpu = (cpuMs() - cpuStart) / LAUNCHES;
       const double wall =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count() / LAUNCHES;
+      const std::size_t pages = master.pagesAsked("mst_card").size() / LAUNCHES;
       if (!reached) {
         code = 1;
       } else {
@@ -133,8 +139,10 @@ int main() {
         });
         const double loopback = sampler.share(
             [&](const std::string& s) { return has(s, "testserver::") || has(s, "httplib::"); });
-        std::printf("startup_home figure cpu_ms=%.1f wall_ms=%.1f frames=%d card_rows=%d samples=%d\n", cpu, wall,
-                    frames, CARD_ROWS, sampler.getSampleCount());
+        std::printf(
+            "startup_home figure cpu_ms=%.1f wall_ms=%.1f frames=%d card_rows=%d card_pages=%zu launches=%d "
+            "samples=%d\n",
+            cpu, wall, frames, CARD_ROWS, pages, LAUNCHES, sampler.getSampleCount());
         std::printf(
             "startup_home figure share_sync=%.0f%% share_database=%.0f%% share_downloads=%.0f%% share_layout=%.0f%% "
             "share_loopback_server=%.0f%%\n",
