@@ -26,6 +26,7 @@
 #include "Native/JavaActivity.h"
 #include "Net/HttpClient.h"
 #include "server/CannedWorld.h"
+#include "server/DataServer.h"
 #include "server/LoopbackServer.h"
 #include "server/MasterDataServer.h"
 
@@ -88,13 +89,27 @@ int main() {
     std::printf("startup_home figure failed: no temporary directory\n");
     return 1;
   }
-  engine::JavaActivity::getInstance()->setFilesDir(dir);
+  if (!engine::JavaActivity::getInstance()->setFilesDir(dir + "/files")) {
+    std::printf("startup_home figure failed: no files directory\n");
+    return 1;
+  }
   int code = 0;
   {
-    testserver::LoopbackServer server(engine::Settings::getInstance()->getString("message_salt"));
+    // The API and data servers as the standalone server runs them, the data server's files in the run's directory.
+    engine::Settings* settings = engine::Settings::getInstance();
+    const std::string assets = dir + "/data-server";
+    std::filesystem::create_directories(assets);
+    loopback::DataServer data(assets);
+    data.setCardFileSalt(settings->getString("card_file_salt"));
+    testserver::LoopbackServer server(settings->getString("message_salt"), "/api/", 0,
+                                      [&data](httplib::Server& http) { data.mount(http, "/api/"); });
     testserver::CannedWorld::install(server);
-    engine::Settings::getInstance()->setString("api_end_point", server.baseUrl());
+    const std::string dataUrl = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
+    if (!testserver::CannedWorld::writeAssets(data, assets)) std::printf("startup_home figure note: canned assets incomplete\n");
+    settings->setString("api_end_point", server.baseUrl());
+    settings->setString("data_server_url", dataUrl);
     GameDataManager::getInstance()->getUrlData()->setApiEndPoint(server.baseUrl());
+    GameDataManager::getInstance()->getUrlData()->setDataServerUrl(dataUrl);
 
     // The first launch makes the player and syncs the canned tables; it is not measured.
     int frames = 0;
