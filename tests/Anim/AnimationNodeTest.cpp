@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -162,15 +163,56 @@ TEST_F(AnimationNodeTest, CallsThatFailOrRemoveTheNodeAreSafe) {
   auto* node = engine::AnimationNode::create(write("three.lwf", kThreeFrames), lua_);
   ASSERT_NE(node, nullptr);
   EXPECT_NE(logs_.find("set no instance name"), std::string::npos);
+  node->retain();  // the test looks at it after the scene has let go
   scene->addChild(node);
   node->addEventHandler("hit", [node] { node->removeFromParent(); });
   step(12);
+  EXPECT_EQ(node->getParent(), nullptr);
   EXPECT_EQ(calls_, (std::vector<std::string>{"-"}));
   // Off the scene it no longer advances.
   int dones = 0;
   node->addEventHandler("done", [&] { ++dones; });
   step(30);
   EXPECT_EQ(dones, 0);
+  node->release();
+}
+
+// Every shipped animation loads, and its script runs in the sandbox and defines what its calls name.
+TEST_F(AnimationNodeTest, ShippedAnimationsLoadWithTheirScripts) {
+  const std::filesystem::path root = std::filesystem::path(TARVO_RESOURCES_DIR) / "lwf";
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".lwf") continue;
+    ++files;
+    std::filesystem::path script = entry.path();
+    script.replace_extension(".lua");
+    logs_.clear();
+    EXPECT_EQ(lua_->executeScriptFile(script.string()), 0) << script << logs_;
+    lua_->executeString("instanceName = 'shipped'");
+    auto* node = engine::AnimationNode::create(entry.path().string(), lua_);
+    ASSERT_NE(node, nullptr) << entry.path() << logs_;
+    EXPECT_TRUE(node->isPlaying());
+    EXPECT_EQ(node->getCurrentMovie(), engine::AnimationNode::ROOT_MOVIE);
+  }
+  EXPECT_GE(files, 12);
+}
+
+// The shipped telop reports each text set with setTelop once, after one loop of its animation.
+TEST_F(AnimationNodeTest, ShippedTelopFinishesEachTextOnce) {
+  lua_->registerFunction("finishTelop", &recordCall);
+  const std::string dir = std::string(TARVO_RESOURCES_DIR) + "/lwf/Effect/";
+  ASSERT_EQ(lua_->executeScriptFile(dir + "UI_match_telop.lua"), 0);
+  auto* node = engine::AnimationNode::create(dir + "UI_match_telop.lwf", lua_);
+  ASSERT_NE(node, nullptr);
+  node->retain();
+  node->addEventHandler("done", [node] { node->gotoAndPlayMovie(engine::AnimationNode::ROOT_MOVIE, 1); });
+  node->update(1.0f);  // one loop with nothing set
+  EXPECT_TRUE(calls_.empty());
+  lua_->executeString("setTelop('TURN', 3) setSpEffect('HOME', 2, 5)");
+  node->update(1.0f);
+  node->update(1.0f);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"-"}));
+  node->release();
 }
 
 }  // namespace
