@@ -1,9 +1,62 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the game headless on the host.
-#   ./run.sh [frames]    (default 600 frames, 10 s of game time)
+# Installs what is missing, builds the game and the loopback server, and plays the game headless from
+# launch to home with the default scripted player against the loopback server on a free local port.
+#   ./run.sh [--server URL] [--data URL] [--fresh] [--until SCENE] [--frames N] [--script FILE]
+# With --server the game plays against that API server instead and no local server starts.
+# Exit 0 when the target scene is reached, 1 when not, 2 on a bad option.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
+
+own_server=1
+for arg in "$@"; do
+  [ "$arg" = "--server" ] && own_server=0
+done
+
 scripts/install-deps.sh
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_SANITIZE=OFF
-exec build/Platform/Host/tarvo --frames "${1:-600}"
+opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_SANITIZE=OFF)
+if [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja "${opts[@]}" >/dev/null
+else
+  cmake build "${opts[@]}" >/dev/null
+fi
+# Only what the game needs, not every test and benchmark.
+cmake --build build --target tarvo tarvo_server -- -j"$(nproc)" >/dev/null
+
+if [ "$own_server" = 0 ]; then
+  exec build/Platform/Host/tarvo "$@"
+fi
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-run.XXXXXX")
+server_pid=
+cleanup() {
+  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+build/tests/server/tarvo_server 0 >"$tmp/server.log" 2>&1 &
+server_pid=$!
+api=
+for _ in $(seq 100); do
+  api=$(sed -n 's/^API server at //p' "$tmp/server.log")
+  [ -n "$api" ] && break
+  kill -0 "$server_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$api" ]; then
+  echo "run.sh: the loopback server did not start:" >&2
+  cat "$tmp/server.log" >&2
+  exit 1
+fi
+data=$(sed -n "s/^data server at //p" "$tmp/server.log")
+args=(--server "$api")
+[ -n "$data" ] && args+=(--data "$data")
+
+rc=0
+build/Platform/Host/tarvo "${args[@]}" "$@" || rc=$?
+if [ "$rc" = 1 ]; then
+  echo "run.sh: the loopback server's last requests:" >&2
+  tail -n 20 "$tmp/server.log" >&2
+fi
+exit "$rc"

@@ -67,6 +67,7 @@
 #include "Widget/NoticeWindowLayer.h"
 #include "Widget/NumberSettingNode.h"
 #include "Widget/OpenPackWindowLayer.h"
+#include "Widget/PackAnimeNode.h"
 #include "Widget/PageButtonNode.h"
 #include "Widget/PageSettingWindowLayer.h"
 #include "Widget/PageViewNode.h"
@@ -201,6 +202,7 @@ void GameCSLoader::initialize() {
   registerReader<TitleLayer>("TitleLayer");
   registerReader<MessageWindowLayer>("MessageWindowLayer");
   registerReader<BgPackOpenLayer>("BgPackOpenLayer");
+  registerReader<PackAnimeNode>("PackAnimeNode");
   registerReader<OpenPackWindowLayer>("OpenPackWindowLayer");
   registerReader<RollingFlashAnimeNode>("RollingFlashAnimeNode");
   registerReader<TwinkleRAnimeNode>("TwinkleRAnimeNode");

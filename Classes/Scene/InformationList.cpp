@@ -1,5 +1,8 @@
 #include "Scene/InformationList.h"
 
+#include "Base/Log.h"
+#include "Core/GameCSLoader.h"
+#include "Widget/InformationListItemButtonNode.h"
 #include "Widget/InformationWindowLayer.h"
 #include "Widget/ScrollViewNode.h"
 
@@ -24,7 +27,17 @@ void InformationList::setupListInformation(ScrollViewNode* listView, Information
   if (!listView) return;
   listView->removeAllContent();
   listView->setCellSize(CELL_WIDTH, CELL_HEIGHT);
-  (void)window;  // the rows come with their list-row class
+  for (size_t i = 0; i < m_newsList.size(); ++i) {
+    auto* row = GameCSLoader::createNode<InformationListItemButtonNode*>(ROW_CSB_FILE_PATH);
+    if (!row) {
+      engine::log("InformationList: no row %s", ROW_CSB_FILE_PATH);
+      return;
+    }
+    row->setSubject(m_newsList[i]->getTitle());
+    const int newsId = m_newsList[i]->getNewsId();
+    row->setClickCallback([this, newsId, window](BaseButtonNode*) { openNews(newsId, window); });
+    listView->setContent(static_cast<int>(i), 0, row);
+  }
 }
 
 bool InformationList::openNews(int newsId, InformationWindowLayer* window) const {

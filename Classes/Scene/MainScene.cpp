@@ -59,8 +59,7 @@ bool MainScene::init() {
     if (user->getFavoriteCardId() > 0) {
       const std::string cardNo =
           ClientDatabaseManager::getInstance()->getCardNo(user->getFavoriteCardId(), user->getFavoriteSubspeciesNo());
-      // Once card images land: m_backgroundLayer->setFavoriteCardImage(cardNo)
-      (void)cardNo;
+      m_backgroundLayer->setFavoriteCardImage(cardNo);
     }
   }
   m_contentsLayer.reset(GameCSLoader::createNode(CONTENTS_CSB_FILE_PATH));

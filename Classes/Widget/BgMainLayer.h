@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "Widget/BaseWidgetNode.h"
 
-// The home background with its looping animation.
+class CardData;
+class ZoomCardImageViewNode;
+
+// The home background with its looping animation and the player's favourite card.
 class BgMainLayer : public BaseWidgetNode {
  public:
   CREATE_FUNC(BgMainLayer);
@@ -10,6 +15,10 @@ class BgMainLayer : public BaseWidgetNode {
   static const char* const CSB_FILE_PATH;
 
   void onLoaded() override;
+  // Both load the picture at once.
+  void setFavoriteCard(const CardData& card);
+  void setFavoriteCardImage(const std::string& cardNo);
+  ZoomCardImageViewNode* getFavoriteCardView() const;
 
  protected:
   BgMainLayer() = default;

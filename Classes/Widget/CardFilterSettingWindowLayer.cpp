@@ -6,8 +6,10 @@
 #include "Widget/BaseSwitchNode.h"
 #include "Widget/SwitchSetNode.h"
 
-const char* const CardFilterSettingWindowLayer::CSB_FILE_PATH_CHARA = "layer/window/LayerWindowCardFilterSettingChara.csb";
-const char* const CardFilterSettingWindowLayer::CSB_FILE_PATH_VARKE = "layer/window/LayerWindowCardFilterSettingVarke.csb";
+const char* const CardFilterSettingWindowLayer::CSB_FILE_PATH_CHARA =
+    "layer/window/LayerWindowCardFilterSettingChara.csb";
+const char* const CardFilterSettingWindowLayer::CSB_FILE_PATH_VARKE =
+    "layer/window/LayerWindowCardFilterSettingVarke.csb";
 
 void CardFilterSettingWindowLayer::onLoaded() {
   OkCancelWindowNode::onLoaded();

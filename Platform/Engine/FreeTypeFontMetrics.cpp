@@ -66,9 +66,9 @@ struct FreeTypeFontMetrics::Impl {
   std::vector<std::unique_ptr<AdvancePage>> ownedPages;
   std::map<std::pair<int, char32_t>, float> overflow;  // sizes beyond the slots, code points beyond Unicode
 
-  const SizeTable* findTable(int key) const {
+  SizeTable* findTable(int key) const {
     const size_t last = lastTable.load(std::memory_order_relaxed);
-    const SizeTable* t = tables[last].load(std::memory_order_acquire);
+    SizeTable* t = tables[last].load(std::memory_order_acquire);
     if (t && t->key == key) return t;
     for (size_t i = 0; i < kSizeSlots; ++i) {
       t = tables[i].load(std::memory_order_acquire);
@@ -86,7 +86,7 @@ struct FreeTypeFontMetrics::Impl {
       overflow.emplace(std::make_pair(key, codepoint), value);
       return;
     }
-    SizeTable* table = const_cast<SizeTable*>(findTable(key));
+    SizeTable* table = findTable(key);
     if (!table) {
       if (ownedTables.size() >= kSizeSlots) {
         overflow.emplace(std::make_pair(key, codepoint), value);

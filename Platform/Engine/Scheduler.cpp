@@ -179,13 +179,39 @@ bool Scheduler::isTargetPaused(const void* target) const {
 
 void Scheduler::performFunctionInMainThread(std::function<void()> fn) {
   if (!fn) return;
-  std::lock_guard<std::mutex> lock(functionsMutex_);
-  functions_.push_back(std::move(fn));
+  {
+    std::lock_guard<std::mutex> lock(functionsMutex_);
+    functions_.push_back(std::move(fn));
+  }
+  functionsChanged_.notify_all();
 }
 
 void Scheduler::removeAllFunctionsToBePerformedInMainThread() {
   std::lock_guard<std::mutex> lock(functionsMutex_);
   functions_.clear();
+}
+
+void Scheduler::beginBackgroundWork() {
+  std::lock_guard<std::mutex> lock(functionsMutex_);
+  ++backgroundWork_;
+}
+
+void Scheduler::endBackgroundWork() {
+  {
+    std::lock_guard<std::mutex> lock(functionsMutex_);
+    if (backgroundWork_ > 0) --backgroundWork_;
+  }
+  functionsChanged_.notify_all();
+}
+
+bool Scheduler::hasBackgroundWork() {
+  std::lock_guard<std::mutex> lock(functionsMutex_);
+  return backgroundWork_ > 0;
+}
+
+bool Scheduler::waitForBackgroundWork(std::chrono::milliseconds limit) {
+  std::unique_lock<std::mutex> lock(functionsMutex_);
+  return functionsChanged_.wait_for(lock, limit, [this] { return backgroundWork_ == 0 || !functions_.empty(); });
 }
 
 void Scheduler::update(float dt) {

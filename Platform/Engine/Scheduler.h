@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -58,6 +60,15 @@ class Scheduler {
   void performFunctionInMainThread(std::function<void()> fn);
   void removeAllFunctionsToBePerformedInMainThread();
 
+  // Thread-safe count of work running on other threads that will post back here (an HTTP transfer,
+  // an asset update), so that a host can wait for it instead of running frames past it.
+  void beginBackgroundWork();
+  void endBackgroundWork();
+  bool hasBackgroundWork();
+  // Blocks while background work runs and nothing is queued for the main thread, at most `limit`;
+  // true when something is queued or no work is left.
+  bool waitForBackgroundWork(std::chrono::milliseconds limit);
+
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
@@ -73,6 +84,8 @@ class Scheduler {
 
   std::mutex functionsMutex_;
   std::vector<std::function<void()>> functions_;
+  std::condition_variable functionsChanged_;
+  int backgroundWork_ = 0;  // guarded by functionsMutex_
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -10,6 +11,7 @@
 #include "Engine/Director.h"
 #include "Engine/GLView.h"
 #include "Engine/Scene.h"
+#include "Engine/Scheduler.h"
 #include "Render/PictureTaker.h"
 
 namespace engine {
@@ -34,7 +36,11 @@ bool Host::launch() {
 int Host::stepFrames(int n) {
   Director* director = Director::getInstance();
   unsigned long before = director->getTotalFrames();
-  for (int i = 0; i < n && !director->isEnded(); ++i) director->mainLoop(FRAME_TIME);
+  for (int i = 0; i < n && !director->isEnded(); ++i) {
+    if (waitForWork_ && director->isAnimationRunning())
+      director->getScheduler()->waitForBackgroundWork(std::chrono::milliseconds(WORK_WAIT_LIMIT_MS));
+    director->mainLoop(FRAME_TIME);
+  }
   return static_cast<int>(director->getTotalFrames() - before);
 }
 
@@ -65,14 +71,18 @@ void Host::enterForeground() {
 
 std::string Host::describeScene(const Scene* scene) {
   if (!scene) return "none";
-  if (!scene->getName().empty()) return scene->getName();
+  return scene->getName().empty() ? describeClass(scene) : scene->getName();
+}
+
+std::string Host::describeClass(const Node* node) {
+  if (!node) return "none";
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : typeid(*scene).name();
-  const std::string prefix = "engine::";
-  if (name.compare(0, prefix.size(), prefix) == 0) name.erase(0, prefix.size());
-  return name;
+      abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : typeid(*node).name();
+  // Without its namespaces; template arguments are not expected here.
+  const std::size_t colons = name.rfind("::");
+  return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
 }  // namespace engine

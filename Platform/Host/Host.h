@@ -9,6 +9,7 @@ namespace engine {
 
 class Application;
 class GLView;
+class Node;
 class PictureTaker;
 class Scene;
 
@@ -23,8 +24,16 @@ class Host {
 
   // Context attributes, the surface's view on the director, then applicationDidFinishLaunching.
   bool launch();
+  // Longest wait for background work before a frame: above the HTTP client's and the asset updater's
+  // own time-outs, which end a stuck transfer first.
+  static constexpr int WORK_WAIT_LIMIT_MS = 65000;
+
   // Runs n frames; returns how many the director actually ran (none while the loop is stopped or ended).
   int stepFrames(int n);
+  // When on, each frame first waits while an HTTP transfer or an asset update runs and has posted
+  // nothing back, so virtual time never races past a request.
+  void setWaitForWork(bool wait) { waitForWork_ = wait; }
+  bool isWaitingForWork() const { return waitForWork_; }
   void enterBackground();
   void enterForeground();
 
@@ -44,6 +53,8 @@ class Host {
 
   // A scene's name for output: its node name, else its class name.
   static std::string describeScene(const Scene* scene);
+  // A node's class name for output, without its namespaces.
+  static std::string describeClass(const Node* node);
 
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
@@ -52,6 +63,7 @@ class Host {
   Application* app_;
   Size frameSize_;
   GLView* view_ = nullptr;  // retained
+  bool waitForWork_ = false;
   std::unique_ptr<PictureTaker> pictures_;  // null while pictures are off: drawing then costs nothing
 };
 

@@ -1,47 +1,49 @@
-// Desktop host: launches the application headless and runs its frame loop for a number of frames.
-//   tarvo [--frames N] [--width W --height H] [--pictures DIR]
+// Desktop host: launches the game headless and plays it with a scripted player up to a target scene.
+//   tarvo [--server URL] [--data URL] [--fresh] [--until SCENE] [--frames N] [--script FILE]
+// Exit 0 when the target scene is reached, 1 when not (with a one-line reason), 2 on a bad option.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "Core/AppDelegate.h"  // the executable entry is the one place outside Classes/ that starts the game
 #include "Engine/Director.h"
-#include "Engine/Scene.h"
-#include "Engine/TransitionScene.h"
-#include "Host/Host.h"
+#include "Files/FileUtils.h"
+#include "Host/HostOptions.h"
+#include "Host/HostRun.h"
+#include "Host/PlayerScript.h"
 
 int main(int argc, char** argv) {
-  int frames = 600;
-  float width = 640, height = 1136;
-  const char* pictures = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atoi(argv[++i]);
-    if (std::strcmp(argv[i], "--width") == 0 && i + 1 < argc) width = static_cast<float>(std::atof(argv[++i]));
-    if (std::strcmp(argv[i], "--height") == 0 && i + 1 < argc) height = static_cast<float>(std::atof(argv[++i]));
-    if (std::strcmp(argv[i], "--pictures") == 0 && i + 1 < argc) pictures = argv[++i];
+  engine::HostOptions options;
+  std::string error;
+  if (!engine::HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::fprintf(stderr, "tarvo: %s\n%s", error.c_str(), engine::HostOptions::usage().c_str());
+    return 2;
   }
-
-  engine::Director* director = engine::Director::getInstance();
-  director->setSceneChangeCallback([director](engine::Scene* scene) {
-    if (dynamic_cast<engine::TransitionScene*>(scene)) return;  // only the scenes the player lands on
-    std::printf("frame %lu: scene %s\n", director->getTotalFrames(), engine::Host::describeScene(scene).c_str());
-    std::fflush(stdout);
-  });
-
-  AppDelegate app;
-  engine::Host host(&app, engine::Size(width, height));
-  if (pictures && !host.enablePictures(pictures)) {
-    std::fprintf(stderr, "cannot save pictures in %s\n", pictures);
+  if (options.help) {
+    std::printf("%s", engine::HostOptions::usage().c_str());
+    return 0;
+  }
+  const std::string scriptPath =
+      options.script.empty()
+          ? engine::FileUtils::getInstance()->fullPathForFilename(engine::HostOptions::DEFAULT_SCRIPT)
+          : options.script;
+  engine::PlayerScript script;
+  if (!engine::PlayerScript::load(scriptPath, script, error)) {
+    std::fprintf(stderr, "tarvo: %s\n", error.c_str());
+    return 2;
+  }
+  if (!options.apply(error)) {
+    std::fprintf(stderr, "tarvo: %s\n", error.c_str());
     return 1;
   }
-  if (!host.launch()) {
-    std::fprintf(stderr, "launch failed\n");
-    return 1;
+
+  int code = 0;
+  {
+    AppDelegate app;
+    engine::HostRun run(&app, options, std::move(script));
+    code = run.run();
+    if (code != engine::HostRun::EXIT_REACHED) std::fprintf(stderr, "tarvo: %s\n", run.getFailure().c_str());
   }
-  int run = host.stepFrames(frames);
-  host.takeLastPicture();
-  std::printf("frames run: %d, running scene: %s\n", run,
-              engine::Host::describeScene(director->getRunningScene()).c_str());
-  director->reset();
-  return 0;
+  engine::Director::getInstance()->reset();
+  return code;
 }

@@ -142,7 +142,8 @@ class Md5 {
   std::unique_ptr<EVP_MD_CTX, Free> ctx_;
 };
 
-// A manifest's "md5" is checked only when it is a digest: some servers put a version tag there.
+// A file is checked only when its "md5" is a digest (32 hexadecimal digits); any other value is only
+// compared with the kept manifest's, as a version tag.
 bool isMd5Hex(const std::string& text) {
   return text.size() == 32 && text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
 }
@@ -251,7 +252,13 @@ void AssetsManager::startJob(bool check, std::vector<std::string> assets) {
   job->assets = std::move(assets);
   job->connectTimeout = connectTimeout_;
   job->lowSpeedTimeout = lowSpeedTimeout_;
-  worker_ = std::thread(runJob, shared_, job);
+  // Counted as background work until the job has posted its last event.
+  Scheduler* scheduler = Director::getInstance()->getScheduler();
+  scheduler->beginBackgroundWork();
+  worker_ = std::thread([shared = shared_, job, scheduler] {
+    runJob(shared, job);
+    scheduler->endBackgroundWork();
+  });
 }
 
 void AssetsManager::post(EventCode code, const std::string& assetId, const std::string& message, float percent,
@@ -402,7 +409,10 @@ void AssetsManager::runJob(std::shared_ptr<Shared> shared, std::shared_ptr<Job> 
           return true;
         },
         shared->cancelled, timeouts[0], timeouts[1], &error);
-    ok = (::close(fd) == 0) && ok;
+    if (::close(fd) != 0 && ok) {
+      ok = false;
+      error = "cannot write " + tmp;
+    }
     if (ok && isMd5Hex(asset->second.md5) && !equalsIgnoringCase(digest.hex(), asset->second.md5)) {
       std::filesystem::remove(tmp, ec);
       finishOne(EventCode::ERROR_UPDATING, "md5 mismatch (" + packageUrl + name + ")");

@@ -74,6 +74,7 @@ void HttpClient::send(std::shared_ptr<HttpRequest> request) {
     inbox_.push_back(std::move(request));
     ++pending_;
   }
+  scheduler_->beginBackgroundWork();
   curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
@@ -86,6 +87,7 @@ int HttpClient::pump() {
   }
   int delivered = 0;
   for (auto& response : ready) {
+    if (observer_) observer_(*response);
     const HttpRequest::Callback& callback = response->getHttpRequest()->getResponseCallback();
     if (callback) callback(this, response.get());
     ++delivered;
@@ -113,6 +115,7 @@ void HttpClient::deliver(std::unique_ptr<HttpResponse> response) {
   scheduler_->performFunctionInMainThread([] {
     if (s_instance) s_instance->pump();
   });
+  scheduler_->endBackgroundWork();
 }
 
 void HttpClient::startTransfer(std::shared_ptr<HttpRequest> request) {
@@ -199,8 +202,12 @@ void HttpClient::run() {
   for (auto& entry : active_) {
     curl_multi_remove_handle(multi, static_cast<CURL*>(entry.first));
     curl_easy_cleanup(static_cast<CURL*>(entry.first));
+    scheduler_->endBackgroundWork();
   }
   active_.clear();
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (std::size_t i = 0; i < inbox_.size(); ++i) scheduler_->endBackgroundWork();
+  inbox_.clear();
 }
 
 }  // namespace engine

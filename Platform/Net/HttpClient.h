@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -43,6 +44,8 @@ class HttpClient {
   int getPendingCount();
   // Blocks until an answer waits for delivery or the time is up; true when one waits.
   bool waitForResponse(std::chrono::milliseconds timeout);
+  // Sees every answer on the main thread just before its callback (the desktop host prints them).
+  void setResponseObserver(std::function<void(const HttpResponse&)> observer) { observer_ = std::move(observer); }
 
  private:
   struct Transfer;
@@ -65,6 +68,7 @@ class HttpClient {
   bool stopping_ = false;
   int pending_ = 0;  // sent and not yet delivered
 
+  std::function<void(const HttpResponse&)> observer_;
   Scheduler* scheduler_ = nullptr;  // the Director's; lives for the process
   void* multi_ = nullptr;
   std::map<void*, std::unique_ptr<Transfer>> active_;  // worker thread only

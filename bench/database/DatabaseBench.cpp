@@ -5,10 +5,12 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,23 +48,39 @@ const int LARGE_SET = 2;    // 600 entries
 const int DECKS = 10;
 const char* const KEY_CHECK = "SELECT count(*) FROM sqlite_master;";
 
-// Statements run on any connection but the reference one while recording is on.
+// Statements run on any connection but the reference one while recording is on, with the number of
+// rows the call read from each.
+struct Recorded {
+  std::string sql;
+  int rows = 0;
+};
 bool g_recording = false;
 sqlite3* g_reference = nullptr;
-std::vector<std::string> g_recorded;
+std::vector<Recorded> g_recorded;
+std::map<sqlite3_stmt*, size_t> g_running;
 
-int onTrace(unsigned, void* context, void* p, void* x) {
+int onTrace(unsigned type, void* context, void* p, void* x) {
   auto* db = static_cast<sqlite3*>(context);
+  if (!g_recording || db == g_reference) return 0;
+  auto* stmt = static_cast<sqlite3_stmt*>(p);
+  if (type == SQLITE_TRACE_ROW) {
+    auto it = g_running.find(stmt);
+    if (it != g_running.end()) ++g_recorded[it->second].rows;
+    return 0;
+  }
   const char* unexpanded = static_cast<const char*>(x);
-  if (!g_recording || db == g_reference || (unexpanded && unexpanded[0] == '-' && unexpanded[1] == '-')) return 0;
-  char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
-  if (sql && std::string(sql) != KEY_CHECK) g_recorded.emplace_back(sql);
+  if (unexpanded && unexpanded[0] == '-' && unexpanded[1] == '-') return 0;  // a trigger's comment
+  char* sql = sqlite3_expanded_sql(stmt);
+  if (sql && std::string(sql) != KEY_CHECK) {
+    g_running[stmt] = g_recorded.size();
+    g_recorded.push_back({sql, 0});
+  }
   sqlite3_free(sql);
   return 0;
 }
 
 int traceEveryConnection(sqlite3* db, char**, const void*) {
-  sqlite3_trace_v2(db, SQLITE_TRACE_STMT, onTrace, db);
+  sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, onTrace, db);
   return SQLITE_OK;
 }
 
@@ -152,14 +170,16 @@ sqlite3* referenceConnection() {
   return g_reference;
 }
 
-// Every row and column of the statements, read as the manager reads them.
-void replay(const std::vector<std::string>& statements) {
+// The rows the call read of each statement, every column of them.
+void replay(const std::vector<Recorded>& statements) {
   sqlite3* db = referenceConnection();
   long sink = 0;
-  for (const std::string& sql : statements) {
+  for (const Recorded& recorded : statements) {
+    const std::string& sql = recorded.sql;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) std::abort();
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
+    // A statement that gave no row still runs once (a write, or a read that found nothing).
+    for (int step = 0; step < std::max(recorded.rows, 1) && sqlite3_step(stmt) == SQLITE_ROW; ++step) {
       for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) {
         if (sqlite3_column_type(stmt, c) == SQLITE_INTEGER) {
           sink += sqlite3_column_int(stmt, c);
@@ -174,8 +194,9 @@ void replay(const std::vector<std::string>& statements) {
   if (sink == -1) std::puts("");
 }
 
-std::vector<std::string> record(const std::function<void()>& call) {
+std::vector<Recorded> record(const std::function<void()>& call) {
   g_recorded.clear();
+  g_running.clear();
   g_recording = true;
   call();
   g_recording = false;
@@ -188,7 +209,7 @@ void deleteAll(std::vector<T*>& list) {
 }
 
 bench::Ratio compare(const std::function<void()>& call, int rounds) {
-  const std::vector<std::string> statements = record(call);
+  const std::vector<Recorded> statements = record(call);
   // Recording ran the call once already; the reference warms up in its first round.
   replay(statements);
   return bench::measure(call, [&] { replay(statements); }, rounds, false);

@@ -138,7 +138,7 @@ bool storedAll(World& w, int count) {
 int main() {
   World w;
   w.setRows(ROWS);
-  const bench::Ratio once = bench::measure([&] { syncOnce(w); }, [&] { plainInsert(w); }, 7);
+  const bench::Ratio once = bench::measure([&] { syncOnce(w); }, [&] { plainInsert(w); }, 11);
   if (!storedAll(w, ROWS)) bench::printFigure("sync_20000", "did not store every row");
   bench::printGoal("sync_20000", once, 1.3);
   w.setRows(ROWS * 10);

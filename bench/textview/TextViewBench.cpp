@@ -116,13 +116,15 @@ void textGoal(TextScrollViewNode* view, const RawFreeType& raw, const std::strin
   const std::u32string a = shownCharacters(once);
   const std::u32string b = shownCharacters(tenfold);
   const bench::Ratio r1 = bench::measure([&] { showArticle(view, once); }, [&] { sink += raw.measure(a); }, 9);
+  const bench::Ratio r10 = bench::measure([&] { showArticle(view, tenfold); }, [&] { sink += raw.measure(b); }, 3);
   if (bound > 0) {
     bench::printGoal(name, r1, bound);
+    bench::printTenfold(name, r1, r10);
   } else {
-    bench::printFigure(name, "ratio " + std::to_string(r1.ratio) + " ours " + std::to_string(r1.oursMs) + " ms");
+    // Few shown characters: only the growth tells.
+    std::printf("%s figure ours %.3f ms, at 10 times the text %.3f ms (x%.1f)\n", name.c_str(), r1.oursMs, r10.oursMs,
+                r1.oursMs > 0 ? r10.oursMs / r1.oursMs : 0.0);
   }
-  const bench::Ratio r10 = bench::measure([&] { showArticle(view, tenfold); }, [&] { sink += raw.measure(b); }, 3);
-  bench::printTenfold(name, r1, r10);
   if (sink < 0) std::puts("");
 }
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/NetworkIndicator.h"
 #include "Native/JavaActivity.h"
+#include "Scene/TitleScene.h"
 #include "UI/LoadingBar.h"
 #include "UI/Text.h"
 #include "UI/TextBMFont.h"
@@ -84,9 +84,8 @@ class DownloadCoordinatorTest : public WidgetTest {
   }
 
   void start(bool showErrorDialog = false) {
-    manager->setDownloadEndCallback([this](ResourceManager*, const ResourceManager::DownloadResult& r) {
-      results.push_back(r.result);
-    });
+    manager->setDownloadEndCallback(
+        [this](ResourceManager*, const ResourceManager::DownloadResult& r) { results.push_back(r.result); });
     manager->startDownload(scene, showErrorDialog);
   }
 
@@ -129,7 +128,8 @@ TEST_F(DownloadCoordinatorTest, ChangedTargetsInNameOrderBehindTheLoadingWindow)
   publish("sounds", "1", {{"bgm/title.mp3", "TITLE"}});
   publish("images/help", "1", {{"help_001.png", "HELP"}});
   publish("documents/android", "1", {{"user_policy.txt", "TERMS"}});
-  for (const char* name : {"sounds", "images/help", "documents/android", "sounds"}) manager->registerTargetResource(name);
+  for (const char* name : {"sounds", "images/help", "documents/android", "sounds"})
+    manager->registerTargetResource(name);
   EXPECT_EQ(manager->getTotalDownloaderNum(), 3);
   start();
   EXPECT_TRUE(manager->isDownloading());
@@ -216,12 +216,13 @@ TEST_F(DownloadCoordinatorTest, FailureWithDialogLeadsBackToTheTitle) {
   auto* text = static_cast<engine::ui::Text*>(engine::NodeDriver::findNode(windows[0], "Window/Text"));
   EXPECT_EQ(text->getString().rfind("エラーコード:2\n", 0), 0u);
   EXPECT_NE(text->getString().find(SystemText::get("ST_ERROR_RETURN_TO_TITLE")), std::string::npos);
-  EXPECT_FALSE(logged("back to the title"));
   step(20);  // the connecting overlay above finishes its opening and closing first
   ASSERT_EQ(windows[0]->getState(), BaseWindowNode::STATE_OPENED);
   ASSERT_TRUE(tap(windows[0], "Window/OkButton/Button"));
   step(13);
-  EXPECT_TRUE(logged("back to the title"));
+  EXPECT_EQ(windows[0]->getState(), BaseWindowNode::STATE_CLOSED);
+  step(60);
+  EXPECT_NE(dynamic_cast<TitleScene*>(engine::Director::getInstance()->getRunningScene()), nullptr);
 }
 
 TEST_F(DownloadCoordinatorTest, CardZipsByKeyAndDigest) {
@@ -249,8 +250,7 @@ TEST_F(DownloadCoordinatorTest, CardZipsByKeyAndDigest) {
   start();
   runUntilEnd();
   EXPECT_EQ(results, std::vector<int>{0});
-  EXPECT_EQ(server->cardLists(),
-            std::vector<std::string>{"image:XY03-007,XY03-007,XY03-007&effect:XY03-008"});
+  EXPECT_EQ(server->cardLists(), std::vector<std::string>{"image:XY03-007,XY03-007,XY03-007&effect:XY03-008"});
   EXPECT_EQ(readFile(root() + CardData::createResourcePath("XY03-007B", CardData::RESOURCE_TYPE_CARD)), "FACE B");
   EXPECT_EQ(server->requestCount(zip.substr(0)), 1);
 
@@ -276,7 +276,9 @@ TEST_F(DownloadCoordinatorTest, TextResourcesFromMarkup) {
   manager->registerTargetTextResource(
       "<image=images/event/e1/a.png data=>x<image=images/event/e1/b.png data=>"
       "<image=images/pack_icon/p1.png data=><image=images/help/h.png data=>"
-      "<image=card/q/r/XY03-009_m_f.png data=><image=" + present + " data=>"
+      "<image=card/q/r/XY03-009_m_f.png data=><image=" +
+      present +
+      " data=>"
       "<image=images/event/../../x/a.png data=><image=images/event\\..\\x/a.png data=>"
       "<image=/images/event/y/a.png data=>");
   EXPECT_EQ(manager->getTotalDownloaderNum(), 2);  // images/event/e1 and images/pack_icon
@@ -345,9 +347,8 @@ TEST_F(DownloadCoordinatorTest, CannedAssetsAndTheLoadingWindowAcrossRuns) {
   manager->setDownloadEndCallback([this](ResourceManager* m, const ResourceManager::DownloadResult& r) {
     results.push_back(r.result);
     m->registerTargetResource("images/help");
-    m->setDownloadEndCallback([this](ResourceManager*, const ResourceManager::DownloadResult& next) {
-      results.push_back(10 + next.result);
-    });
+    m->setDownloadEndCallback(
+        [this](ResourceManager*, const ResourceManager::DownloadResult& next) { results.push_back(10 + next.result); });
     m->startDownload(scene, false);
   });
   manager->startDownload(scene, false);

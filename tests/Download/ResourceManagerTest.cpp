@@ -7,8 +7,8 @@
 
 #include "Base/Log.h"
 #include "Download/DownloadFixture.h"
-#include "GameData/Download/ResourceManager.h"
 #include "Files/FileUtils.h"
+#include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
 #include "Native/JavaActivity.h"
 

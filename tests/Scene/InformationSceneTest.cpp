@@ -8,6 +8,7 @@
 #include "Scene/SceneTest.h"
 #include "Widget/InformationWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
+#include "Widget/ScrollViewNode.h"
 #include "server/MasterDataServer.h"
 
 using testserver::MasterDataServer;
@@ -88,11 +89,41 @@ TEST_F(InformationSceneTest, StaleNewsTableIsSyncedBeforeTheList) {
   EXPECT_EQ(news->getInformationList().getNewsList()[0]->getTitle(), "Event");
   EXPECT_EQ(openWindowOf<MessageWindowLayer>(), nullptr);
 
-  // Entries are looked up by id.
-  EXPECT_TRUE(news->getInformationList().openNews(5, news->getInformationWindow()));
-  EXPECT_FALSE(news->getInformationList().openNews(6, news->getInformationWindow()));
+  // A tap on the row opens its entry.
+  ASSERT_TRUE(engine::NodeDriver::tapNode(news->getListView()->getContentList().at(0)->getChildByName("Button")));
   step(20);
-  EXPECT_EQ(openWindowOf<InformationWindowLayer>(), news->getInformationWindow());
+  InformationWindowLayer* window = news->getInformationWindow();
+  EXPECT_EQ(openWindowOf<InformationWindowLayer>(), window);
+  auto* subject = dynamic_cast<engine::ui::Text*>(engine::NodeDriver::findNode(window, "Window/SubjectText"));
+  ASSERT_NE(subject, nullptr);
+  EXPECT_EQ(subject->getString(), "Event");
+}
+
+// Rows keep the id of their entry, not the entry: once the list is read anew, a row whose entry is
+// gone opens nothing instead of reading a deleted entry.
+TEST_F(InformationSceneTest, RowsLookTheirEntryUpByIdWhenTapped) {
+  auto* list = GameCSLoader::createNode<ScrollViewNode*>(InformationList::LIST_CSB_FILE_PATH);
+  auto* window = GameCSLoader::createNode<InformationWindowLayer*>(InformationWindowLayer::CSB_FILE_PATH);
+  ASSERT_TRUE(list && window);
+  scene->addChild(list);
+  scene->addChild(window, 1200);
+  InformationList news;
+  news.setNewsList({new NewsData(1, "first", "a"), new NewsData(2, "second", "b")});
+  news.setupListInformation(list, window);
+  ASSERT_EQ(list->getContentList().size(), 2u);
+  engine::Node* second = list->getContentList().at(1)->getChildByName("Button");
+
+  news.setNewsList({new NewsData(1, "first again", "c")});
+  ASSERT_TRUE(engine::NodeDriver::tapNode(second));
+  step(20);
+  EXPECT_EQ(window->getState(), BaseWindowNode::STATE_CLOSED);
+
+  news.setNewsList({new NewsData(2, "second again", "d")});
+  ASSERT_TRUE(engine::NodeDriver::tapNode(second));
+  step(20);
+  EXPECT_EQ(window->getState(), BaseWindowNode::STATE_OPENED);
+  auto* subject = dynamic_cast<engine::ui::Text*>(engine::NodeDriver::findNode(window, "Window/SubjectText"));
+  EXPECT_EQ(subject->getString(), "second again");
 }
 
 TEST_F(InformationSceneTest, RefusedNewsCheckGoesBackToTheTitle) {

@@ -147,8 +147,9 @@ TEST_F(SettingDialogTest, LoadingPercentIsClamped) {
   window->setLoadNumber(2);
   EXPECT_EQ(static_cast<engine::ui::TextBMFont*>(engine::NodeDriver::findNode(window, "Window/MaxNumber"))->getString(),
             "/3");
-  EXPECT_EQ(static_cast<engine::ui::TextBMFont*>(engine::NodeDriver::findNode(window, "Window/LoadNumber"))->getString(),
-            "2");
+  EXPECT_EQ(
+      static_cast<engine::ui::TextBMFont*>(engine::NodeDriver::findNode(window, "Window/LoadNumber"))->getString(),
+      "2");
 }
 
 TEST_F(SettingDialogTest, ConnectingOverlayFinishesWhatItStarted) {

@@ -78,6 +78,7 @@ LoopbackServer::LoopbackServer(std::string salt, std::string basePath, int port,
       if (req.has_header(h)) rec.headers[h] = req.get_header_value(h);
     rec.body = req.body;
     const Reply reply = answer(rec);
+    logRequest(rec, reply);
     if (reply.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
     res.status = reply.status;
     if (reply.drop) {
@@ -87,6 +88,16 @@ LoopbackServer::LoopbackServer(std::string salt, std::string basePath, int port,
     res.set_content(bodyOf(reply, rec), "application/x-msgpack");
   });
   if (mountRoutes) mountRoutes(*http_);
+  // Every other request (the data server's files, a wrong method or path) is logged as it was answered.
+  http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+    if (req.method == "POST" && req.path.compare(0, basePath_.size(), basePath_) == 0) return;
+    std::function<void(const std::string&)> log;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      log = log_;
+    }
+    if (log) log(req.method + " " + req.path + " " + std::to_string(res.status));
+  });
   if (port == 0) {
     port_ = http_->bind_to_any_port("127.0.0.1");
   } else if (http_->bind_to_port("127.0.0.1", port)) {
@@ -113,6 +124,28 @@ void LoopbackServer::enqueue(const std::string& path, Reply reply) {
 void LoopbackServer::setHandler(const std::string& path, Handler handler) {
   std::lock_guard<std::mutex> lock(mutex_);
   handlers_[path] = std::move(handler);
+}
+
+void LoopbackServer::setRejectBadRequests(bool reject) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  rejectBad_ = reject;
+}
+
+void LoopbackServer::setRequestLog(std::function<void(const std::string&)> log) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  log_ = std::move(log);
+}
+
+void LoopbackServer::logRequest(const RecordedRequest& rec, const Reply& reply) {
+  std::function<void(const std::string&)> log;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    log = log_;
+  }
+  if (!log) return;
+  std::string line = rec.path + " " + std::to_string(reply.status);
+  if (reply.status == 400 && !rec.problems.empty()) line += ": " + reply.body;
+  log(line);
 }
 
 void LoopbackServer::setSessionRequired(bool required) {
@@ -202,6 +235,11 @@ Reply LoopbackServer::answer(RecordedRequest& rec) {
       issued_.insert(session_);
     }
     requests_.push_back(rec);
+    if (rejectBad_ && !rec.problems.empty()) {
+      std::string why;
+      for (const auto& p : rec.problems) why += (why.empty() ? "" : "; ") + p;
+      return Reply::raw(why, 400);
+    }
     auto q = queued_.find(rec.path);
     if (q != queued_.end() && !q->second.empty()) {
       reply = std::move(q->second.front());

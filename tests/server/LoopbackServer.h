@@ -80,6 +80,14 @@ class LoopbackServer {
   std::string issueSession();
   std::string currentSessionId() const;
 
+  // When on, a request that breaks the protocol is answered HTTP 400 with its problems as the body (the
+  // standalone server); off (the default, for tests that look at problems() or send raw requests), it is
+  // answered from the script and its problems are only recorded.
+  void setRejectBadRequests(bool reject);
+  // Called on the server's threads with one line per request: "<path> <status>" for an API call (and
+  // for a rejected one ": " and its problems), "<method> <URL path> <status>" for any other.
+  void setRequestLog(std::function<void(const std::string& line)> log);
+
   std::vector<RecordedRequest> requests() const;
   // Every problem found in every request so far, prefixed with its path.
   std::vector<std::string> problems() const;
@@ -91,6 +99,7 @@ class LoopbackServer {
   Reply answer(RecordedRequest& request);
   void check(RecordedRequest& request);
   std::string bodyOf(const Reply& reply, const RecordedRequest& request);
+  void logRequest(const RecordedRequest& request, const Reply& reply);
 
   std::string salt_;
   std::string basePath_;
@@ -103,6 +112,8 @@ class LoopbackServer {
   std::map<std::string, Handler> handlers_;
   std::vector<RecordedRequest> requests_;
   bool sessionRequired_ = true;
+  bool rejectBad_ = false;
+  std::function<void(const std::string&)> log_;
   std::set<std::string> issued_;
   std::string session_;
   int sessionCounter_ = 0;

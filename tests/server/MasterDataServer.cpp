@@ -4,7 +4,7 @@
 
 namespace testserver {
 
-MasterDataServer::MasterDataServer(LoopbackServer& server) {
+MasterDataServer::MasterDataServer(LoopbackServer& server) : server_(server) {
   server.setHandler("master_data/check_update", [this](const RecordedRequest& r) { return checkUpdate(r); });
   server.setHandler("master_data/get_latest_data", [this](const RecordedRequest& r) { return getLatestData(r); });
 }
@@ -12,6 +12,7 @@ MasterDataServer::MasterDataServer(LoopbackServer& server) {
 void MasterDataServer::setRows(const std::string& table, std::vector<Value> rows) {
   std::lock_guard<std::mutex> lock(mutex_);
   rows_[table] = std::move(rows);
+  pageBodies_.clear();
 }
 
 void MasterDataServer::setStale(std::vector<std::string> tables) {
@@ -22,6 +23,7 @@ void MasterDataServer::setStale(std::vector<std::string> tables) {
 void MasterDataServer::setRecordPerPage(int perPage) {
   std::lock_guard<std::mutex> lock(mutex_);
   perPage_ = perPage;
+  pageBodies_.clear();
 }
 
 void MasterDataServer::failPage(const std::string& table, int page, Reply reply) {
@@ -32,11 +34,13 @@ void MasterDataServer::failPage(const std::string& table, int page, Reply reply)
 void MasterDataServer::setStuckPage(std::optional<int> page) {
   std::lock_guard<std::mutex> lock(mutex_);
   stuckPage_ = page;
+  pageBodies_.clear();
 }
 
 void MasterDataServer::setTotalCount(std::optional<int> total) {
   std::lock_guard<std::mutex> lock(mutex_);
   totalCount_ = total;
+  pageBodies_.clear();
 }
 
 Value MasterDataServer::lastTableState() const {
@@ -79,6 +83,11 @@ Reply MasterDataServer::getLatestData(const RecordedRequest& request) {
   auto failure = failures_.find({table, page});
   if (failure != failures_.end()) return failure->second;
 
+  const std::string session = server_.currentSessionId();
+  const PageKey key{table, page, session};
+  auto ready = pageBodies_.find(key);
+  if (ready != pageBodies_.end()) return Reply::raw(ready->second);
+
   const std::vector<Value>& rows = rows_[table];
   Value list = Value::array();
   if (perPage_ > 0) {
@@ -89,11 +98,15 @@ Reply MasterDataServer::getLatestData(const RecordedRequest& request) {
   } else if (page == 0) {
     list.items() = rows;
   }
-  return Reply::ok(Value::map({{"table", table},
-                               {"total_count", totalCount_ ? *totalCount_ : static_cast<int>(rows.size())},
-                               {"record_per_page", perPage_},
-                               {"current_page", stuckPage_ ? *stuckPage_ : page},
-                               {table, list}}));
+  const Value fields = Value::map({{"table", table},
+                                   {"total_count", totalCount_ ? *totalCount_ : static_cast<int>(rows.size())},
+                                   {"record_per_page", perPage_},
+                                   {"current_page", stuckPage_ ? *stuckPage_ : page},
+                                   {table, list}});
+  // The page's bytes are kept, as a real server's cache keeps them, until the rows or the paging change.
+  Value body = Value::map({{"code", 200}, {"message", ""}, {"session_id", session}});
+  for (const auto& e : fields.entries()) body.set(e.first.asString(), e.second);
+  return Reply::raw(pageBodies_.emplace(key, body.bytes()).first->second);
 }
 
 }  // namespace testserver

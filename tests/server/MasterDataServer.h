@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "server/LoopbackServer.h"
@@ -41,6 +42,7 @@ class MasterDataServer {
   Reply checkUpdate(const RecordedRequest& request);
   Reply getLatestData(const RecordedRequest& request);
 
+  LoopbackServer& server_;
   mutable std::mutex mutex_;
   std::map<std::string, std::vector<Value>> rows_;
   std::vector<std::string> stale_;
@@ -50,6 +52,8 @@ class MasterDataServer {
   std::optional<int> totalCount_;
   Value lastTableState_;
   std::map<std::string, std::vector<int>> pages_;
+  using PageKey = std::tuple<std::string, int, std::string>;  // table, page, session id
+  std::map<PageKey, std::string> pageBodies_;
 };
 
 }  // namespace testserver

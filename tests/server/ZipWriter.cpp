@@ -18,8 +18,8 @@ bool writeZip(const std::string& path, const std::vector<ZipEntry>& entries) {
     const unsigned long mode = e.symlink ? (S_IFLNK | 0777) : (S_IFREG | 0644);
     info.external_fa = mode << 16;
     ok = ok && zipOpenNewFileInZip4_64(zf, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                       Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                                       nullptr, 0, (3ul << 8) | 20, 0, 0) == ZIP_OK;
+                                       Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr,
+                                       0, (3ul << 8) | 20, 0, 0) == ZIP_OK;
     ok = ok && zipWriteInFileInZip(zf, e.content.data(), static_cast<unsigned>(e.content.size())) == ZIP_OK;
     ok = ok && zipCloseFileInZip(zf) == ZIP_OK;
   }

@@ -1,12 +1,16 @@
 // Standalone API and data server with a canned world, for running the game against it on this machine.
-//   tarvo_server [port]      (default 8080; the API base URL is printed)
-// The data server's files are made at start in a temporary directory of their own, removed at exit.
+//   tarvo_server [port]      (default 8080, 0 takes a free port)
+// It prints "API server at URL" and "data server at URL", then one line per request: "<path> <status>";
+// a request that breaks the protocol is answered HTTP 400 and its line says why. The data server's files
+// are made at start in a temporary directory of their own, removed at exit.
 #include <stdlib.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -24,10 +28,23 @@ std::string makeAssetDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tarvo-data-XXXXXX").string();
   return mkdtemp(pattern.data()) ? pattern : "";
 }
+
+bool parsePort(const char* text, int& port) {
+  errno = 0;
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (errno != 0 || end == text || *end != '\0' || v < 0 || v > 65535) return false;
+  port = static_cast<int>(v);
+  return true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int port = argc > 1 ? std::atoi(argv[1]) : 8080;
+  int port = 8080;
+  if (argc > 2 || (argc == 2 && !parsePort(argv[1], port))) {
+    std::fprintf(stderr, "usage: tarvo_server [port]   (a number from 0 to 65535; 0 takes a free port)\n");
+    return 2;
+  }
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
   auto* settings = engine::Settings::getInstance();
@@ -36,26 +53,32 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no temporary directory for the data server\n");
     return 1;
   }
-  {
+  std::mutex out;
+  auto print = [&out](const std::string& line) {
+    std::lock_guard<std::mutex> lock(out);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  int code = 0;
+  try {
     loopback::DataServer data(assets);
     data.setCardFileSalt(settings->getString("card_file_salt"));
     if (!testserver::CannedWorld::writeAssets(data, assets)) std::fprintf(stderr, "canned assets incomplete\n");
     testserver::LoopbackServer server(settings->getString("message_salt"), "/api/", port,
                                       [&data](httplib::Server& http) { data.mount(http, "/api/"); });
+    server.setRejectBadRequests(true);
     testserver::CannedWorld::install(server);
     testserver::ScriptedBattles battles(server);
     battles.addDemo(1);
-    std::printf("API server at %s, data server at http://127.0.0.1:%d/\n", server.baseUrl().c_str(), server.port());
-    std::fflush(stdout);
-    // Protocol problems of the client's requests go to stderr as they come.
-    std::size_t reported = 0;
-    while (!g_stop) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      const auto problems = server.problems();
-      for (; reported < problems.size(); ++reported) std::fprintf(stderr, "%s\n", problems[reported].c_str());
-    }
+    print("API server at " + server.baseUrl());
+    print("data server at http://127.0.0.1:" + std::to_string(server.port()) + "/");
+    server.setRequestLog(print);
+    while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tarvo_server: %s\n", e.what());
+    code = 1;
   }
   std::error_code ec;
   std::filesystem::remove_all(assets, ec);
-  return 0;
+  return code;
 }

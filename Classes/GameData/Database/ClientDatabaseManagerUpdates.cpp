@@ -33,20 +33,29 @@
 // the schema; a record whose fields do not line up with them is refused rather than misfiled.
 template <typename Record>
 bool ClientDatabaseManager::insertRecord(const char* tableName, const Record& record) {
-  const ClientDatabaseTable* table = ClientDatabaseSchema::findTable(tableName);
-  if (!table || !connection_) return false;
-  size_t column = 0;
-  bool matches = true;
-  record.forEachField([&](std::string_view key, const std::string&) {
-    if (column >= table->columns.size() || key != table->columns[column].name) matches = false;
-    ++column;
-  });
-  if (!matches || column != table->columns.size()) {
-    engine::log("ClientDatabase: record fields do not match the columns of %s", tableName);
-    return false;
+  // A record type always goes to the same table, so its lookup and column check are made once.
+  static const char* checkedName = nullptr;
+  static const ClientDatabaseTable* checkedTable = nullptr;
+  if (tableName != checkedName) {
+    const ClientDatabaseTable* table = ClientDatabaseSchema::findTable(tableName);
+    if (!table) return false;
+    size_t column = 0;
+    bool matches = true;
+    record.forEachField([&](std::string_view key, const std::string&) {
+      if (column >= table->columns.size() || key != table->columns[column].name) matches = false;
+      ++column;
+    });
+    if (!matches || column != table->columns.size()) {
+      engine::log("ClientDatabase: record fields do not match the columns of %s", tableName);
+      return false;
+    }
+    checkedName = tableName;
+    checkedTable = table;
   }
-  SqliteStatement stmt(connection_, insertStatement(*table));
-  record.forEachField([&](std::string_view, const std::string& value) { stmt.bind(value); });
+  if (!connection_) return false;
+  SqliteStatement stmt(connection_, insertStatement(*checkedTable));
+  // The record outlives the statement's run, so its texts are bound without a copy.
+  record.forEachField([&](std::string_view, const std::string& value) { stmt.bindUnowned(value); });
   return stmt.execute();
 }
 

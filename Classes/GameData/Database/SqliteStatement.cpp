@@ -44,6 +44,15 @@ SqliteStatement& SqliteStatement::bind(const std::string& value) {
   return *this;
 }
 
+SqliteStatement& SqliteStatement::bindUnowned(std::string_view value) {
+  if (isValid() && sqlite3_bind_text(stmt_, nextParam_, value.data(), static_cast<int>(value.size()), SQLITE_STATIC) !=
+                       SQLITE_OK) {
+    ok_ = false;
+  }
+  ++nextParam_;
+  return *this;
+}
+
 bool SqliteStatement::step() {
   if (!isValid() || done_) return false;
   const int rc = sqlite3_step(stmt_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,6 +21,8 @@ class SqliteStatement {
 
   SqliteStatement& bind(int value);
   SqliteStatement& bind(const std::string& value);
+  // Binds the text without copying it; it must stay unchanged until the statement has run.
+  SqliteStatement& bindUnowned(std::string_view value);
 
   // True while a row is there; check isDone() after the loop to tell the end from an error.
   bool step();

@@ -25,6 +25,7 @@
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/NetworkIndicator.h"
 #include "Net/AssetPath.h"
+#include "Scene/TitleScene.h"
 #include "Widget/LoadingWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
 #include "Widget/ScrollViewTextParser.h"
@@ -63,7 +64,9 @@ void setStringMember(rapidjson::Document& doc, const char* name, const std::stri
   }
 }
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 void replaceFirst(std::string& text, const std::string& placeholder, const std::string& value) {
   const auto pos = text.find(placeholder);
@@ -392,7 +395,8 @@ void ResourceManager::registerTargetCardResource(const CardResourceType& kind, c
   if (downloading_) return;
   const std::string key = getCardResourceKey(cardNumber);
   if (key.empty() || (kind != CARD_RESOURCE_TYPE_IMAGE && kind != CARD_RESOURCE_TYPE_EFFECT)) {
-    engine::log("ResourceManager : refused card resource \"%s\" of kind %d", cardNumber.c_str(), static_cast<int>(kind));
+    engine::log("ResourceManager : refused card resource \"%s\" of kind %d", cardNumber.c_str(),
+                static_cast<int>(kind));
     return;
   }
   if (force) {
@@ -455,8 +459,7 @@ void ResourceManager::registerTargetDynamicResource() {
   const std::string encoded = engine::base64Encode(list);
   if (encoded.empty()) return;
   // Sent as plain Base64: the server reads the query as it stands.
-  const std::string url =
-      GameDataManager::getInstance()->getUrlData()->getApiEndPoint() + CARD_MANIFEST_API + encoded;
+  const std::string url = GameDataManager::getInstance()->getUrlData()->getApiEndPoint() + CARD_MANIFEST_API + encoded;
 
   const std::string originPath = getOriginManifestFilePath(CARD_TARGET_NAME);
   auto origin = loadManifest(originPath);
@@ -635,12 +638,12 @@ void ResourceManager::onDownloadEnd(int result, int errorType) {
       replaceFirst(text, "%code%", std::to_string(errorType));
       replaceFirst(text, "%return_to_title%", SystemText::get("ST_ERROR_RETURN_TO_TITLE"));
       window->setText(text);
-      window->setClosedCallback([this](BaseWindowNode*) { returnToTitle(); });
+      window->setClosedCallback([](BaseWindowNode*) { TitleScene::returnToTitle(); });
       scene->addChild(window, ERROR_WINDOW_Z_ORDER);
       window->open();
     } else {
       engine::log("ResourceManager : download failed (%d), no message window", errorType);
-      returnToTitle();
+      TitleScene::returnToTitle();
     }
   } else if (endCallback_) {
     // Taken out first: a callback that starts the next run sets its own.
@@ -651,11 +654,6 @@ void ResourceManager::onDownloadEnd(int result, int errorType) {
     callback(this, downloadResult);
   }
   if (scene) scene->release();
-}
-
-void ResourceManager::returnToTitle() {
-  // The hook point for handing a new TitleScene to BaseScene::replaceScene(), once the title scene exists.
-  engine::log("ResourceManager : download failed, back to the title");
 }
 
 void ResourceManager::clearCache() {

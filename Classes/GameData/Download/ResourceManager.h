@@ -133,7 +133,6 @@ class ResourceManager {
   void updateNextDownload();
   void onDownloadEnd(int result, int errorType);
   void openErrorDialog(int errorType);
-  void returnToTitle();
   // Drops a target; it is freed only after the event being delivered has returned.
   void removeTarget(std::map<std::string, std::shared_ptr<AssetDownloader>>::iterator it);
   void setScene(engine::Scene* scene);

@@ -1,0 +1,176 @@
+#include "Host/HostRun.h"
+
+#include <cstdio>
+#include <unordered_set>
+
+#include "Engine/Application.h"
+#include "Engine/Director.h"
+#include "Engine/EventCustom.h"
+#include "Engine/EventDispatcher.h"
+#include "Engine/EventListenerCustom.h"
+#include "Engine/HostEvents.h"
+#include "Engine/Node.h"
+#include "Engine/Scene.h"
+#include "Engine/TransitionScene.h"
+#include "Host/Host.h"
+#include "Net/HttpClient.h"
+#include "Net/HttpResponse.h"
+
+namespace engine {
+
+namespace {
+
+void collect(const Node* node, std::unordered_set<const Node*>& out) {
+  if (!node) return;
+  out.insert(node);
+  for (const Node* child : node->getOwnChildren()) collect(child, out);
+  if (const auto* transition = dynamic_cast<const TransitionScene*>(node)) {
+    collect(transition->getInScene(), out);
+    collect(transition->getOutScene(), out);
+  }
+}
+
+}  // namespace
+
+HostRun::HostRun(Application* app, const HostOptions& options, PlayerScript script)
+    : app_(app), options_(options), player_(std::move(script)) {
+  player_.setReporter([this](const std::string& line) { report(line); });
+}
+
+HostRun::~HostRun() { uninstall(); }
+
+std::string HostRun::urlPath(const std::string& url) {
+  std::size_t start = url.find("://");
+  start = start == std::string::npos ? 0 : url.find('/', start + 3);
+  if (start == std::string::npos) return "/";
+  return url.substr(start, url.find_first_of("?#", start) - start);
+}
+
+std::vector<std::string> HostRun::getOpenWindows() const {
+  std::vector<std::string> names;
+  for (const auto& w : windows_) names.push_back(w.name);
+  return names;
+}
+
+void HostRun::report(const std::string& line) {
+  log_.push_back(line);
+  const unsigned long frame = Director::getInstance()->getTotalFrames();
+  if (printer_) {
+    printer_(frame, line);
+  } else {
+    std::printf("frame %lu: %s\n", frame, line.c_str());
+    std::fflush(stdout);
+  }
+}
+
+void HostRun::onSceneChanged(Scene* scene) {
+  if (dynamic_cast<TransitionScene*>(scene)) return;  // only the scenes the player lands on
+  pruneWindows();  // the windows left behind go before the new scene is reported
+  landed_ = Host::describeScene(scene);
+  report("scene " + landed_);
+  player_.onSceneEntered(landed_);
+}
+
+void HostRun::onWindowOpened(Node* window) {
+  if (!window) return;
+  for (const auto& w : windows_)
+    if (w.node == window) return;
+  ScriptPlayer::Window w{Host::describeClass(window), window->getName(), window};
+  windows_.push_back(w);
+  report("window " + w.name + " opened");
+  player_.onWindowOpened(w);
+}
+
+void HostRun::onWindowClosed(const Node* window, const char* how) {
+  for (auto it = windows_.begin(); it != windows_.end(); ++it) {
+    if (it->node != window) continue;
+    const std::string name = it->name;
+    windows_.erase(it);
+    report("window " + name + " " + how);
+    player_.onWindowClosed(window);
+    return;
+  }
+}
+
+void HostRun::onResponse(const HttpResponse& response) {
+  const HttpRequest* request = response.getHttpRequest();
+  std::string line = "server " + urlPath(request ? request->getUrl() : "") + " " +
+                     std::to_string(response.getResponseCode());
+  if (!response.isSucceed() && !response.getErrorBuffer().empty()) line += " (" + response.getErrorBuffer() + ")";
+  report(line);
+}
+
+// A window whose node left the scene graph without closing (its scene was replaced) is no longer open.
+void HostRun::pruneWindows() {
+  if (windows_.empty()) return;
+  std::unordered_set<const Node*> shown;
+  collect(Director::getInstance()->getRunningScene(), shown);
+  std::vector<const Node*> gone;
+  for (const auto& w : windows_)
+    if (!shown.count(w.node)) gone.push_back(w.node);
+  for (const Node* node : gone) onWindowClosed(node, "gone with its scene");
+}
+
+void HostRun::install() {
+  Director* director = Director::getInstance();
+  director->setSceneChangeCallback([this](Scene* scene) { onSceneChanged(scene); });
+  EventDispatcher* events = director->getEventDispatcher();
+  openedListener_ = events->addCustomEventListener(
+      HostEvents::WINDOW_OPENED, [this](EventCustom* e) { onWindowOpened(static_cast<Node*>(e->getUserData())); });
+  closedListener_ = events->addCustomEventListener(HostEvents::WINDOW_CLOSED, [this](EventCustom* e) {
+    onWindowClosed(static_cast<const Node*>(e->getUserData()), "closed");
+  });
+  HttpClient::getInstance()->setResponseObserver([this](const HttpResponse& r) { onResponse(r); });
+}
+
+void HostRun::uninstall() {
+  Director* director = Director::getInstance();
+  director->setSceneChangeCallback(nullptr);
+  EventDispatcher* events = director->getEventDispatcher();
+  if (openedListener_) events->removeEventListener(openedListener_);
+  if (closedListener_) events->removeEventListener(closedListener_);
+  openedListener_ = closedListener_ = nullptr;
+  HttpClient::getInstance()->setResponseObserver(nullptr);
+}
+
+int HostRun::run() {
+  install();
+  Host host(app_, Size(options_.width, options_.height));
+  host.setWaitForWork(true);
+  Director* director = Director::getInstance();
+  if (!options_.pictures.empty() && !host.enablePictures(options_.pictures)) {
+    failure_ = "cannot save pictures in " + options_.pictures;
+  } else if (!host.launch()) {
+    failure_ = "the application did not launch";
+  } else {
+    player_.setPictureTaker([&host](const std::string& name, std::string& error) {
+      return host.takePicture(name, error);
+    });
+    while (failure_.empty()) {
+      const bool reached = !landed_.empty() && landed_ == options_.until;
+      if (reached && player_.isDone()) break;
+      if (framesRun_ >= options_.frames) {
+        failure_ = reached ? "the script's main steps did not end in " + std::to_string(options_.frames) + " frames"
+                           : options_.until + " not reached in " + std::to_string(options_.frames) + " frames";
+        break;
+      }
+      if (!player_.update(windows_)) {
+        failure_ = player_.getFailure();
+        break;
+      }
+      if (host.stepFrames(1) == 0) {
+        failure_ = director->isEnded() ? "the game ended" : "the frame loop is stopped";
+        break;
+      }
+      ++framesRun_;
+      pruneWindows();
+    }
+  }
+  host.takeLastPicture();
+  player_.setPictureTaker(nullptr);
+  report("running scene " + Host::describeScene(director->getRunningScene()));
+  uninstall();
+  return failure_.empty() ? EXIT_REACHED : EXIT_NOT_REACHED;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Host/HostOptions.h"
+#include "Host/ScriptPlayer.h"
+
+namespace engine {
+
+class Application;
+class EventListenerCustom;
+class HttpResponse;
+class Node;
+class Scene;
+
+// One headless run of the game: launches the application on a Host, plays the script, and reports one
+// line per scene change, window opened or closed and server call, until the target scene is reached
+// with the script's main steps done, a step fails, the game ends or the frame bound is hit.
+class HostRun {
+ public:
+  static constexpr int EXIT_REACHED = 0;
+  static constexpr int EXIT_NOT_REACHED = 1;
+
+  // Each reported line with the frame it happened in.
+  using Printer = std::function<void(unsigned long frame, const std::string& line)>;
+
+  HostRun(Application* app, const HostOptions& options, PlayerScript script);
+  ~HostRun();
+  HostRun(const HostRun&) = delete;
+  HostRun& operator=(const HostRun&) = delete;
+
+  // Without a printer the lines go to stdout as "frame N: line".
+  void setPrinter(Printer printer) { printer_ = std::move(printer); }
+
+  // Runs to the end; EXIT_REACHED when the target scene was reached, else EXIT_NOT_REACHED with the
+  // reason in getFailure(). The last line reported names the running scene.
+  int run();
+
+  const std::vector<std::string>& getLog() const { return log_; }
+  const std::string& getFailure() const { return failure_; }
+  // Names of the windows open now, in the order they opened.
+  std::vector<std::string> getOpenWindows() const;
+  int getFramesRun() const { return framesRun_; }
+
+  // The path of a URL ("http://host:port/api/a/b?x" -> "/api/a/b").
+  static std::string urlPath(const std::string& url);
+
+ private:
+  void report(const std::string& line);
+  void onSceneChanged(Scene* scene);
+  void onWindowOpened(Node* window);
+  void onWindowClosed(const Node* window, const char* how);
+  void onResponse(const HttpResponse& response);
+  void pruneWindows();
+  void install();
+  void uninstall();
+
+  Application* app_;
+  HostOptions options_;
+  ScriptPlayer player_;
+  Printer printer_;
+  std::vector<std::string> log_;
+  std::vector<ScriptPlayer::Window> windows_;
+  std::string failure_;
+  std::string landed_;  // name of the last scene landed on
+  EventListenerCustom* openedListener_ = nullptr;
+  EventListenerCustom* closedListener_ = nullptr;
+  int framesRun_ = 0;
+};
+
+}  // namespace engine

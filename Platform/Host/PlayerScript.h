@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A scripted player: a small text file of steps, one a line ("#" starts a comment).
+//   wait scene NAME | wait window NAME | wait SECONDS
+//   tap [PATH] | keep tapping PATH | type PATH TEXT | picture NAME
+//   on scene NAME / on window NAME ... end   (steps run each time that scene or window appears)
+class PlayerScript {
+ public:
+  struct Step {
+    enum class Kind { WAIT_SCENE, WAIT_WINDOW, WAIT_SECONDS, TAP, KEEP_TAPPING, TYPE, PICTURE };
+    Kind kind = Kind::TAP;
+    std::string name;  // scene, window, node path or picture name
+    std::string text;  // what TYPE enters
+    float seconds = 0;
+    int line = -1;
+  };
+  struct Block {
+    bool window = false;  // else a scene
+    std::string name;
+    std::vector<Step> steps;
+    int line = -1;
+  };
+
+  // False with "line N: ..." when a line is not a step.
+  static bool parse(const std::string& text, PlayerScript& out, std::string& error);
+  static bool load(const std::string& path, PlayerScript& out, std::string& error);
+
+  const std::vector<Step>& getSteps() const { return steps_; }
+  const std::vector<Block>& getBlocks() const { return blocks_; }
+
+ private:
+  std::vector<Step> steps_;
+  std::vector<Block> blocks_;
+};
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+#include "Host/ScriptPlayer.h"
+
+#include <algorithm>
+
+#include "Engine/Director.h"
+#include "Engine/Node.h"
+#include "Engine/Scene.h"
+#include "Engine/TransitionScene.h"
+#include "Host/Host.h"
+#include "Host/NodeDriver.h"
+#include "UI/EditBox.h"
+#include "UI/TextField.h"
+
+namespace engine {
+
+namespace {
+
+using Kind = PlayerScript::Step::Kind;
+
+double now() { return Director::getInstance()->getTotalTime(); }
+
+Scene* landedScene() {
+  Scene* scene = Director::getInstance()->getRunningScene();
+  return dynamic_cast<TransitionScene*>(scene) ? nullptr : scene;
+}
+
+bool typeInto(Node* node, const std::string& text) {
+  if (auto* field = dynamic_cast<ui::TextField*>(node)) {
+    field->attachWithIME();
+    while (field->getStringLength() > 0) field->deleteBackward();
+    field->insertText(text);
+    field->detachWithIME();
+    return true;
+  }
+  if (auto* box = dynamic_cast<ui::EditBox*>(node)) {
+    box->openKeyboard();
+    box->setText("");
+    box->typeText(text);
+    box->pressReturn();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(PlayerScript script) : script_(std::move(script)) {
+  main_.steps = &script_.getSteps();
+  main_.subject = "the main steps";
+}
+
+Node* ScriptPlayer::findShownNode(Node* root, const std::string& path) {
+  if (!root || !root->isVisible()) return nullptr;
+  if (path.empty()) return root;
+  std::vector<std::string> names;
+  for (std::size_t start = 0; start <= path.size();) {
+    std::size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    if (slash > start) names.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  if (names.empty()) return root;
+  Node* node = nullptr;
+  std::deque<Node*> queue{root};
+  while (!queue.empty() && !node) {
+    Node* n = queue.front();
+    queue.pop_front();
+    for (Node* child : n->getOwnChildren()) {
+      if (!child->isVisible()) continue;
+      if (child->getName() == names[0]) {
+        node = child;
+        break;
+      }
+      queue.push_back(child);
+    }
+  }
+  for (std::size_t i = 1; node && i < names.size(); ++i) {
+    node = node->getChildByName(names[i]);
+    if (node && !node->isVisible()) node = nullptr;
+  }
+  return node;
+}
+
+void ScriptPlayer::onSceneEntered(const std::string& name) {
+  // Blocks of the scene that was left end here; a window block ends with its window.
+  if (inBlock_ && !block_.window) inBlock_ = false;
+  queued_.erase(std::remove_if(queued_.begin(), queued_.end(), [](const Run& r) { return !r.window; }),
+                queued_.end());
+  for (const auto& block : script_.getBlocks()) {
+    if (block.window || block.name != name) continue;
+    Run run;
+    run.steps = &block.steps;
+    run.subject = "scene " + name;
+    queued_.push_back(run);
+  }
+}
+
+void ScriptPlayer::onWindowOpened(const Window& window) {
+  for (const auto& block : script_.getBlocks()) {
+    if (!block.window || (block.name != window.name && block.name != window.nodeName)) continue;
+    Run run;
+    run.steps = &block.steps;
+    run.window = window.node;
+    run.subject = "window " + window.name;
+    queued_.push_back(run);
+  }
+}
+
+void ScriptPlayer::onWindowClosed(const Node* node) {
+  if (inBlock_ && block_.window == node) inBlock_ = false;
+  queued_.erase(std::remove_if(queued_.begin(), queued_.end(), [node](const Run& r) { return r.window == node; }),
+                queued_.end());
+}
+
+Node* ScriptPlayer::rootOf(const Run& run) const {
+  // Open windows are in the running scene's tree; the host drops them as soon as they close or leave it.
+  if (run.window) return const_cast<Node*>(run.window);
+  return landedScene();
+}
+
+bool ScriptPlayer::fail(const Run& run, const std::string& message) {
+  const PlayerScript::Step& step = (*run.steps)[run.index];
+  failure_ = "script line " + std::to_string(step.line) + " (" + run.subject + "): " + message;
+  return false;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::runStep(Run& run, const std::vector<Window>& openWindows) {
+  const PlayerScript::Step& step = (*run.steps)[run.index];
+  if (run.stepStart < 0) run.stepStart = now();
+  const bool transition = landedScene() == nullptr;
+  auto waitForNode = [&](Node*& node) {
+    node = transition ? nullptr : findShownNode(rootOf(run), step.name);
+    if (node) return Outcome::DONE;
+    if (now() - run.stepStart < NODE_WAIT_SECONDS) return Outcome::WAITING;
+    fail(run, "no node \"" + step.name + "\" shown after " + std::to_string(static_cast<int>(NODE_WAIT_SECONDS)) +
+                  " s");
+    return Outcome::FAILED;
+  };
+  Node* node = nullptr;
+  switch (step.kind) {
+    case Kind::WAIT_SCENE: {
+      Scene* scene = landedScene();
+      return scene && Host::describeScene(scene) == step.name ? Outcome::DONE : Outcome::WAITING;
+    }
+    case Kind::WAIT_WINDOW:
+      for (const Window& w : openWindows)
+        if (w.name == step.name || w.nodeName == step.name) return Outcome::DONE;
+      return Outcome::WAITING;
+    case Kind::WAIT_SECONDS:
+      return now() - run.stepStart >= step.seconds ? Outcome::DONE : Outcome::WAITING;
+    case Kind::TAP: {
+      if (step.name.empty()) {
+        if (transition) return Outcome::WAITING;
+        const Size size = Director::getInstance()->getVisibleSize();
+        press(run, Director::getInstance()->getVisibleOrigin() + Vec2(size.width / 2, size.height / 2));
+        return Outcome::WAITING;
+      }
+      const Outcome found = waitForNode(node);
+      if (found != Outcome::DONE) return found;
+      press(run, NodeDriver::getWorldCenter(node));
+      return Outcome::WAITING;
+    }
+    case Kind::KEEP_TAPPING: {
+      node = transition ? nullptr : findShownNode(rootOf(run), step.name);
+      if (!node) {
+        if (run.taps > 0 && !transition) return Outcome::DONE;
+        if (run.taps > 0 || now() - run.stepStart < NODE_WAIT_SECONDS) return Outcome::WAITING;
+        fail(run, "no node \"" + step.name + "\" shown after " +
+                      std::to_string(static_cast<int>(NODE_WAIT_SECONDS)) + " s");
+        return Outcome::FAILED;
+      }
+      if (run.lastTap >= 0 && now() - run.lastTap < KEEP_TAPPING_INTERVAL) return Outcome::WAITING;
+      press(run, NodeDriver::getWorldCenter(node));
+      return Outcome::WAITING;
+    }
+    case Kind::TYPE: {
+      const Outcome found = waitForNode(node);
+      if (found != Outcome::DONE) return found;
+      if (!typeInto(node, step.text)) {
+        fail(run, "\"" + step.name + "\" is not a text field");
+        return Outcome::FAILED;
+      }
+      return Outcome::ACTED;
+    }
+    case Kind::PICTURE: {
+      if (transition) return Outcome::WAITING;
+      std::string error = "pictures are not available in this build";
+      if (!pictureTaker_ || !pictureTaker_(step.name, error)) {
+        if (reporter_) reporter_("picture " + step.name + " not taken: " + error);
+      }
+      return Outcome::ACTED;
+    }
+  }
+  return Outcome::DONE;
+}
+
+void ScriptPlayer::press(Run& run, const Vec2& worldPoint) {
+  NodeDriver::touchBegin(worldPoint);
+  finger_ = Finger{true, worldPoint, 0};
+  run.pressing = true;
+}
+
+void ScriptPlayer::advance(Run& run) {
+  ++run.index;
+  run.stepStart = run.lastTap = -1;
+  run.taps = 0;
+  run.pressing = false;
+}
+
+// Lifts the finger; the tap's step is over unless its run ended meanwhile.
+void ScriptPlayer::release() {
+  NodeDriver::touchEnd(finger_.point);
+  finger_.down = false;
+  Run* owner = inBlock_ && block_.pressing ? &block_ : main_.pressing ? &main_ : nullptr;
+  block_.pressing = main_.pressing = false;
+  if (!owner || owner->index >= owner->steps->size()) return;
+  if ((*owner->steps)[owner->index].kind == Kind::KEEP_TAPPING) {
+    owner->lastTap = now();
+    ++owner->taps;
+  } else {
+    advance(*owner);
+  }
+}
+
+bool ScriptPlayer::update(const std::vector<Window>& openWindows) {
+  if (!failure_.empty()) return false;
+  if (finger_.down) {
+    if (++finger_.frames >= TAP_HOLD_FRAMES) release();
+    return true;
+  }
+  for (;;) {
+    if (!inBlock_ && !queued_.empty()) {
+      block_ = queued_.front();
+      queued_.pop_front();
+      inBlock_ = true;
+    }
+    Run& run = inBlock_ ? block_ : main_;
+    if (run.index >= run.steps->size()) {
+      if (!inBlock_) return true;
+      inBlock_ = false;
+      continue;
+    }
+    const Outcome outcome = runStep(run, openWindows);
+    if (outcome == Outcome::FAILED) return false;
+    if (outcome == Outcome::WAITING) return true;
+    advance(run);
+    if (outcome == Outcome::ACTED) return true;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Base/Settings.h"
+#include "Core/AppDelegate.h"
+#include "Core/NativeBridge.h"
+#include "Engine/Director.h"
+#include "Files/FileUtils.h"
+#include "GameData/Database/ClientDatabaseManager.h"
+#include "GameData/GameDataManager.h"
+#include "Host/HostOptions.h"
+#include "Host/HostRun.h"
+#include "Host/PlayerScript.h"
+#include "Net/HttpClient.h"
+#include "server/CannedWorld.h"
+#include "server/LoopbackServer.h"
+
+// The whole game, launched on the host and played by a script against an in-process loopback server with
+// its canned world, as ./run.sh plays it.
+class EndToEndFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Director::getInstance()->reset();
+    // A device that never ran the game (cases of one process share its files directory).
+    std::error_code ec;
+    std::filesystem::remove_all(NativeBridge::getKeepingStoragePath(), ec);
+    std::filesystem::remove_all(NativeBridge::getCacheStoragePath(), ec);
+    ClientDatabaseManager::getInstance()->clear();
+    server = std::make_unique<testserver::LoopbackServer>(engine::Settings::getInstance()->getString("message_salt"));
+    server->setRejectBadRequests(true);  // as the standalone server does
+    testserver::CannedWorld::install(*server);
+    server->setRequestLog([this](const std::string& line) {
+      std::lock_guard<std::mutex> lock(logMutex);
+      serverLog.push_back(line);
+    });
+    engine::Settings::getInstance()->setString("api_end_point", server->baseUrl());
+    GameDataManager::getInstance()->getUrlData()->setApiEndPoint(server->baseUrl());
+  }
+
+  void TearDown() override {
+    run.reset();
+    // Answers still in flight reach the game now, not a later test (the API client keeps the HTTP client).
+    engine::HttpClient* http = engine::HttpClient::getInstance();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (http->getPendingCount() > 0 && std::chrono::steady_clock::now() < end) {
+      http->waitForResponse(std::chrono::milliseconds(5));
+      engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+    }
+    EXPECT_EQ(http->getPendingCount(), 0);
+    engine::FileUtils::destroyInstance();
+    engine::Director::getInstance()->reset();
+  }
+
+  // The shipped default player's steps.
+  static std::string defaultPlayer() {
+    std::ifstream file(std::string(TARVO_RESOURCES_DIR) + "/" + engine::HostOptions::DEFAULT_SCRIPT);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  // Plays the script (the shipped default player when empty) until the scene; the exit code.
+  int play(const std::string& until, const std::string& scriptText = "", int frames = 20000) {
+    engine::PlayerScript script;
+    std::string error;
+    EXPECT_TRUE(engine::PlayerScript::parse(scriptText.empty() ? defaultPlayer() : scriptText, script, error))
+        << error;
+    engine::HostOptions options;
+    options.until = until;
+    options.frames = frames;
+    run = std::make_unique<engine::HostRun>(&app, options, std::move(script));
+    run->setPrinter([](unsigned long, const std::string&) {});
+    return run->run();
+  }
+
+  // The scenes landed on and the windows opened or closed, in order, from the run's log.
+  std::vector<std::string> screens() const {
+    std::vector<std::string> lines;
+    for (const auto& line : run->getLog())
+      if (line.rfind("scene ", 0) == 0 || line.rfind("window ", 0) == 0) lines.push_back(line);
+    return lines;
+  }
+
+  // The API paths the server received, in order.
+  std::vector<std::string> requestPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& r : server->requests()) paths.push_back(r.path);
+    return paths;
+  }
+
+  std::vector<std::string> serverLines() {
+    std::lock_guard<std::mutex> lock(logMutex);
+    return serverLog;
+  }
+
+  AppDelegate app;
+  std::unique_ptr<testserver::LoopbackServer> server;
+  std::unique_ptr<engine::HostRun> run;
+  std::mutex logMutex;
+  std::vector<std::string> serverLog;
+};

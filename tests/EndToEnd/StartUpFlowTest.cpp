@@ -1,0 +1,105 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "EndToEnd/EndToEndFixture.h"
+#include "GameData/Network/NetworkClient.h"
+#include "GameData/UserData.h"
+#include "server/MasterDataServer.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class StartUpFlowTest : public EndToEndFixture {
+ protected:
+  // A player who played on this device before: device and user id stored.
+  static void makeReturningPlayer() {
+    ASSERT_TRUE(NetworkClient::saveDeviceId("device-0001"));
+    ASSERT_TRUE(UserData::saveMyUserId("100000001"));
+  }
+
+  void nothingStale() {
+    server->setHandler("master_data/check_update", [](const testserver::RecordedRequest&) {
+      return testserver::Reply::ok(testserver::Value::map({{"result", testserver::Value::array()}}));
+    });
+  }
+
+  // user/get answers this player once.
+  void answerUserGet(int tutorialStep, int agreed) {
+    server->enqueue("user/get", testserver::Reply::ok(testserver::Value::map(
+                                    {{"user_id", "100000001"}, {"name", "テスト"}, {"rank", 1}, {"medal", 100},
+                                     {"exp", 0}, {"gem", 50}, {"favorite_card_id", 1}, {"favorite_subspecies_no", 1},
+                                     {"tutorial_step", tutorialStep}, {"old_user_id", 0},
+                                     {"is_agreement_policy", agreed}})));
+  }
+
+  // The default player, then on at home until its help page is open.
+  static std::string defaultPlayerToHomeHelp() { return defaultPlayer() + "\nwait window HelpWindowLayer\n"; }
+};
+
+TEST_F(StartUpFlowTest, ReturningPlayerWithNothingStaleGoesStraightHome) {
+  makeReturningPlayer();
+  nothingStale();
+  ASSERT_EQ(play("MainScene", defaultPlayerToHomeHelp()), engine::HostRun::EXIT_REACHED) << run->getFailure();
+  EXPECT_EQ(requestPaths(), (Lines{"url/get", "session/init", "user/get", "master_data/check_update",
+                                   "matching/check_battle", "notice/status", "help/check"}));
+  EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene MainScene", "window HelpWindowLayer opened"}));
+  EXPECT_EQ(run->getOpenWindows(), Lines{"HelpWindowLayer"});
+  EXPECT_EQ(run->getLog().back(), "running scene MainScene");
+  EXPECT_TRUE(server->problems().empty());
+}
+
+TEST_F(StartUpFlowTest, FirstLaunchRegistersTheDeviceAndSyncsTheCannedTables) {
+  // The run ./run.sh plays: the default player alone, ending as home lands and starts its own calls.
+  ASSERT_EQ(play("MainScene"), engine::HostRun::EXIT_REACHED) << run->getFailure();
+  Lines expected{"url/get", "device/register", "session/init", "user/get", "master_data/check_update"};
+  const Lines paths = requestPaths();
+  const std::size_t pages = static_cast<std::size_t>(std::count(paths.begin(), paths.end(), "master_data/get_latest_data"));
+  EXPECT_GE(pages, 10u);  // the canned tables that hold rows
+  expected.insert(expected.end(), pages, "master_data/get_latest_data");
+  expected.insert(expected.end(), {"matching/check_battle", "notice/status"});
+  EXPECT_EQ(paths, expected);
+  EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene MainScene"}));
+  EXPECT_TRUE(run->getOpenWindows().empty());
+  // Every call the host printed is one the server logged, with the same code, in the same order (the home's
+  // first call may still be in flight when the run ends).
+  Lines printed;
+  for (const auto& line : run->getLog())
+    if (line.rfind("server /api/", 0) == 0) printed.push_back(line.substr(12));
+  const Lines logged = serverLines();
+  ASSERT_LE(printed.size(), logged.size());
+  EXPECT_EQ(printed, (Lines{logged.begin(), logged.begin() + static_cast<std::ptrdiff_t>(printed.size())}));
+}
+
+TEST_F(StartUpFlowTest, NewsAtStartThenHome) {
+  makeReturningPlayer();
+  testserver::MasterDataServer master(*server);
+  master.setRows("mst_news", {testserver::MasterDataServer::row(
+                                 "MstNewsRecord", {"1", "お知らせ", "メンテナンスのお知らせです。", "1",
+                                                   "2000-01-01 00:00:00", "2099-01-01 00:00:00", "-1"})});
+  master.setStale({"mst_news"});
+  ASSERT_EQ(play("MainScene", defaultPlayerToHomeHelp()), engine::HostRun::EXIT_REACHED) << run->getFailure();
+  EXPECT_EQ(requestPaths(),
+            (Lines{"url/get", "session/init", "user/get", "master_data/check_update", "master_data/get_latest_data",
+                   "matching/check_battle", "notice/status", "help/check"}));
+  EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene InformationStartScene", "scene MainScene",
+                              "window HelpWindowLayer opened"}));
+  EXPECT_EQ(run->getOpenWindows(), Lines{"HelpWindowLayer"});
+}
+
+TEST_F(StartUpFlowTest, TermsOnlyThenTheDataCheckInTheTermsSceneThenHome) {
+  makeReturningPlayer();
+  nothingStale();
+  answerUserGet(99999999, 0);
+  ASSERT_EQ(play("MainScene", defaultPlayerToHomeHelp()), engine::HostRun::EXIT_REACHED) << run->getFailure();
+  EXPECT_EQ(requestPaths(), (Lines{"url/get", "session/init", "user/get", "user/agreement_policy",
+                                   "master_data/check_update", "matching/check_battle", "notice/status", "help/check"}));
+  // The consent window's closing animation is cut short by the fade to home.
+  EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene UserPolicyCheckScene", "window CheckUserPolicyWindowLayer opened",
+                              "window CheckUserPolicyWindowLayer gone with its scene", "scene MainScene",
+                              "window HelpWindowLayer opened"}));
+  EXPECT_EQ(run->getOpenWindows(), Lines{"HelpWindowLayer"});
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Base/Settings.h"
+#include "Engine/Application.h"
+#include "Engine/CreateFunc.h"
+#include "Engine/Director.h"
+#include "Engine/EngineTest.h"
+#include "Engine/EventDispatcher.h"
+#include "Engine/HostEvents.h"
+#include "Engine/Scene.h"
+#include "Engine/TransitionFade.h"
+#include "Host/Host.h"
+#include "Host/HostRun.h"
+#include "Host/PlayerScript.h"
+#include "Net/HttpClient.h"
+#include "UI/Button.h"
+#include "UI/TextField.h"
+#include "server/LoopbackServer.h"
+
+using namespace engine;
+
+namespace {
+
+// An application with no background behaviour.
+class TestApp : public Application {
+ public:
+  void applicationDidEnterBackground() override {}
+  void applicationWillEnterForeground() override {}
+};
+
+// A window as the game's windows report themselves to the host.
+class TestWindow : public Node {
+ public:
+  CREATE_FUNC(TestWindow);
+  void open() {
+    setVisible(true);
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(HostEvents::WINDOW_OPENED, this);
+  }
+  void close() {
+    setVisible(false);
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(HostEvents::WINDOW_CLOSED, this);
+  }
+};
+
+ui::Button* makeButton(Node* parent, const std::string& name, const Vec2& at, std::function<void()> onClick) {
+  ui::Button* button = ui::Button::create();
+  button->setName(name);
+  button->ignoreContentAdaptWithSize(false);
+  button->setContentSize(Size(120, 80));
+  button->setPosition(at);
+  button->addClickEventListener([onClick](Ref*) { onClick(); });
+  parent->addChild(button);
+  return button;
+}
+
+Scene* namedScene(const std::string& name) {
+  Scene* scene = Scene::create();
+  scene->setName(name);
+  return scene;
+}
+
+// First: a "GoButton" opens a window with a name field and a "CloseButton"; closing it fades to Second,
+// or, with `leaveOpen`, Second replaces First with the window still open.
+class TwoSceneApp : public TestApp {
+ public:
+  explicit TwoSceneApp(bool leaveOpen = false) : leaveOpen_(leaveOpen) {}
+  bool applicationDidFinishLaunching() override {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    view->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+    Scene* first = namedScene("FirstScene");
+    TestWindow* window = TestWindow::create();
+    window->setVisible(false);
+    first->addChild(window, 10);
+    field = ui::TextField::create();
+    field->setName("NameField");
+    window->addChild(field);
+    makeButton(window, "CloseButton", Vec2(320, 300), [this, window] {
+      typed = field->getString();
+      window->close();
+      Director::getInstance()->replaceScene(TransitionFade::create(0.8f, namedScene("SecondScene")));
+    });
+    makeButton(first, "GoButton", Vec2(320, 800), [this, window] {
+      window->open();
+      if (leaveOpen_) Director::getInstance()->replaceScene(namedScene("SecondScene"));
+    });
+    Director::getInstance()->runWithScene(first);
+    return true;
+  }
+  ui::TextField* field = nullptr;
+  std::string typed;
+
+ private:
+  bool leaveOpen_;
+};
+
+PlayerScript parsed(const std::string& text) {
+  PlayerScript script;
+  std::string error;
+  EXPECT_TRUE(PlayerScript::parse(text, script, error)) << error;
+  return script;
+}
+
+HostOptions until(const std::string& scene, int frames = 3000) {
+  HostOptions o;
+  o.until = scene;
+  o.frames = frames;
+  return o;
+}
+
+class HostRunTest : public EngineTest {};
+
+TEST_F(HostRunTest, PlaysBlocksAsTheirSceneAndWindowAppearAndReportsEachChange) {
+  TwoSceneApp app;
+  HostRun run(&app, until("SecondScene"),
+              parsed("on scene FirstScene\n  tap GoButton\nend\n"
+                     "on window TestWindow\n  type NameField  Aki  Mori\n  tap CloseButton\nend\n"
+                     "wait scene SecondScene\n"));
+  run.setPrinter([](unsigned long, const std::string&) {});
+  EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
+  EXPECT_EQ(run.getLog(), (std::vector<std::string>{"scene FirstScene", "window TestWindow opened",
+                                                    "window TestWindow closed", "scene SecondScene",
+                                                    "running scene SecondScene"}));
+  EXPECT_EQ(app.typed, "Aki  Mori");
+  EXPECT_TRUE(run.getOpenWindows().empty());
+  // Reached once the fade has ended (48 frames), not before.
+  EXPECT_GE(run.getFramesRun(), 48);
+}
+
+TEST_F(HostRunTest, AWindowThatLeavesWithItsSceneIsNoLongerOpen) {
+  TwoSceneApp app(true);
+  HostRun run(&app, until("SecondScene"), parsed("on scene FirstScene\n  tap GoButton\nend\n"));
+  run.setPrinter([](unsigned long, const std::string&) {});
+  ASSERT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
+  EXPECT_EQ(run.getLog(), (std::vector<std::string>{"scene FirstScene", "window TestWindow opened",
+                                                    "window TestWindow gone with its scene", "scene SecondScene",
+                                                    "running scene SecondScene"}));
+  EXPECT_TRUE(run.getOpenWindows().empty());
+}
+
+// Like a title: "StartText" takes a tap only after 2.5 s, then hides, and the next scene follows.
+class TitleLikeApp : public TestApp {
+ public:
+  bool applicationDidFinishLaunching() override {
+    Director::getInstance()->getOpenGLView()->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+    Scene* first = namedScene("FirstScene");
+    startButton = makeButton(first, "StartText", Vec2(320, 400), [this] {
+      ++taps;
+      if (Director::getInstance()->getTotalTime() < 2.5) return;
+      acceptedAt = Director::getInstance()->getTotalTime();
+      startButton->setVisible(false);
+      Director::getInstance()->replaceScene(namedScene("SecondScene"));
+    });
+    Director::getInstance()->runWithScene(first);
+    return true;
+  }
+  ui::Button* startButton = nullptr;
+  int taps = 0;
+  double acceptedAt = -1;
+};
+
+TEST_F(HostRunTest, KeepTappingTapsOnceASecondUntilItsNodeHides) {
+  TitleLikeApp app;
+  HostRun run(&app, until("SecondScene"), parsed("on scene FirstScene\n  keep tapping StartText\nend\n"));
+  run.setPrinter([](unsigned long, const std::string&) {});
+  ASSERT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
+  EXPECT_EQ(app.taps, 4);  // at about 0, 1, 2 and 3 s
+  EXPECT_GE(app.acceptedAt, 2.5);
+  EXPECT_LT(app.acceptedAt, 3.5);
+}
+
+TEST_F(HostRunTest, EndsWithAReasonWhenTheTargetIsNotReached) {
+  struct Case {
+    std::string script;
+    std::string until;
+    int frames;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"wait scene SecondScene\n", "SecondScene", 30, "SecondScene not reached in 30 frames"},
+      {"\n\ntap NoSuchButton\n", "SecondScene", 3000,
+       "script line 3 (the main steps): no node \"NoSuchButton\" shown after 20 s"},
+      {"on scene FirstScene\n  tap GoButton\nend\non window TestWindow\n  type CloseButton x\nend\n", "SecondScene",
+       3000, "script line 5 (window TestWindow): \"CloseButton\" is not a text field"},
+      {"wait window TestWindow\n", "FirstScene", 100, "the script's main steps did not end in 100 frames"},
+  };
+  for (const Case& c : cases) {
+    Director::getInstance()->reset();
+    TwoSceneApp app;
+    HostRun run(&app, until(c.until, c.frames), parsed(c.script));
+    run.setPrinter([](unsigned long, const std::string&) {});
+    EXPECT_EQ(run.run(), HostRun::EXIT_NOT_REACHED);
+    EXPECT_EQ(run.getFailure(), c.reason);
+    EXPECT_EQ(run.getLog().back(), "running scene FirstScene");
+  }
+}
+
+TEST_F(HostRunTest, TheRunEndsAtTheTargetOnceTheMainStepsAreDone) {
+  TwoSceneApp app;
+  HostRun run(&app, until("FirstScene"), parsed("wait 0.5\npicture title\n"));
+  run.setPrinter([](unsigned long, const std::string&) {});
+  EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
+  EXPECT_GE(run.getFramesRun(), 30);
+  EXPECT_EQ(run.getLog(), (std::vector<std::string>{"scene FirstScene",
+                                                    "picture title not taken: pictures are off (no --pictures DIR)",
+                                                    "running scene FirstScene"}));
+}
+
+// Sends one request at launch and counts the frames until its answer.
+class OneRequestApp : public TestApp {
+ public:
+  explicit OneRequestApp(std::string url) : url_(std::move(url)) {}
+  bool applicationDidFinishLaunching() override {
+    auto request = std::make_shared<HttpRequest>();
+    request->setUrl(url_);
+    request->setRequestType(HttpRequest::Type::POST);
+    request->setResponseCallback([this](HttpClient*, HttpResponse* r) {
+      answeredAtFrame = static_cast<long>(Director::getInstance()->getTotalFrames());
+      Director::getInstance()->replaceScene(namedScene(r->getResponseCode() == 400 ? "Answered" : "Odd"));
+    });
+    HttpClient::getInstance()->send(request);
+    Director::getInstance()->runWithScene(namedScene("Waiting"));
+    return true;
+  }
+  long answeredAtFrame = -1;
+
+ private:
+  std::string url_;
+};
+
+TEST_F(HostRunTest, WaitsForARequestInFlightInsteadOfRacingFramesPastIt) {
+  testserver::LoopbackServer server(Settings::getInstance()->getString("message_salt"));
+  server.enqueue("url/get", testserver::Reply::raw("", 400).after(300));
+  OneRequestApp app(server.baseUrl() + "url/get");
+  HostRun run(&app, until("Answered", 600), parsed("wait scene Answered\n"));
+  run.setPrinter([](unsigned long, const std::string&) {});
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+  // 300 ms of real waiting took no frames of virtual time.
+  EXPECT_LE(app.answeredAtFrame, 2);
+  EXPECT_EQ(run.getLog()[0], "server /api/url/get 400");
+}
+
+TEST(HostRunUrlTest, PathOfAUrl) {
+  EXPECT_EQ(HostRun::urlPath("http://127.0.0.1:8080/api/session/init"), "/api/session/init");
+  EXPECT_EQ(HostRun::urlPath("https://cdn.example/Resources/a.zip?v=2#x"), "/Resources/a.zip");
+  EXPECT_EQ(HostRun::urlPath("http://host"), "/");
+}
+
+}  // namespace
