@@ -1,11 +1,16 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "EndToEnd/EndToEndFixture.h"
+#include "Core/NativeBridge.h"
+#include "GameData/GameDataManager.h"
 #include "GameData/Network/NetworkClient.h"
 #include "GameData/UserData.h"
 #include "server/MasterDataServer.h"
+#include "server/ScriptedBattle.h"
 
 namespace {
 
@@ -54,16 +59,20 @@ TEST_F(StartUpFlowTest, FirstLaunchRegistersTheDeviceAndSyncsTheCannedTables) {
   // The run ./run.sh plays: the default player alone, ending as home lands and starts its own calls.
   ASSERT_EQ(play("MainScene"), engine::HostRun::EXIT_REACHED) << run->getFailure();
   Lines expected{"url/get", "device/register", "session/init", "user/get", "master_data/check_update"};
-  const Lines paths = requestPaths();
+  Lines paths = requestPaths();
   const std::size_t pages = static_cast<std::size_t>(std::count(paths.begin(), paths.end(), "master_data/get_latest_data"));
   EXPECT_GE(pages, 10u);  // the canned tables that hold rows
   expected.insert(expected.end(), pages, "master_data/get_latest_data");
-  expected.insert(expected.end(), {"matching/check_battle", "notice/status"});
+  expected.push_back("matching/check_battle");
+  // Home's own first call leaves as it lands; whether the server has it yet is a matter of timing.
+  if (paths.size() > expected.size()) {
+    EXPECT_EQ(paths[expected.size()], "notice/status");
+    paths.resize(expected.size());
+  }
   EXPECT_EQ(paths, expected);
   EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene MainScene"}));
   EXPECT_TRUE(run->getOpenWindows().empty());
-  // Every call the host printed is one the server logged, with the same code, in the same order (the home's
-  // first call may still be in flight when the run ends).
+  // Every call the host printed is one the server logged, with the same code, in the same order.
   Lines printed;
   for (const auto& line : run->getLog())
     if (line.rfind("server /api/", 0) == 0) printed.push_back(line.substr(12));
@@ -100,6 +109,71 @@ TEST_F(StartUpFlowTest, TermsOnlyThenTheDataCheckInTheTermsSceneThenHome) {
                               "window CheckUserPolicyWindowLayer gone with its scene", "scene MainScene",
                               "window HelpWindowLayer opened"}));
   EXPECT_EQ(run->getOpenWindows(), Lines{"HelpWindowLayer"});
+}
+
+TEST_F(StartUpFlowTest, InterruptedDuelAnsweredNoSurrendersTakesOverTheRankAndGoesHome) {
+  makeReturningPlayer();
+  nothingStale();
+  testserver::ScriptedBattles battles(*server);
+  testserver::ScriptedBattle& battle = battles.add(77);
+  battle.result = testserver::Value::map(
+      {{"window_type", 1},
+       {"winner", 2},
+       {"home_user", testserver::ScriptedBattles::opponentInfo("100000001", "テスト", 9, 0, 0)},
+       {"away_user", testserver::ScriptedBattles::opponentInfo("opponent-1", "Rival", 4, 0, 0)}});
+  battles.resume(77, 3);
+  ASSERT_EQ(play("MainScene", defaultPlayerToHomeHelp() + "on window SelectWindowLayer\n  tap NoButton/Button\nend\n"),
+            engine::HostRun::EXIT_REACHED)
+      << run->getFailure();
+  EXPECT_EQ(requestPaths(),
+            (Lines{"url/get", "session/init", "user/get", "master_data/check_update", "matching/check_battle",
+                   "battle/surrender", "matching/result", "notice/status", "help/check"}));
+  const Lines shown = screens();
+  ASSERT_GE(shown.size(), 4u);
+  EXPECT_EQ((Lines{shown.begin(), shown.begin() + 2}), (Lines{"scene TitleScene", "window SelectWindowLayer opened"}));
+  EXPECT_EQ((Lines{shown.end() - 2, shown.end()}), (Lines{"scene MainScene", "window HelpWindowLayer opened"}));
+  EXPECT_EQ(run->getOpenWindows(), Lines{"HelpWindowLayer"});
+  EXPECT_TRUE(battles.battle(77).surrendered);
+  EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getRank(), 9);
+}
+
+TEST_F(StartUpFlowTest, MovedDeviceShowsTheMessageWipesLocalDataAndRegistersANewDevice) {
+  makeReturningPlayer();
+  nothingStale();
+  const std::string cacheFile = NativeBridge::getCacheStoragePath() + "Resources/sounds/old.mp3";
+  std::filesystem::create_directories(std::filesystem::path(cacheFile).parent_path());
+  std::ofstream(cacheFile) << "x";
+  server->enqueue("session/init", testserver::Reply::error(-102, "moved"));
+  ASSERT_EQ(play("MainScene", defaultPlayerToHomeHelp() + "on window MessageWindowLayer\n  tap OkButton/Button\nend\n"),
+            engine::HostRun::EXIT_REACHED)
+      << run->getFailure();
+  EXPECT_EQ(requestPaths(), (Lines{"url/get", "session/init", "device/register", "session/init", "user/get",
+                                   "master_data/check_update", "matching/check_battle", "notice/status", "help/check"}));
+  EXPECT_EQ(screens(), (Lines{"scene TitleScene", "window MessageWindowLayer opened", "window MessageWindowLayer closed",
+                              "scene MainScene", "window HelpWindowLayer opened"}));
+  EXPECT_FALSE(std::filesystem::exists(cacheFile));
+  std::string deviceId;
+  ASSERT_TRUE(NetworkClient::loadDeviceId(deviceId));
+  EXPECT_EQ(deviceId, "device-0001");  // the canned world's new registration
+}
+
+TEST_F(StartUpFlowTest, FatalErrorOnHomeShowsTheWindowThenANewTitle) {
+  makeReturningPlayer();
+  nothingStale();
+  server->enqueue("notice/status", testserver::Reply::error(-3, "broken"));
+  ASSERT_EQ(play("TitleScene",
+                 "keep tapping StartText\n"
+                 "wait scene MainScene\n"
+                 "wait window MessageWindowLayer\n"
+                 "tap OkButton/Button\n"
+                 "wait scene TitleScene\n"),
+            engine::HostRun::EXIT_REACHED)
+      << run->getFailure();
+  EXPECT_EQ(requestPaths(), (Lines{"url/get", "session/init", "user/get", "master_data/check_update",
+                                   "matching/check_battle", "notice/status"}));
+  EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene MainScene", "window MessageWindowLayer opened",
+                              "window MessageWindowLayer closed", "scene TitleScene"}));
+  EXPECT_TRUE(run->getOpenWindows().empty());
 }
 
 }  // namespace
