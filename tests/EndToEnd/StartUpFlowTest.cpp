@@ -59,16 +59,20 @@ TEST_F(StartUpFlowTest, FirstLaunchRegistersTheDeviceAndSyncsTheCannedTables) {
   // The run ./run.sh plays: the default player alone, ending as home lands and starts its own calls.
   ASSERT_EQ(play("MainScene"), engine::HostRun::EXIT_REACHED) << run->getFailure();
   Lines expected{"url/get", "device/register", "session/init", "user/get", "master_data/check_update"};
-  const Lines paths = requestPaths();
+  Lines paths = requestPaths();
   const std::size_t pages = static_cast<std::size_t>(std::count(paths.begin(), paths.end(), "master_data/get_latest_data"));
   EXPECT_GE(pages, 10u);  // the canned tables that hold rows
   expected.insert(expected.end(), pages, "master_data/get_latest_data");
-  expected.insert(expected.end(), {"matching/check_battle", "notice/status"});
+  expected.push_back("matching/check_battle");
+  // Home's own first call leaves as it lands; whether the server has it yet is a matter of timing.
+  if (paths.size() > expected.size()) {
+    EXPECT_EQ(paths[expected.size()], "notice/status");
+    paths.resize(expected.size());
+  }
   EXPECT_EQ(paths, expected);
   EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene MainScene"}));
   EXPECT_TRUE(run->getOpenWindows().empty());
-  // Every call the host printed is one the server logged, with the same code, in the same order (the home's
-  // first call may still be in flight when the run ends).
+  // Every call the host printed is one the server logged, with the same code, in the same order.
   Lines printed;
   for (const auto& line : run->getLog())
     if (line.rfind("server /api/", 0) == 0) printed.push_back(line.substr(12));
