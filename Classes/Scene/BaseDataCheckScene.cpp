@@ -8,9 +8,12 @@
 #include "Core/SystemText.h"
 #include "Duel/Event/FinishDuelEvent.h"
 #include "Duel/Event/ShowDuelResultEvent.h"
+#include "Files/FileUtils.h"
+#include "GameData/CardData.h"
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
+#include "GameData/Network/NetworkIndicator.h"
 #include "GameData/NewsData.h"
 #include "Scene/InformationStartScene.h"
 #include "Scene/MainScene.h"
@@ -64,7 +67,8 @@ void BaseDataCheckScene::onTableSynced(bool success) {
 
 void BaseDataCheckScene::checkDownload() {
   ResourceManager::clearOldCache();
-  // Downloaded here once the download coordinator lands: the packaged groups, the news pictures and the favourite card.
+  // The packaged groups, the news pictures and the favourite card are downloaded here once the end-to-end
+  // runs serve the data server.
   onDownloadEnd(false);
 }
 
@@ -119,7 +123,7 @@ void BaseDataCheckScene::checkInformation() {
 }
 
 void BaseDataCheckScene::gotoTitle() {
-  // The connecting indicator hides here once its owner lands.
+  NetworkIndicator::getInstance()->setVisible(false, this);
   TitleScene::returnToTitle();
 }
 

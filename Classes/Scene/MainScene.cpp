@@ -8,7 +8,9 @@
 #include "Core/SoundManager.h"
 #include "Core/UrlScheme.h"
 #include "GameData/Database/ClientDatabaseManager.h"
+#include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
+#include "GameData/Network/NetworkIndicator.h"
 #include "GameData/Network/NoticeApi.h"
 #include "GameData/Network/UrlApi.h"
 #include "GameData/Network/UserApi.h"
@@ -76,7 +78,7 @@ bool MainScene::init() {
   if (m_backgroundLayer) addChild(m_backgroundLayer.get(), Z_ORDER_BACKGROUND);
   if (m_contentsLayer) addChild(m_contentsLayer.get(), Z_ORDER_CONTENTS);
   if (m_messageWindow) addChild(m_messageWindow.get(), Z_ORDER_MESSAGE_WINDOW);
-  // The connecting indicator shows here once its owner lands.
+  NetworkIndicator::getInstance()->setVisible(true, this);
   SoundManager::getInstance()->playBgm("tarvo_menu", 1.0f);
   return true;
 }
@@ -138,7 +140,7 @@ void MainScene::callApiUrlScheme() {
     }
     // Every refusal that reaches here (the three bonus codes and any other code with a text of its
     // own) shows its message; OK drops the URL and goes on with the chain.
-    // The connecting indicator hides here once its owner lands.
+    NetworkIndicator::getInstance()->setVisible(false, this);
     if (!m_messageWindow) {
       UrlScheme::getInstance()->URLClear();
       callApiSetPushState();
@@ -146,7 +148,7 @@ void MainScene::callApiUrlScheme() {
     }
     m_messageWindow->setText(answer.message);
     m_messageWindow->setOkButtonCallback([this](BaseButtonNode*) {
-      // The connecting indicator shows here once its owner lands.
+      NetworkIndicator::getInstance()->setVisible(true, this);
       UrlScheme::getInstance()->URLClear();
       // The window is shared: OK only closes it again from here on.
       m_messageWindow->setOkButtonCallback([this](BaseButtonNode*) { m_messageWindow->close(false); });
@@ -180,7 +182,7 @@ void MainScene::callApiNoticeStatus() {
   NoticeStatusRequestData request;
   NoticeApi::getInstance()->requestStatus(request, m_life.wrap([this](const NoticeStatusResponseData& answer) {
     if (answer.code != NetworkClient::CODE_SUCCESS) {
-      // The connecting indicator hides here once its owner lands.
+      NetworkIndicator::getInstance()->setVisible(false, this);
       showMessage(answer.message);
       return;
     }
@@ -198,18 +200,22 @@ void MainScene::callApiNoticeStatus() {
 
 void MainScene::downloadResource() {
   if (m_notices.empty()) {
-    // The connecting indicator hides here once its owner lands.
+    NetworkIndicator::getInstance()->setVisible(false, this);
     TutorialManager::getInstance()->open(
         TutorialManager::TUTORIAL_ID_HOME, this, m_life.wrap([this](bool) { dispTutorialMask(); }),
         Z_ORDER_TUTORIAL_MASK);
     return;
   }
-  // Downloaded here once the download coordinator lands: the pictures of the notice bodies, error dialog off.
-  onNoticesReady();
+  ResourceManager* resources = ResourceManager::getInstance();
+  for (const NoticeMessageData& notice : m_notices) resources->registerTargetTextResource(notice.body);
+  // The notices show whatever the run's result: a missing picture is only missing.
+  resources->setDownloadEndCallback(
+      m_life.wrap([this](ResourceManager*, const ResourceManager::DownloadResult&) { onNoticesReady(); }));
+  resources->startDownload(this, false);
 }
 
 void MainScene::onNoticesReady() {
-  // The connecting indicator hides here once its owner lands.
+  NetworkIndicator::getInstance()->setVisible(false, this);
   createNoticeWindow();
   openNoticeWindow();
   TutorialManager::getInstance()->open(TutorialManager::TUTORIAL_ID_HOME, this, Z_ORDER_TUTORIAL_MASK);
@@ -241,11 +247,11 @@ bool MainScene::openNoticeWindow() {
 }
 
 void MainScene::callApiNoticeConfirm() {
-  // The connecting indicator shows here once its owner lands.
+  NetworkIndicator::getInstance()->setVisible(true, this);
   NoticeConfirmRequestData request;
   for (const NoticeMessageData& notice : m_notices) request.notices.push_back(notice.seq_no);
   NoticeApi::getInstance()->requestConfirm(request, m_life.wrap([this](const NoticeConfirmResponseData& answer) {
-    // The connecting indicator hides here once its owner lands.
+    NetworkIndicator::getInstance()->setVisible(false, this);
     if (answer.code != NetworkClient::CODE_SUCCESS) {
       showMessage(answer.message);
       return;

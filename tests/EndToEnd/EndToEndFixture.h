@@ -83,13 +83,25 @@ class EndToEndFixture : public ::testing::Test {
     return run->run();
   }
 
-  // The scenes landed on and the windows opened or closed, in order, from the run's log.
+  // The scenes landed on and the windows opened or closed, in order, from the run's log. The connecting
+  // window is left out: whether it finishes opening depends on how fast the server answers.
   std::vector<std::string> screens() const {
     std::vector<std::string> lines;
     for (const auto& line : run->getLog())
-      if (line.rfind("scene ", 0) == 0 || line.rfind("window ", 0) == 0) lines.push_back(line);
+      if ((line.rfind("scene ", 0) == 0 || line.rfind("window ", 0) == 0) && !isConnectWindow(line))
+        lines.push_back(line);
     return lines;
   }
+
+  // The run's open windows, the connecting window left out.
+  std::vector<std::string> openWindows() const {
+    std::vector<std::string> windows;
+    for (const auto& window : run->getOpenWindows())
+      if (!isConnectWindow(window)) windows.push_back(window);
+    return windows;
+  }
+
+  static bool isConnectWindow(const std::string& line) { return line.find("ConnectWindowLayer") != std::string::npos; }
 
   // The API paths the server received, in order.
   std::vector<std::string> requestPaths() const {

@@ -7,9 +7,11 @@
 #include "GameData/GameDataManager.h"
 #include "Native/JavaActivity.h"
 #include "UI/Text.h"
+#include "Widget/BgMainLayer.h"
 #include "Widget/BgPackOpenLayer.h"
 #include "Widget/HeaderLayer.h"
 #include "Widget/TitleLayer.h"
+#include "Widget/ZoomCardImageViewNode.h"
 #include "WidgetTest.h"
 
 using engine::NodeDriver;
@@ -102,6 +104,15 @@ TEST_F(ScreenLayerTest, PackOpenReportsTheEndOfItsWayInOnce) {
   layer->PlayAnimationOut();
   step(40);
   EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ScreenLayerTest, HomeBackgroundShowsTheFavouriteCardEnlarged) {
+  auto* background = load<BgMainLayer>(BgMainLayer::CSB_FILE_PATH);
+  ASSERT_NE(background, nullptr);
+  ZoomCardImageViewNode* view = background->getFavoriteCardView();
+  ASSERT_NE(view, nullptr);
+  background->setFavoriteCardImage("TV01-001");
+  EXPECT_EQ(view->getCardNo(), "TV01-001");
 }
 
 // The shipped layouts of the start-up, home, news and menu-base screens load, and every class they
