@@ -41,7 +41,8 @@ bool InformationScene::init() {
 
 void InformationScene::onEnterTransitionDidFinish() {
   BaseCsdScene::onEnterTransitionDidFinish();
-  ClientDatabaseManager::getInstance()->startCheckUpdate({NEWS_TABLE}, MakeDelegate(this, &InformationScene::checkedDB));
+  ClientDatabaseManager::getInstance()->startCheckUpdate({NEWS_TABLE},
+                                                         MakeDelegate(this, &InformationScene::checkedDB));
 }
 
 void InformationScene::checkedDB(std::vector<std::string> tables) {
@@ -53,9 +54,7 @@ void InformationScene::checkedDB(std::vector<std::string> tables) {
 }
 
 // The news list shows whatever the table holds, the old rows when the sync kept them.
-void InformationScene::onNewsSynced(bool) {
-  syncedDB();
-}
+void InformationScene::onNewsSynced(bool) { syncedDB(); }
 
 void InformationScene::syncedDB() {
   m_list.setNewsList(ClientDatabaseManager::getInstance()->getNewsList());

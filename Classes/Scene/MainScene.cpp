@@ -34,10 +34,8 @@ struct TutorialMask {
   const char* path;
 };
 const TutorialMask kTutorialMasks[] = {
-    {1000, "layer/tutorial/LayerStep1000_DuelButton.csb"},
-    {2000, "layer/tutorial/LayerStep2000_DuelButton.csb"},
-    {3000, "layer/tutorial/LayerStep3000_PresentBoxButton.csb"},
-    {4000, "layer/tutorial/LayerStep4000_PackButton.csb"},
+    {1000, "layer/tutorial/LayerStep1000_DuelButton.csb"},       {2000, "layer/tutorial/LayerStep2000_DuelButton.csb"},
+    {3000, "layer/tutorial/LayerStep3000_PresentBoxButton.csb"}, {4000, "layer/tutorial/LayerStep4000_PackButton.csb"},
     {5000, "layer/tutorial/LayerStep5000_CardButton.csb"},
 };
 
@@ -201,9 +199,8 @@ void MainScene::callApiNoticeStatus() {
 void MainScene::downloadResource() {
   if (m_notices.empty()) {
     NetworkIndicator::getInstance()->setVisible(false, this);
-    TutorialManager::getInstance()->open(
-        TutorialManager::TUTORIAL_ID_HOME, this, m_life.wrap([this](bool) { dispTutorialMask(); }),
-        Z_ORDER_TUTORIAL_MASK);
+    TutorialManager::getInstance()->open(TutorialManager::TUTORIAL_ID_HOME, this,
+                                         m_life.wrap([this](bool) { dispTutorialMask(); }), Z_ORDER_TUTORIAL_MASK);
     return;
   }
   ResourceManager* resources = ResourceManager::getInstance();

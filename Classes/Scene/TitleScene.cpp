@@ -263,16 +263,17 @@ void TitleScene::confirmSuccession() {
     gotoTitle();
     return;
   }
-  SuccessionApi::getInstance()->requestConfirm(request, m_life.wrap([this](const SuccessionConfirmResponseData& answer) {
-    NetworkIndicator::getInstance()->setVisible(false, this);
-    UserData* user = GameDataManager::getInstance()->getUserData();
-    if (answer.code != NetworkClient::CODE_SUCCESS) {
-      user->setUserId(UserData::loadMyUserId());
-      openMessage(answer.message);
-      return;
-    }
-    UserData::saveMyUserId(user->getUserId());
-    m_titleLayer->setUserId(user->getUserId());
-    openMessage(SystemText::get("ST_MSG_COMPLETE_DATA_SUCCESSION"));
-  }));
+  SuccessionApi::getInstance()->requestConfirm(request,
+                                               m_life.wrap([this](const SuccessionConfirmResponseData& answer) {
+                                                 NetworkIndicator::getInstance()->setVisible(false, this);
+                                                 UserData* user = GameDataManager::getInstance()->getUserData();
+                                                 if (answer.code != NetworkClient::CODE_SUCCESS) {
+                                                   user->setUserId(UserData::loadMyUserId());
+                                                   openMessage(answer.message);
+                                                   return;
+                                                 }
+                                                 UserData::saveMyUserId(user->getUserId());
+                                                 m_titleLayer->setUserId(user->getUserId());
+                                                 openMessage(SystemText::get("ST_MSG_COMPLETE_DATA_SUCCESSION"));
+                                               }));
 }

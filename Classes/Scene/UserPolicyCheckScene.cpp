@@ -72,12 +72,12 @@ void UserPolicyCheckScene::onAgreement() { callApiAgreementPolicy(); }
 void UserPolicyCheckScene::callApiAgreementPolicy() {
   NetworkIndicator::getInstance()->setVisible(true, this);
   UserAgreementPolicyRequestData request;
-  UserApi::getInstance()->requestAgreementPolicy(
-      request, m_life.wrap([this](const UserAgreementPolicyResponseData& answer) {
-        if (answer.code != NetworkClient::CODE_SUCCESS) {
-          gotoTitle();
-          return;
-        }
-        checkDB();
-      }));
+  UserApi::getInstance()->requestAgreementPolicy(request,
+                                                 m_life.wrap([this](const UserAgreementPolicyResponseData& answer) {
+                                                   if (answer.code != NetworkClient::CODE_SUCCESS) {
+                                                     gotoTitle();
+                                                     return;
+                                                   }
+                                                   checkDB();
+                                                 }));
 }

@@ -25,16 +25,16 @@
 #include "GameData/Network/NetworkIndicator.h"
 #include "GameData/Record/UserHelpStateRecord.h"
 #include "Native/JavaActivity.h"
-#include "UI/Text.h"
 #include "Net/HttpClient.h"
 #include "Scene/TitleScene.h"
-#include "Widget/BaseWindowNode.h"
+#include "TempDir.h"
 #include "UI/EditBox.h"
+#include "UI/Text.h"
+#include "Widget/BaseWindowNode.h"
 #include "Widget/ConnectWindowLayer.h"
 #include "Widget/TextBoxNode.h"
 #include "Widget/TitleLayer.h"
 #include "Widget/TutorialManager.h"
-#include "TempDir.h"
 #include "Widget/WidgetTest.h"
 #include "server/CannedWorld.h"
 #include "server/DataServer.h"
@@ -166,7 +166,8 @@ class SceneTest : public WidgetTest {
   // Until nothing is in flight and the scene has settled for a few frames.
   bool settle() {
     const auto idle = [] {
-      return engine::HttpClient::getInstance()->getPendingCount() == 0 && !ResourceManager::getInstance()->isDownloading();
+      return engine::HttpClient::getInstance()->getPendingCount() == 0 &&
+             !ResourceManager::getInstance()->isDownloading();
     };
     if (!runUntil(idle)) return false;
     step(60);
@@ -233,7 +234,8 @@ class SceneTest : public WidgetTest {
 
   // The text of the message window's "Window/Text".
   static std::string windowText(BaseWindowNode* window) {
-    auto* text = window ? dynamic_cast<engine::ui::Text*>(engine::NodeDriver::findNode(window, "Window/Text")) : nullptr;
+    auto* text =
+        window ? dynamic_cast<engine::ui::Text*>(engine::NodeDriver::findNode(window, "Window/Text")) : nullptr;
     return text ? text->getString() : "<no text>";
   }
 
@@ -263,8 +265,8 @@ class SceneTest : public WidgetTest {
     if (!node) return;
     for (engine::Node* child : node->getChildren()) {
       auto* window = dynamic_cast<BaseWindowNode*>(child);
-      if (window && (window->getState() == BaseWindowNode::STATE_OPENING ||
-                     window->getState() == BaseWindowNode::STATE_OPENED)) {
+      if (window &&
+          (window->getState() == BaseWindowNode::STATE_OPENING || window->getState() == BaseWindowNode::STATE_OPENED)) {
         windows.push_back(window);
       }
       collectOpenWindows(child, windows);

@@ -60,13 +60,11 @@ TEST_F(StartupDownloadTest, NewPlayerAgreesRegistersANicknameAndReachesHome) {
   UserRegisterScene* registration = reachRegistration();
   ASSERT_NE(registration, nullptr);
   ASSERT_TRUE(tapWindowButton(registration->getCheckUserPolicyWindow(), "UserPolicyButton"));
-  ASSERT_TRUE(runUntil([registration] {
-    return registration->getUserPolicyWindow()->getState() == BaseWindowNode::STATE_OPENED;
-  }));
+  ASSERT_TRUE(runUntil(
+      [registration] { return registration->getUserPolicyWindow()->getState() == BaseWindowNode::STATE_OPENED; }));
   ASSERT_TRUE(tapWindowButton(registration->getUserPolicyWindow(), "CloseButton"));
-  ASSERT_TRUE(runUntil([registration] {
-    return registration->getUserPolicyWindow()->getState() == BaseWindowNode::STATE_CLOSED;
-  }));
+  ASSERT_TRUE(runUntil(
+      [registration] { return registration->getUserPolicyWindow()->getState() == BaseWindowNode::STATE_CLOSED; }));
 
   // Agreeing asks for the nickname first; nothing is sent yet.
   const size_t sent = requestPaths().size();
@@ -79,9 +77,8 @@ TEST_F(StartupDownloadTest, NewPlayerAgreesRegistersANicknameAndReachesHome) {
   server->enqueue("user/setnickname", Reply::error(-202, "too long"));
   typeInto(input, "Alisa");
   ASSERT_TRUE(tapWindowButton(input, "OkButton"));
-  ASSERT_TRUE(runUntil([registration] {
-    return registration->getMessageWindow()->getState() == BaseWindowNode::STATE_OPENED;
-  }));
+  ASSERT_TRUE(runUntil(
+      [registration] { return registration->getMessageWindow()->getState() == BaseWindowNode::STATE_OPENED; }));
   EXPECT_EQ(windowText(registration->getMessageWindow()), SystemText::get("ST_ERROR_NETWORK_202"));
   ASSERT_TRUE(tapWindowButton(registration->getMessageWindow(), "OkButton"));
   ASSERT_TRUE(runUntil([input] { return input->getState() == BaseWindowNode::STATE_OPENED; }));
@@ -95,10 +92,9 @@ TEST_F(StartupDownloadTest, NewPlayerAgreesRegistersANicknameAndReachesHome) {
   ASSERT_TRUE(tapWindowButton(input, "OkButton"));
   ASSERT_TRUE(runUntilScene<MainScene>());
   ASSERT_TRUE(settle());
-  EXPECT_EQ(apiCallsWithoutPages(),
-            (Paths{"device/register", "session/init", "user/get", "user/setnickname", "user/setnickname",
-                   "user/agreement_policy", "master_data/check_update", "matching/check_battle", "notice/status",
-                   "help/check"}));
+  EXPECT_EQ(apiCallsWithoutPages(), (Paths{"device/register", "session/init", "user/get", "user/setnickname",
+                                           "user/setnickname", "user/agreement_policy", "master_data/check_update",
+                                           "matching/check_battle", "notice/status", "help/check"}));
   EXPECT_GT(requestPaths().size(), apiCallsWithoutPages().size());
   const UserData* user = GameDataManager::getInstance()->getUserData();
   EXPECT_EQ(user->getUserName(), "Alisa");
@@ -121,9 +117,8 @@ TEST_F(StartupDownloadTest, NicknameRefusedOtherwiseGoesBackToTheTitle) {
   server->enqueue("user/setnickname", Reply::error(-1401, "no"));
   typeInto(registration->getInputTextWindow(), "Alisa");
   ASSERT_TRUE(tapWindowButton(registration->getInputTextWindow(), "OkButton"));
-  ASSERT_TRUE(runUntil([registration] {
-    return registration->getMessageWindow()->getState() == BaseWindowNode::STATE_OPENED;
-  }));
+  ASSERT_TRUE(runUntil(
+      [registration] { return registration->getMessageWindow()->getState() == BaseWindowNode::STATE_OPENED; }));
   EXPECT_EQ(windowText(registration->getMessageWindow()),
             SystemText::get("ST_ERROR_NETWORK_1401") + "\n" + SystemText::get("ST_ERROR_RETURN_TO_TITLE"));
   ASSERT_TRUE(tapWindowButton(registration->getMessageWindow(), "OkButton"));

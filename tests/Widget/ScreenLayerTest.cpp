@@ -57,7 +57,8 @@ TEST_F(ScreenLayerTest, HeaderShowsThePlayerAndTheDeckCostColour) {
     int cost;
     engine::Color3B colour;
   };
-  for (const Row& row : {Row{50, engine::Color3B::WHITE}, Row{51, engine::Color3B::RED}, Row{0, engine::Color3B::WHITE}}) {
+  for (const Row& row :
+       {Row{50, engine::Color3B::WHITE}, Row{51, engine::Color3B::RED}, Row{0, engine::Color3B::WHITE}}) {
     deck->setTotalCost(row.cost);
     EXPECT_EQ(cost->getString(), std::to_string(row.cost));
     EXPECT_EQ(cost->getColor(), row.colour) << row.cost;
@@ -120,7 +121,8 @@ TEST_F(ScreenLayerTest, HomeBackgroundShowsTheFavouriteCardEnlarged) {
 TEST_F(ScreenLayerTest, ScreenLayoutsNameOnlyRegisteredClasses) {
   const std::filesystem::path root = std::filesystem::path(TARVO_RESOURCES_DIR) / "csbs";
   int loaded = 0;
-  for (const char* dir : {"layer/bg", "layer/contents", "layer/footer", "layer/header", "layer/tutorial", "node/Anime"}) {
+  for (const char* dir :
+       {"layer/bg", "layer/contents", "layer/footer", "layer/header", "layer/tutorial", "node/Anime"}) {
     for (const auto& entry : std::filesystem::directory_iterator(root / dir)) {
       const std::string path = std::filesystem::relative(entry.path(), root).string();
       logLines.clear();
