@@ -37,21 +37,21 @@ trap cleanup EXIT
 
 build/tests/server/tarvo_server 0 >"$tmp/server.log" 2>&1 &
 server_pid=$!
-api=
+# It prints its API URL, then its data server's URL, before it takes requests.
+api= data=
 for _ in $(seq 100); do
-  api=$(sed -n 's/^API server at //p' "$tmp/server.log")
-  [ -n "$api" ] && break
+  data=$(sed -n 's/^data server at //p' "$tmp/server.log")
+  [ -n "$data" ] && break
   kill -0 "$server_pid" 2>/dev/null || break
   sleep 0.1
 done
-if [ -z "$api" ]; then
+api=$(sed -n 's/^API server at //p' "$tmp/server.log")
+if [ -z "$api" ] || [ -z "$data" ]; then
   echo "run.sh: the loopback server did not start:" >&2
   cat "$tmp/server.log" >&2
   exit 1
 fi
-data=$(sed -n "s/^data server at //p" "$tmp/server.log")
-args=(--server "$api")
-[ -n "$data" ] && args+=(--data "$data")
+args=(--server "$api" --data "$data")
 
 rc=0
 build/Platform/Host/tarvo "${args[@]}" "$@" || rc=$?

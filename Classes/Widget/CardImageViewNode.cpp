@@ -5,6 +5,7 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Files/FileUtils.h"
+#include "GameData/Download/ResourceManager.h"
 #include "UI/ImageView.h"
 #include "Widget/CardUtil.h"
 
@@ -32,13 +33,13 @@ void CardImageViewNode::onLoaded() {
 
 void CardImageViewNode::setCardData(const CardData& card, bool async) {
   m_cardNo = card.getCardNo();
-  m_resourcePath = CardData::createResourceFileName(m_cardNo, getResourceType());
+  m_resourcePath = card.getResourcePath(getResourceType());
   loadImage(async);
 }
 
 void CardImageViewNode::setCardImage(const std::string& cardNo, bool async) {
   m_cardNo = cardNo;
-  m_resourcePath = CardData::createResourceFileName(cardNo, getResourceType());
+  m_resourcePath = CardData::createResourcePath(cardNo, getResourceType());
   loadImage(async);
 }
 
@@ -48,6 +49,9 @@ void CardImageViewNode::loadImage(bool async) {
   auto* files = engine::FileUtils::getInstance();
   if (m_resourcePath.empty() || !files->isFileExist(m_resourcePath)) {
     clearCardImage();
+    // Forced: a picture missing though its zip counts as downloaded is fetched again.
+    ResourceManager::getInstance()->registerTargetCardResource(ResourceManager::CARD_RESOURCE_TYPE_IMAGE, m_cardNo,
+                                                               true);
     return;
   }
   if (!async) {

@@ -6,6 +6,7 @@
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Files/FileUtils.h"
+#include "GameData/Download/ResourceManager.h"
 #include "Layout/ActionTimeline.h"
 #include "Layout/CSLoader.h"
 #include "Widget/BaseSerialNode.h"
@@ -227,10 +228,14 @@ engine::Sprite* CardUtil::createSkillLevelIcon(int level) {
 
 engine::Sprite* CardUtil::createCardImage(const CardData* card, CardData::ResourceType type) {
   if (!card) return nullptr;
-  const std::string path = CardData::createResourceFileName(card->getCardNo(), type);
+  const std::string path = card->getResourcePath(type);
   if (!path.empty() && engine::FileUtils::getInstance()->isFileExist(path)) {
     if (engine::Sprite* sprite = engine::Sprite::create(path)) return sprite;
   }
+  ResourceManager::getInstance()->registerTargetCardResource(type == CardData::RESOURCE_TYPE_CUTIN
+                                                                 ? ResourceManager::CARD_RESOURCE_TYPE_EFFECT
+                                                                 : ResourceManager::CARD_RESOURCE_TYPE_IMAGE,
+                                                             *card, true);
   const bool varke = card->getType() == CARD_TYPE_VARKE;
   if (type == CardData::RESOURCE_TYPE_CARD) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(BLANK_SHEET);

@@ -8,7 +8,7 @@
 // sample a call stack. Afterwards, the share of samples whose stack holds a frame a predicate accepts.
 class CpuSampler {
  public:
-  static constexpr int MAX_SAMPLES = 60000;
+  static constexpr int MAX_SAMPLES = 20000;
   static constexpr int MAX_DEPTH = 48;
 
   CpuSampler();

@@ -1,7 +1,8 @@
 // Launch to home for a returning player against the in-process loopback server, with 2,000 master card
 // rows to sync: process CPU time (every thread, the server's included) and the share of it spent in the
 // sync, the database, the downloads, layout loading and the loopback server, from CPU-time samples.
-// The fades and timers run in virtual time. Prints "startup_home figure ..." lines; no bound.
+// The fades and timers run in virtual time. The figures are per launch, over five launches. Prints
+// "startup_home figure ..." lines; no bound.
 #include <stdlib.h>
 #include <time.h>
 
@@ -25,12 +26,14 @@
 #include "Native/JavaActivity.h"
 #include "Net/HttpClient.h"
 #include "server/CannedWorld.h"
+#include "server/DataServer.h"
 #include "server/LoopbackServer.h"
 #include "server/MasterDataServer.h"
 
 namespace {
 
 const int CARD_ROWS = 2000;
+const int LAUNCHES = 5;
 
 double cpuMs() {
   timespec t{};
@@ -86,13 +89,27 @@ int main() {
     std::printf("startup_home figure failed: no temporary directory\n");
     return 1;
   }
-  engine::JavaActivity::getInstance()->setFilesDir(dir);
+  if (!engine::JavaActivity::getInstance()->setFilesDir(dir + "/files")) {
+    std::printf("startup_home figure failed: no files directory\n");
+    return 1;
+  }
   int code = 0;
   {
-    testserver::LoopbackServer server(engine::Settings::getInstance()->getString("message_salt"));
+    // The API and data servers as the standalone server runs them, the data server's files in the run's directory.
+    engine::Settings* settings = engine::Settings::getInstance();
+    const std::string assets = dir + "/data-server";
+    std::filesystem::create_directories(assets);
+    loopback::DataServer data(assets);
+    data.setCardFileSalt(settings->getString("card_file_salt"));
+    testserver::LoopbackServer server(settings->getString("message_salt"), "/api/", 0,
+                                      [&data](httplib::Server& http) { data.mount(http, "/api/"); });
     testserver::CannedWorld::install(server);
-    engine::Settings::getInstance()->setString("api_end_point", server.baseUrl());
+    const std::string dataUrl = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
+    if (!testserver::CannedWorld::writeAssets(data, assets)) std::printf("startup_home figure note: canned assets incomplete\n");
+    settings->setString("api_end_point", server.baseUrl());
+    settings->setString("data_server_url", dataUrl);
     GameDataManager::getInstance()->getUrlData()->setApiEndPoint(server.baseUrl());
+    GameDataManager::getInstance()->getUrlData()->setDataServerUrl(dataUrl);
 
     // The first launch makes the player and syncs the canned tables; it is not measured.
     int frames = 0;
@@ -103,15 +120,19 @@ int main() {
       master.setRows("mst_card", cardRows());
       master.setStale({"mst_card"});
 
+      // Each launch syncs the 2,000 rows again (the table stays stale); several launches give the samples
+      // enough to count.
       CpuSampler sampler;
       const auto wallStart = std::chrono::steady_clock::now();
       const double cpuStart = cpuMs();
       sampler.start();
-      const bool reached = launchToHome(frames);
+      bool reached = true;
+      for (int i = 0; i < LAUNCHES && reached; ++i) reached = launchToHome(frames);
       sampler.stop();
-      const double cpu = cpuMs() - cpuStart;
+      const double cpu = (cpuMs() - cpuStart) / LAUNCHES;
       const double wall =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count() / LAUNCHES;
+      const std::size_t pages = master.pagesAsked("mst_card").size() / LAUNCHES;
       if (!reached) {
         code = 1;
       } else {
@@ -133,8 +154,10 @@ int main() {
         });
         const double loopback = sampler.share(
             [&](const std::string& s) { return has(s, "testserver::") || has(s, "httplib::"); });
-        std::printf("startup_home figure cpu_ms=%.1f wall_ms=%.1f frames=%d card_rows=%d samples=%d\n", cpu, wall,
-                    frames, CARD_ROWS, sampler.getSampleCount());
+        std::printf(
+            "startup_home figure cpu_ms=%.1f wall_ms=%.1f frames=%d card_rows=%d card_pages=%zu launches=%d "
+            "samples=%d\n",
+            cpu, wall, frames, CARD_ROWS, pages, LAUNCHES, sampler.getSampleCount());
         std::printf(
             "startup_home figure share_sync=%.0f%% share_database=%.0f%% share_downloads=%.0f%% share_layout=%.0f%% "
             "share_loopback_server=%.0f%%\n",

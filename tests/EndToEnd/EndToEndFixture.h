@@ -22,7 +22,9 @@
 #include "Host/HostRun.h"
 #include "Host/PlayerScript.h"
 #include "Net/HttpClient.h"
+#include "TempDir.h"
 #include "server/CannedWorld.h"
+#include "server/DataServer.h"
 #include "server/LoopbackServer.h"
 
 // The whole game, launched on the host and played by a script against an in-process loopback server with
@@ -36,15 +38,27 @@ class EndToEndFixture : public ::testing::Test {
     std::filesystem::remove_all(NativeBridge::getKeepingStoragePath(), ec);
     std::filesystem::remove_all(NativeBridge::getCacheStoragePath(), ec);
     ClientDatabaseManager::getInstance()->clear();
-    server = std::make_unique<testserver::LoopbackServer>(engine::Settings::getInstance()->getString("message_salt"));
+    // The data server with its canned files, on the API server's port, as the standalone server runs it.
+    engine::Settings* settings = engine::Settings::getInstance();
+    assets = testenv::makeTempDir("e2e-data");
+    ASSERT_FALSE(assets.empty());
+    data = std::make_unique<loopback::DataServer>(assets);
+    data->setCardFileSalt(settings->getString("card_file_salt"));
+    ASSERT_TRUE(testserver::CannedWorld::writeAssets(*data, assets));
+    server = std::make_unique<testserver::LoopbackServer>(
+        settings->getString("message_salt"), "/api/", 0,
+        [this](httplib::Server& http) { data->mount(http, "/api/"); });
     server->setRejectBadRequests(true);  // as the standalone server does
     testserver::CannedWorld::install(*server);
     server->setRequestLog([this](const std::string& line) {
       std::lock_guard<std::mutex> lock(logMutex);
       serverLog.push_back(line);
     });
-    engine::Settings::getInstance()->setString("api_end_point", server->baseUrl());
+    const std::string dataUrl = "http://127.0.0.1:" + std::to_string(server->port()) + "/";
+    settings->setString("api_end_point", server->baseUrl());
+    settings->setString("data_server_url", dataUrl);
     GameDataManager::getInstance()->getUrlData()->setApiEndPoint(server->baseUrl());
+    GameDataManager::getInstance()->getUrlData()->setDataServerUrl(dataUrl);
   }
 
   void TearDown() override {
@@ -57,6 +71,10 @@ class EndToEndFixture : public ::testing::Test {
       engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
     }
     EXPECT_EQ(http->getPendingCount(), 0);
+    server.reset();
+    data.reset();
+    std::error_code ec;
+    if (!assets.empty()) std::filesystem::remove_all(assets, ec);
     engine::FileUtils::destroyInstance();
     engine::Director::getInstance()->reset();
   }
@@ -116,6 +134,8 @@ class EndToEndFixture : public ::testing::Test {
   }
 
   AppDelegate app;
+  std::string assets;  // the data server's files
+  std::unique_ptr<loopback::DataServer> data;  // outlives the server that mounts its routes
   std::unique_ptr<testserver::LoopbackServer> server;
   std::unique_ptr<engine::HostRun> run;
   std::mutex logMutex;

@@ -1,11 +1,16 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "EndToEnd/EndToEndFixture.h"
+#include "Core/NativeBridge.h"
+#include "GameData/GameDataManager.h"
 #include "GameData/Network/NetworkClient.h"
 #include "GameData/UserData.h"
 #include "server/MasterDataServer.h"
+#include "server/ScriptedBattle.h"
 
 namespace {
 
@@ -102,6 +107,71 @@ TEST_F(StartUpFlowTest, TermsOnlyThenTheDataCheckInTheTermsSceneThenHome) {
                               "window CheckUserPolicyWindowLayer gone with its scene", "scene MainScene",
                               "window HelpWindowLayer opened"}));
   EXPECT_EQ(openWindows(), Lines{"HelpWindowLayer"});
+}
+
+TEST_F(StartUpFlowTest, InterruptedDuelAnsweredNoSurrendersTakesOverTheRankAndGoesHome) {
+  makeReturningPlayer();
+  nothingStale();
+  testserver::ScriptedBattles battles(*server);
+  testserver::ScriptedBattle& battle = battles.add(77);
+  battle.result = testserver::Value::map(
+      {{"window_type", 1},
+       {"winner", 2},
+       {"home_user", testserver::ScriptedBattles::opponentInfo("100000001", "テスト", 9, 0, 0)},
+       {"away_user", testserver::ScriptedBattles::opponentInfo("opponent-1", "Rival", 4, 0, 0)}});
+  battles.resume(77, 3);
+  ASSERT_EQ(play("MainScene", defaultPlayerToHomeHelp() + "on window SelectWindowLayer\n  tap NoButton/Button\nend\n"),
+            engine::HostRun::EXIT_REACHED)
+      << run->getFailure();
+  EXPECT_EQ(requestPaths(),
+            (Lines{"url/get", "session/init", "user/get", "master_data/check_update", "matching/check_battle",
+                   "battle/surrender", "matching/result", "notice/status", "help/check"}));
+  const Lines shown = screens();
+  ASSERT_GE(shown.size(), 4u);
+  EXPECT_EQ((Lines{shown.begin(), shown.begin() + 2}), (Lines{"scene TitleScene", "window SelectWindowLayer opened"}));
+  EXPECT_EQ((Lines{shown.end() - 2, shown.end()}), (Lines{"scene MainScene", "window HelpWindowLayer opened"}));
+  EXPECT_EQ(run->getOpenWindows(), Lines{"HelpWindowLayer"});
+  EXPECT_TRUE(battles.battle(77).surrendered);
+  EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getRank(), 9);
+}
+
+TEST_F(StartUpFlowTest, MovedDeviceShowsTheMessageWipesLocalDataAndRegistersANewDevice) {
+  makeReturningPlayer();
+  nothingStale();
+  const std::string cacheFile = NativeBridge::getCacheStoragePath() + "Resources/sounds/old.mp3";
+  std::filesystem::create_directories(std::filesystem::path(cacheFile).parent_path());
+  std::ofstream(cacheFile) << "x";
+  server->enqueue("session/init", testserver::Reply::error(-102, "moved"));
+  ASSERT_EQ(play("MainScene", defaultPlayerToHomeHelp() + "on window MessageWindowLayer\n  tap OkButton/Button\nend\n"),
+            engine::HostRun::EXIT_REACHED)
+      << run->getFailure();
+  EXPECT_EQ(requestPaths(), (Lines{"url/get", "session/init", "device/register", "session/init", "user/get",
+                                   "master_data/check_update", "matching/check_battle", "notice/status", "help/check"}));
+  EXPECT_EQ(screens(), (Lines{"scene TitleScene", "window MessageWindowLayer opened", "window MessageWindowLayer closed",
+                              "scene MainScene", "window HelpWindowLayer opened"}));
+  EXPECT_FALSE(std::filesystem::exists(cacheFile));
+  std::string deviceId;
+  ASSERT_TRUE(NetworkClient::loadDeviceId(deviceId));
+  EXPECT_EQ(deviceId, "device-0001");  // the canned world's new registration
+}
+
+TEST_F(StartUpFlowTest, FatalErrorOnHomeShowsTheWindowThenANewTitle) {
+  makeReturningPlayer();
+  nothingStale();
+  server->enqueue("notice/status", testserver::Reply::error(-3, "broken"));
+  ASSERT_EQ(play("TitleScene",
+                 "keep tapping StartText\n"
+                 "wait scene MainScene\n"
+                 "wait window MessageWindowLayer\n"
+                 "tap OkButton/Button\n"
+                 "wait scene TitleScene\n"),
+            engine::HostRun::EXIT_REACHED)
+      << run->getFailure();
+  EXPECT_EQ(requestPaths(), (Lines{"url/get", "session/init", "user/get", "master_data/check_update",
+                                   "matching/check_battle", "notice/status"}));
+  EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene MainScene", "window MessageWindowLayer opened",
+                              "window MessageWindowLayer closed", "scene TitleScene"}));
+  EXPECT_TRUE(run->getOpenWindows().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "CardViewFixture.h"
 #include "Engine/Sprite.h"
 #include "Engine/TextureCache.h"
+#include "GameData/Download/ResourceManager.h"
 #include "TempDir.h"
 #include "UI/ImageView.h"
 #include "Widget/CardImageViewNode.h"
@@ -15,7 +16,7 @@ namespace {
 
 // The picture a card image node looks for.
 std::string picturePath(const std::string& cardNo, CardData::ResourceType type) {
-  return CardData::createResourceFileName(cardNo, type);
+  return CardData::createResourcePath(cardNo, type);
 }
 
 }  // namespace
@@ -27,6 +28,28 @@ class CardImageViewTest : public CardViewTest {
     CardViewTest::SetUp();
     engine::FileUtils::getInstance()->addSearchPath(pictures.path(), true);
     for (const char* frame : {CardUtil::BLANK_CHARA_FRAME, CardUtil::BLANK_VARKE_FRAME}) addFrame(frame);
+  }
+
+  // Lists the card's zip in the card target's manifest, as a finished download leaves it.
+  static void markDownloaded(ResourceManager::CardResourceType kind, const std::string& cardNo) {
+    ResourceManager::createOriginManifestFile("card");
+    const std::string path = ResourceManager::getOriginManifestFilePath("card");
+    auto doc = ResourceManager::loadManifest(path);
+    ASSERT_NE(doc, nullptr);
+    const std::string zip =
+        ResourceManager::getCardResourceZipFilePath(kind, ResourceManager::getCardResourceKey(cardNo));
+    ASSERT_EQ(zip.compare(0, 5, "card/"), 0) << zip;
+    auto& a = doc->GetAllocator();
+    rapidjson::Value entry(rapidjson::kObjectType);
+    entry.AddMember("md5", "0", a);
+    (*doc)["assets"].AddMember(rapidjson::Value(zip.substr(5).c_str(), a), entry, a);
+    ASSERT_TRUE(ResourceManager::saveManifest(path, doc.get()));
+  }
+  static bool isMarkedDownloaded(ResourceManager::CardResourceType kind, const std::string& cardNo) {
+    auto doc = ResourceManager::loadManifest(ResourceManager::getOriginManifestFilePath("card"));
+    const std::string zip =
+        ResourceManager::getCardResourceZipFilePath(kind, ResourceManager::getCardResourceKey(cardNo));
+    return doc && (*doc)["assets"].HasMember(zip.substr(5).c_str());
   }
 
   // Puts a small picture where the node looks for this card's picture; returns its path.
@@ -173,4 +196,29 @@ TEST_F(CardImageViewTest, CardPictureSprite) {
   engine::Sprite* sprite = CardUtil::createCardImage(chara.get(), CardData::RESOURCE_TYPE_CARD_ZOOM);
   ASSERT_NE(sprite, nullptr);
   EXPECT_NE(sprite->getResourceName().find(path), std::string::npos) << sprite->getResourceName();
+}
+
+TEST_F(CardImageViewTest, MissingPictureIsQueuedForDownloadAgain) {
+  auto card = makeChara(9);
+  auto other = makeChara(10);
+  markDownloaded(ResourceManager::CARD_RESOURCE_TYPE_IMAGE, card->getCardNo());
+  markDownloaded(ResourceManager::CARD_RESOURCE_TYPE_IMAGE, other->getCardNo());
+  auto* view = makeView<CardImageViewNode>(60, 84);
+  view->setCardData(*card, true);
+  EXPECT_EQ(shown(view), CardUtil::BLANK_CHARA_FRAME);
+  // Forced: the manifest no longer counts the card's zip as present, so the next run fetches it.
+  EXPECT_FALSE(isMarkedDownloaded(ResourceManager::CARD_RESOURCE_TYPE_IMAGE, card->getCardNo()));
+  EXPECT_TRUE(isMarkedDownloaded(ResourceManager::CARD_RESOURCE_TYPE_IMAGE, other->getCardNo()));
+
+  // A present picture asks for nothing.
+  placePicture(other->getCardNo(), CardData::RESOURCE_TYPE_CARD);
+  view->setCardData(*other, false);
+  EXPECT_TRUE(isMarkedDownloaded(ResourceManager::CARD_RESOURCE_TYPE_IMAGE, other->getCardNo()));
+
+  // The card sprite asks for the cut-in as an effect, the faces as images.
+  markDownloaded(ResourceManager::CARD_RESOURCE_TYPE_EFFECT, card->getCardNo());
+  CardUtil::createCardImage(card.get(), CardData::RESOURCE_TYPE_CUTIN);
+  EXPECT_FALSE(isMarkedDownloaded(ResourceManager::CARD_RESOURCE_TYPE_EFFECT, card->getCardNo()));
+  CardUtil::createCardImage(other.get(), CardData::RESOURCE_TYPE_CARD_ZOOM);
+  EXPECT_FALSE(isMarkedDownloaded(ResourceManager::CARD_RESOURCE_TYPE_IMAGE, other->getCardNo()));
 }

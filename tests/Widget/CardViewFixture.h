@@ -8,6 +8,7 @@
 #include "Engine/TextureCache.h"
 #include "GameData/CharacterCardData.h"
 #include "GameData/CharacterData.h"
+#include "GameData/Download/ResourceManager.h"
 #include "GameData/PackData.h"
 #include "GameData/TitleData.h"
 #include "GameData/VarkeCardData.h"
@@ -23,6 +24,8 @@ class CardViewTest : public WidgetTest {
   void TearDown() override {
     engine::TextureCache::getInstance()->waitForAsyncLoads();
     step(2);
+    // Missing card pictures were queued with it.
+    ResourceManager::destroyInstance();
     engine::SpriteFrameCache::destroyInstance();
     engine::TextureCache::destroyInstance();
     WidgetTest::TearDown();
