@@ -67,9 +67,26 @@ void BaseDataCheckScene::onTableSynced(bool success) {
 
 void BaseDataCheckScene::checkDownload() {
   ResourceManager::clearOldCache();
-  // The packaged groups, the news pictures and the favourite card are downloaded here once the end-to-end
-  // runs serve the data server.
-  onDownloadEnd(false);
+  ResourceManager* resources = ResourceManager::getInstance();
+  for (const char* target : {"sounds", "documents/android", "images/help"}) resources->registerTargetResource(target);
+  ClientDatabaseManager* db = ClientDatabaseManager::getInstance();
+  for (NewsData* news : db->getNewsList()) {
+    resources->registerTargetTextResource(news->getBody());
+    delete news;
+  }
+  const UserData* user = GameDataManager::getInstance()->getUserData();
+  if (user->getFavoriteCardId() > 0) {
+    const std::string cardNo = db->getCardNo(user->getFavoriteCardId(), user->getFavoriteSubspeciesNo());
+    const std::string zoom = CardData::createResourcePath(cardNo, CardData::RESOURCE_TYPE_CARD_ZOOM);
+    if (!zoom.empty() && !engine::FileUtils::getInstance()->isFileExist(zoom)) {
+      resources->registerTargetCardResource(ResourceManager::CARD_RESOURCE_TYPE_IMAGE, cardNo, false);
+    }
+  }
+  resources->setDownloadEndCallback(
+      m_life.wrap([this](ResourceManager*, const ResourceManager::DownloadResult& result) {
+        onDownloadEnd(result.result == ResourceManager::DownloadResult::FAILURE);
+      }));
+  resources->startDownload(this, true);
 }
 
 void BaseDataCheckScene::onDownloadEnd(bool failed) {

@@ -59,7 +59,7 @@ bool MainScene::init() {
     if (user->getFavoriteCardId() > 0) {
       const std::string cardNo =
           ClientDatabaseManager::getInstance()->getCardNo(user->getFavoriteCardId(), user->getFavoriteSubspeciesNo());
-      m_backgroundLayer->setFavoriteCardImage(cardNo);
+      if (!cardNo.empty()) m_backgroundLayer->setFavoriteCardImage(cardNo);
     }
   }
   m_contentsLayer.reset(GameCSLoader::createNode(CONTENTS_CSB_FILE_PATH));

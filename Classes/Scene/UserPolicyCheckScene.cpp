@@ -50,8 +50,13 @@ void UserPolicyCheckScene::onEnterTransitionDidFinish() {
 }
 
 void UserPolicyCheckScene::downloadDocuments() {
-  // "documents/android" is downloaded here once the end-to-end runs serve the data server.
-  onDocumentsDownloaded(false);
+  ResourceManager* resources = ResourceManager::getInstance();
+  resources->registerTargetResource(DOCUMENT_DIRECTORY);
+  resources->setDownloadEndCallback(
+      m_life.wrap([this](ResourceManager*, const ResourceManager::DownloadResult& result) {
+        onDocumentsDownloaded(result.result == ResourceManager::DownloadResult::FAILURE);
+      }));
+  resources->startDownload(this, true);
 }
 
 void UserPolicyCheckScene::onDocumentsDownloaded(bool failed) {

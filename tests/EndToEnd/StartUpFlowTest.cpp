@@ -74,7 +74,10 @@ TEST_F(StartUpFlowTest, FirstLaunchRegistersTheDeviceAndSyncsTheCannedTables) {
   Lines printed;
   for (const auto& line : run->getLog())
     if (line.rfind("server /api/", 0) == 0) printed.push_back(line.substr(12));
-  const Lines logged = serverLines();
+  // The data server's downloads share the server's log; the API calls are compared.
+  Lines logged;
+  for (const auto& line : serverLines())
+    if (line.rfind("GET ", 0) != 0) logged.push_back(line);
   ASSERT_LE(printed.size(), logged.size());
   EXPECT_EQ(printed, (Lines{logged.begin(), logged.begin() + static_cast<std::ptrdiff_t>(printed.size())}));
 }
@@ -102,9 +105,9 @@ TEST_F(StartUpFlowTest, TermsOnlyThenTheDataCheckInTheTermsSceneThenHome) {
   ASSERT_EQ(play("MainScene", defaultPlayerToHomeHelp()), engine::HostRun::EXIT_REACHED) << run->getFailure();
   EXPECT_EQ(requestPaths(), (Lines{"url/get", "session/init", "user/get", "user/agreement_policy",
                                    "master_data/check_update", "matching/check_battle", "notice/status", "help/check"}));
-  // The consent window's closing animation is cut short by the fade to home.
+  // The consent window closes while the data check downloads in the terms scene.
   EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene UserPolicyCheckScene", "window CheckUserPolicyWindowLayer opened",
-                              "window CheckUserPolicyWindowLayer gone with its scene", "scene MainScene",
+                              "window CheckUserPolicyWindowLayer closed", "scene MainScene",
                               "window HelpWindowLayer opened"}));
   EXPECT_EQ(openWindows(), Lines{"HelpWindowLayer"});
 }
@@ -142,7 +145,9 @@ TEST_F(StartUpFlowTest, MovedDeviceShowsTheMessageWipesLocalDataAndRegistersANew
   std::filesystem::create_directories(std::filesystem::path(cacheFile).parent_path());
   std::ofstream(cacheFile) << "x";
   server->enqueue("session/init", testserver::Reply::error(-102, "moved"));
-  ASSERT_EQ(play("MainScene", defaultPlayerToHomeHelp() + "on window MessageWindowLayer\n  tap OkButton/Button\nend\n"),
+  // A player taps once the connecting window over the message has gone.
+  ASSERT_EQ(play("MainScene",
+                 defaultPlayerToHomeHelp() + "on window MessageWindowLayer\n  wait 0.5\n  tap OkButton/Button\nend\n"),
             engine::HostRun::EXIT_REACHED)
       << run->getFailure();
   EXPECT_EQ(requestPaths(), (Lines{"url/get", "session/init", "device/register", "session/init", "user/get",

@@ -59,6 +59,9 @@ class StartupDownloadTest : public SceneTest {
 TEST_F(StartupDownloadTest, NewPlayerAgreesRegistersANicknameAndReachesHome) {
   UserRegisterScene* registration = reachRegistration();
   ASSERT_NE(registration, nullptr);
+  // The terms come from the downloaded documents.
+  EXPECT_TRUE(std::filesystem::exists(ResourceManager::getDownloadResourceStrageRootPath() +
+                                      "documents/android/user_policy.txt"));
   ASSERT_TRUE(tapWindowButton(registration->getCheckUserPolicyWindow(), "UserPolicyButton"));
   ASSERT_TRUE(runUntil(
       [registration] { return registration->getUserPolicyWindow()->getState() == BaseWindowNode::STATE_OPENED; }));
@@ -123,6 +126,27 @@ TEST_F(StartupDownloadTest, NicknameRefusedOtherwiseGoesBackToTheTitle) {
             SystemText::get("ST_ERROR_NETWORK_1401") + "\n" + SystemText::get("ST_ERROR_RETURN_TO_TITLE"));
   ASSERT_TRUE(tapWindowButton(registration->getMessageWindow(), "OkButton"));
   ASSERT_TRUE(runUntilScene<TitleScene>());
+}
+
+TEST_F(StartupDownloadTest, DownloadFailureShowsTheDialogThenTheTitle) {
+  makeReturningPlayer();
+  dataServer->failPath("sounds/version.manifest", 100, 500);
+  dataServer->failPath("sounds/project.manifest", 100, 500);
+  TitleScene* title = startTitle();
+  touchTitle(title);
+  ASSERT_TRUE(runUntil([this, title] {
+    auto* message = openWindowOf<MessageWindowLayer>();
+    return message && message != title->getMessageWindow() && message->getState() == BaseWindowNode::STATE_OPENED;
+  }));
+  MessageWindowLayer* dialog = openWindowOf<MessageWindowLayer>();
+  EXPECT_NE(windowText(dialog).find(SystemText::get("ST_ERROR_RETURN_TO_TITLE")), std::string::npos);
+  EXPECT_EQ(requestPaths(), (Paths{"session/init", "user/get", "master_data/check_update"}));
+  ASSERT_TRUE(tapWindowButton(dialog, "OkButton"));
+  ASSERT_TRUE(runUntil([this, title] {
+    return runningScene<TitleScene>() && runningScene<TitleScene>() != title &&
+           !engine::Director::getInstance()->getNextScene();
+  }));
+  EXPECT_EQ(requestPaths().size(), 3u);
 }
 
 TEST_F(StartupDownloadTest, SuccessionCodeMovesTheAccountHere) {
