@@ -147,15 +147,15 @@ int HostRun::run() {
       return host.takePicture(name, error);
     });
     while (failure_.empty()) {
+      if (!player_.update(windows_)) {
+        failure_ = player_.getFailure();
+        break;
+      }
       const bool reached = !landed_.empty() && landed_ == options_.until;
       if (reached && player_.isDone()) break;
       if (framesRun_ >= options_.frames) {
         failure_ = reached ? "the script's main steps did not end in " + std::to_string(options_.frames) + " frames"
                            : options_.until + " not reached in " + std::to_string(options_.frames) + " frames";
-        break;
-      }
-      if (!player_.update(windows_)) {
-        failure_ = player_.getFailure();
         break;
       }
       if (host.stepFrames(1) == 0) {

@@ -328,7 +328,8 @@ TEST_F(EffectTest, AnEffectDeletedBeforeItsEndLeavesNothingBehind) {
 // An effect whose files live in a test directory.
 class FileEffect : public EffectCard {
  public:
-  FileEffect(LwfScene* scene, std::string lwf, std::string lua) : EffectCard(scene), lwf_(lwf), lua_(lua) {}
+  FileEffect(LwfScene* scene, std::string lwf, std::string lua, std::vector<CardEffectParam> params = {})
+      : EffectCard(scene, std::move(params)), lwf_(lwf), lua_(lua) {}
   std::string getLwfPath() const override { return lwf_; }
   std::string getLuaPath() const override { return lua_; }
 
@@ -357,6 +358,16 @@ TEST_F(EffectTest, MissingScriptOrBrokenAnimationShowsNothingAndRetries) {
   std::ofstream(dir / "fx.lwf") << R"({"stage": [640, 1840], "movies": {"_root": {"frames": 2}}})";
   EXPECT_NE(broken.getDisplayObject(), nullptr);
   EXPECT_EQ(scene->getDeleteInstanceDelegateCount(), 1u);
+}
+
+TEST_F(EffectTest, ARunawaySetterIsStoppedAndTheEffectStillPlays) {
+  testenv::TempDir dir;
+  std::ofstream(dir / "spin.lua") << "function setInstanceName(name) instanceName = name end\n"
+                                     "function setCardEffect() while true do end end\n";
+  FileEffect spin(scene, EffectCard::LWF_FILE_PATH, dir / "spin.lua",
+                  {EffectCard::createParam(DUEL_SIDE_HOME, 0, 0, CARD_EFFECT_ATK)});
+  EXPECT_NE(spin.getDisplayObject(), nullptr);
+  EXPECT_NE(logs.find("instruction budget exceeded"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "Host/HostOptions.h"
 #include "Host/HostRun.h"
 #include "Host/PlayerScript.h"
+#include "Native/JavaActivity.h"
 #include "Net/HttpClient.h"
 #include "TempDir.h"
 #include "server/CannedWorld.h"
@@ -33,7 +35,10 @@ class EndToEndFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::getInstance()->reset();
-    // A device that never ran the game (cases of one process share its files directory).
+    // A device that never ran the game: the kept and cached data of this process's own files directory
+    // emptied (the database keeps the directory it first saw, so it is one per process).
+    ASSERT_FALSE(processFilesDir().empty());
+    ASSERT_TRUE(engine::JavaActivity::getInstance()->setFilesDir(processFilesDir()));
     std::error_code ec;
     std::filesystem::remove_all(NativeBridge::getKeepingStoragePath(), ec);
     std::filesystem::remove_all(NativeBridge::getCacheStoragePath(), ec);
@@ -133,6 +138,23 @@ class EndToEndFixture : public ::testing::Test {
   std::vector<std::string> serverLines() {
     std::lock_guard<std::mutex> lock(logMutex);
     return serverLog;
+  }
+
+  // The app's files directory of this test process, removed when it exits.
+  static const std::string& processFilesDir() {
+    static const std::string dir = [] {
+      std::string made = testenv::makeTempDir("e2e-files");
+      if (!made.empty()) {
+        static std::string removeAtExit;
+        removeAtExit = made;
+        std::atexit([] {
+          std::error_code ec;
+          std::filesystem::remove_all(removeAtExit, ec);
+        });
+      }
+      return made;
+    }();
+    return dir;
   }
 
   AppDelegate app;

@@ -12,6 +12,7 @@
 #include "Engine/EventDispatcher.h"
 #include "Engine/HostEvents.h"
 #include "Engine/Scene.h"
+#include "Engine/Scheduler.h"
 #include "Engine/TransitionFade.h"
 #include "Host/Host.h"
 #include "Host/HostRun.h"
@@ -243,6 +244,22 @@ TEST_F(HostRunTest, WaitsForARequestInFlightInsteadOfRacingFramesPastIt) {
   // 300 ms of real waiting took no frames of virtual time.
   EXPECT_LE(app.answeredAtFrame, 2);
   EXPECT_EQ(run.getLog()[0], "server /api/url/get 400");
+}
+
+TEST_F(HostRunTest, TransfersDroppedWithTheHttpClientAreNoLongerWaitedFor) {
+  testserver::LoopbackServer server(Settings::getInstance()->getString("message_salt"));
+  server.enqueue("url/get", testserver::Reply::raw("", 400).after(200));
+  Scheduler* scheduler = Director::getInstance()->getScheduler();
+  for (int i = 0; i < 3; ++i) {
+    auto request = std::make_shared<HttpRequest>();
+    request->setUrl(server.baseUrl() + "url/get");
+    request->setRequestType(HttpRequest::Type::POST);
+    HttpClient::getInstance()->send(request);
+  }
+  EXPECT_TRUE(scheduler->hasBackgroundWork());
+  HttpClient::destroyInstance();  // one transfer running, two maybe not yet started
+  EXPECT_FALSE(scheduler->hasBackgroundWork());
+  EXPECT_TRUE(scheduler->waitForBackgroundWork(std::chrono::milliseconds(0)));
 }
 
 TEST(HostRunUrlTest, PathOfAUrl) {

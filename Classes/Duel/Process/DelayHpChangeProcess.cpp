@@ -1,0 +1,5 @@
+#include "Duel/Process/DelayHpChangeProcess.h"
+
+#include "Duel/Card/InDuelCharacterCard.h"
+
+void DelayHpChangeProcess::apply(InDuelCharacterCard* card, int value) { card->setCurrentHp(value); }
