@@ -8,9 +8,12 @@
 #include "Core/SystemText.h"
 #include "Duel/Event/FinishDuelEvent.h"
 #include "Duel/Event/ShowDuelResultEvent.h"
+#include "Files/FileUtils.h"
+#include "GameData/CardData.h"
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
+#include "GameData/Network/NetworkIndicator.h"
 #include "GameData/NewsData.h"
 #include "Scene/InformationStartScene.h"
 #include "Scene/MainScene.h"
@@ -64,8 +67,26 @@ void BaseDataCheckScene::onTableSynced(bool success) {
 
 void BaseDataCheckScene::checkDownload() {
   ResourceManager::clearOldCache();
-  // Downloaded here once the download coordinator lands: the packaged groups, the news pictures and the favourite card.
-  onDownloadEnd(false);
+  ResourceManager* resources = ResourceManager::getInstance();
+  for (const char* target : {"sounds", "documents/android", "images/help"}) resources->registerTargetResource(target);
+  ClientDatabaseManager* db = ClientDatabaseManager::getInstance();
+  for (NewsData* news : db->getNewsList()) {
+    resources->registerTargetTextResource(news->getBody());
+    delete news;
+  }
+  const UserData* user = GameDataManager::getInstance()->getUserData();
+  if (user->getFavoriteCardId() > 0) {
+    const std::string cardNo = db->getCardNo(user->getFavoriteCardId(), user->getFavoriteSubspeciesNo());
+    const std::string zoom = CardData::createResourcePath(cardNo, CardData::RESOURCE_TYPE_CARD_ZOOM);
+    if (!zoom.empty() && !engine::FileUtils::getInstance()->isFileExist(zoom)) {
+      resources->registerTargetCardResource(ResourceManager::CARD_RESOURCE_TYPE_IMAGE, cardNo, false);
+    }
+  }
+  resources->setDownloadEndCallback(
+      m_life.wrap([this](ResourceManager*, const ResourceManager::DownloadResult& result) {
+        onDownloadEnd(result.result == ResourceManager::DownloadResult::FAILURE);
+      }));
+  resources->startDownload(this, true);
 }
 
 void BaseDataCheckScene::onDownloadEnd(bool failed) {
@@ -119,7 +140,7 @@ void BaseDataCheckScene::checkInformation() {
 }
 
 void BaseDataCheckScene::gotoTitle() {
-  // The connecting indicator hides here once its owner lands.
+  NetworkIndicator::getInstance()->setVisible(false, this);
   TitleScene::returnToTitle();
 }
 

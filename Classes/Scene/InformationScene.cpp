@@ -5,6 +5,8 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "GameData/Database/ClientDatabaseManager.h"
+#include "GameData/Download/ResourceManager.h"
+#include "GameData/Network/NetworkIndicator.h"
 #include "Scene/MainScene.h"
 #include "Widget/BaseButtonNode.h"
 #include "Widget/InformationWindowLayer.h"
@@ -33,13 +35,14 @@ bool InformationScene::init() {
   if (m_contentsLayer) addChild(m_contentsLayer.get(), Z_ORDER_CONTENTS);
   if (m_informationWindow) addChild(m_informationWindow.get(), Z_ORDER_WINDOW);
   if (m_messageWindow) addChild(m_messageWindow.get(), Z_ORDER_MESSAGE_WINDOW);
-  // The connecting indicator shows here once its owner lands.
+  NetworkIndicator::getInstance()->setVisible(true, this);
   return true;
 }
 
 void InformationScene::onEnterTransitionDidFinish() {
   BaseCsdScene::onEnterTransitionDidFinish();
-  ClientDatabaseManager::getInstance()->startCheckUpdate({NEWS_TABLE}, MakeDelegate(this, &InformationScene::checkedDB));
+  ClientDatabaseManager::getInstance()->startCheckUpdate({NEWS_TABLE},
+                                                         MakeDelegate(this, &InformationScene::checkedDB));
 }
 
 void InformationScene::checkedDB(std::vector<std::string> tables) {
@@ -51,9 +54,7 @@ void InformationScene::checkedDB(std::vector<std::string> tables) {
 }
 
 // The news list shows whatever the table holds, the old rows when the sync kept them.
-void InformationScene::onNewsSynced(bool) {
-  syncedDB();
-}
+void InformationScene::onNewsSynced(bool) { syncedDB(); }
 
 void InformationScene::syncedDB() {
   m_list.setNewsList(ClientDatabaseManager::getInstance()->getNewsList());
@@ -61,12 +62,15 @@ void InformationScene::syncedDB() {
 }
 
 void InformationScene::downloadResource() {
-  // Downloaded here once the download coordinator lands: the pictures of the bodies, error dialog off.
-  onDownloaded();
+  ResourceManager* resources = ResourceManager::getInstance();
+  for (const auto& news : m_list.getNewsList()) resources->registerTargetTextResource(news->getBody());
+  resources->setDownloadEndCallback(
+      m_life.wrap([this](ResourceManager*, const ResourceManager::DownloadResult&) { onDownloaded(); }));
+  resources->startDownload(this, false);
 }
 
 void InformationScene::onDownloaded() {
-  // The connecting indicator hides here once its owner lands.
+  NetworkIndicator::getInstance()->setVisible(false, this);
   m_list.setupListInformation(m_listView.get(), m_informationWindow.get());
   if (m_list.getNewsList().empty() && m_messageWindow) {
     m_messageWindow->setText(SystemText::get("ST_MSG_INFORMATION_LIST_NONE"));

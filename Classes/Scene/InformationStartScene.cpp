@@ -1,6 +1,5 @@
 #include "Scene/InformationStartScene.h"
 
-
 #include "Core/GameCSLoader.h"
 #include "Core/SoundManager.h"
 #include "Engine/SpriteFrameCache.h"

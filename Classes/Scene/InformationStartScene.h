@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/CreateFunc.h"
 #include "Core/BaseScene.h"
+#include "Engine/CreateFunc.h"
 #include "Scene/InformationList.h"
 #include "Widget/RetainedRef.h"
 

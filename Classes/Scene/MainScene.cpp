@@ -8,7 +8,9 @@
 #include "Core/SoundManager.h"
 #include "Core/UrlScheme.h"
 #include "GameData/Database/ClientDatabaseManager.h"
+#include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
+#include "GameData/Network/NetworkIndicator.h"
 #include "GameData/Network/NoticeApi.h"
 #include "GameData/Network/UrlApi.h"
 #include "GameData/Network/UserApi.h"
@@ -32,10 +34,8 @@ struct TutorialMask {
   const char* path;
 };
 const TutorialMask kTutorialMasks[] = {
-    {1000, "layer/tutorial/LayerStep1000_DuelButton.csb"},
-    {2000, "layer/tutorial/LayerStep2000_DuelButton.csb"},
-    {3000, "layer/tutorial/LayerStep3000_PresentBoxButton.csb"},
-    {4000, "layer/tutorial/LayerStep4000_PackButton.csb"},
+    {1000, "layer/tutorial/LayerStep1000_DuelButton.csb"},       {2000, "layer/tutorial/LayerStep2000_DuelButton.csb"},
+    {3000, "layer/tutorial/LayerStep3000_PresentBoxButton.csb"}, {4000, "layer/tutorial/LayerStep4000_PackButton.csb"},
     {5000, "layer/tutorial/LayerStep5000_CardButton.csb"},
 };
 
@@ -59,7 +59,7 @@ bool MainScene::init() {
     if (user->getFavoriteCardId() > 0) {
       const std::string cardNo =
           ClientDatabaseManager::getInstance()->getCardNo(user->getFavoriteCardId(), user->getFavoriteSubspeciesNo());
-      m_backgroundLayer->setFavoriteCardImage(cardNo);
+      if (!cardNo.empty()) m_backgroundLayer->setFavoriteCardImage(cardNo);
     }
   }
   m_contentsLayer.reset(GameCSLoader::createNode(CONTENTS_CSB_FILE_PATH));
@@ -76,7 +76,7 @@ bool MainScene::init() {
   if (m_backgroundLayer) addChild(m_backgroundLayer.get(), Z_ORDER_BACKGROUND);
   if (m_contentsLayer) addChild(m_contentsLayer.get(), Z_ORDER_CONTENTS);
   if (m_messageWindow) addChild(m_messageWindow.get(), Z_ORDER_MESSAGE_WINDOW);
-  // The connecting indicator shows here once its owner lands.
+  NetworkIndicator::getInstance()->setVisible(true, this);
   SoundManager::getInstance()->playBgm("tarvo_menu", 1.0f);
   return true;
 }
@@ -138,7 +138,7 @@ void MainScene::callApiUrlScheme() {
     }
     // Every refusal that reaches here (the three bonus codes and any other code with a text of its
     // own) shows its message; OK drops the URL and goes on with the chain.
-    // The connecting indicator hides here once its owner lands.
+    NetworkIndicator::getInstance()->setVisible(false, this);
     if (!m_messageWindow) {
       UrlScheme::getInstance()->URLClear();
       callApiSetPushState();
@@ -146,7 +146,7 @@ void MainScene::callApiUrlScheme() {
     }
     m_messageWindow->setText(answer.message);
     m_messageWindow->setOkButtonCallback([this](BaseButtonNode*) {
-      // The connecting indicator shows here once its owner lands.
+      NetworkIndicator::getInstance()->setVisible(true, this);
       UrlScheme::getInstance()->URLClear();
       // The window is shared: OK only closes it again from here on.
       m_messageWindow->setOkButtonCallback([this](BaseButtonNode*) { m_messageWindow->close(false); });
@@ -180,7 +180,7 @@ void MainScene::callApiNoticeStatus() {
   NoticeStatusRequestData request;
   NoticeApi::getInstance()->requestStatus(request, m_life.wrap([this](const NoticeStatusResponseData& answer) {
     if (answer.code != NetworkClient::CODE_SUCCESS) {
-      // The connecting indicator hides here once its owner lands.
+      NetworkIndicator::getInstance()->setVisible(false, this);
       showMessage(answer.message);
       return;
     }
@@ -198,18 +198,21 @@ void MainScene::callApiNoticeStatus() {
 
 void MainScene::downloadResource() {
   if (m_notices.empty()) {
-    // The connecting indicator hides here once its owner lands.
-    TutorialManager::getInstance()->open(
-        TutorialManager::TUTORIAL_ID_HOME, this, m_life.wrap([this](bool) { dispTutorialMask(); }),
-        Z_ORDER_TUTORIAL_MASK);
+    NetworkIndicator::getInstance()->setVisible(false, this);
+    TutorialManager::getInstance()->open(TutorialManager::TUTORIAL_ID_HOME, this,
+                                         m_life.wrap([this](bool) { dispTutorialMask(); }), Z_ORDER_TUTORIAL_MASK);
     return;
   }
-  // Downloaded here once the download coordinator lands: the pictures of the notice bodies, error dialog off.
-  onNoticesReady();
+  ResourceManager* resources = ResourceManager::getInstance();
+  for (const NoticeMessageData& notice : m_notices) resources->registerTargetTextResource(notice.body);
+  // The notices show whatever the run's result: a missing picture is only missing.
+  resources->setDownloadEndCallback(
+      m_life.wrap([this](ResourceManager*, const ResourceManager::DownloadResult&) { onNoticesReady(); }));
+  resources->startDownload(this, false);
 }
 
 void MainScene::onNoticesReady() {
-  // The connecting indicator hides here once its owner lands.
+  NetworkIndicator::getInstance()->setVisible(false, this);
   createNoticeWindow();
   openNoticeWindow();
   TutorialManager::getInstance()->open(TutorialManager::TUTORIAL_ID_HOME, this, Z_ORDER_TUTORIAL_MASK);
@@ -241,11 +244,11 @@ bool MainScene::openNoticeWindow() {
 }
 
 void MainScene::callApiNoticeConfirm() {
-  // The connecting indicator shows here once its owner lands.
+  NetworkIndicator::getInstance()->setVisible(true, this);
   NoticeConfirmRequestData request;
   for (const NoticeMessageData& notice : m_notices) request.notices.push_back(notice.seq_no);
   NoticeApi::getInstance()->requestConfirm(request, m_life.wrap([this](const NoticeConfirmResponseData& answer) {
-    // The connecting indicator hides here once its owner lands.
+    NetworkIndicator::getInstance()->setVisible(false, this);
     if (answer.code != NetworkClient::CODE_SUCCESS) {
       showMessage(answer.message);
       return;

@@ -17,13 +17,16 @@
 #include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/DeviceApi.h"
+#include "GameData/Network/NetworkIndicator.h"
 #include "GameData/Network/SessionApi.h"
+#include "GameData/Network/SuccessionApi.h"
 #include "GameData/Network/UserApi.h"
 #include "Scene/StorageWipe.h"
 #include "Scene/UserPolicyCheckScene.h"
 #include "Scene/UserRegisterScene.h"
 #include "Widget/BaseButtonNode.h"
 #include "Widget/CheckWindowLayer.h"
+#include "Widget/InputTextWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
 #include "Widget/TitleLayer.h"
 
@@ -37,15 +40,24 @@ bool TitleScene::init() {
   m_titleLayer.reset(GameCSLoader::createNode<TitleLayer*>(TitleLayer::CSB_FILE_PATH));
   m_checkWindow.reset(GameCSLoader::createNode<CheckWindowLayer*>(CheckWindowLayer::CSB_FILE_PATH));
   m_messageWindow.reset(GameCSLoader::createNode<MessageWindowLayer*>(MessageWindowLayer::CSB_FILE_PATH));
+  m_inputTextWindow.reset(GameCSLoader::createNode<InputTextWindowLayer*>(InputTextWindowLayer::CSB_FILE_PATH));
   if (!m_titleLayer) {
     engine::log("TitleScene: no title layer %s", TitleLayer::CSB_FILE_PATH);
     return false;
   }
+  if (auto* succession = dynamic_cast<BaseButtonNode*>(m_titleLayer->getChildByName("DataButton"))) {
+    succession->setClickCallback([this](BaseButtonNode*) { openSuccessionInput(); });
+  }
   if (auto* cache = dynamic_cast<BaseButtonNode*>(m_titleLayer->getChildByName("CashButton"))) {
     cache->setClickCallback([this](BaseButtonNode*) { openCacheClearQuestion(); });
   }
+  if (m_inputTextWindow) {
+    m_inputTextWindow->setExplain(SystemText::get("ST_MSG_INFO_DATA_SUCCESSION_INPUT"));
+    m_inputTextWindow->setMaxTextLength(SUCCESSION_CODE_LENGTH);
+  }
   if (m_backgroundLayer) addChild(m_backgroundLayer.get(), Z_ORDER_BACKGROUND);
   addChild(m_titleLayer.get(), Z_ORDER_TITLE);
+  if (m_inputTextWindow) addChild(m_inputTextWindow.get(), Z_ORDER_INPUT_WINDOW);
   if (m_checkWindow) addChild(m_checkWindow.get(), Z_ORDER_CHECK_WINDOW);
   if (m_messageWindow) addChild(m_messageWindow.get(), Z_ORDER_MESSAGE_WINDOW);
   SoundManager::getInstance()->playBgm("tarvo_title_loop", 1.0f);
@@ -77,7 +89,7 @@ void TitleScene::gotoNextScene() {
 }
 
 void TitleScene::checkDeviceId() {
-  // The connecting indicator shows here once its owner lands.
+  NetworkIndicator::getInstance()->setVisible(true, this);
   std::string id;
   if (!NetworkClient::loadDeviceId(id)) {
     gotoTitle();
@@ -114,7 +126,7 @@ void TitleScene::checkSessionId() {
     if (answer.code == NetworkClient::CODE_SUCCESS) {
       checkUserRegister();
     } else if (static_cast<int>(answer.code) == -102) {
-      // The connecting indicator hides here once its owner lands.
+      NetworkIndicator::getInstance()->setVisible(false, this);
       openRestartMessageWindow(answer.message);
     } else {
       gotoTitle();
@@ -170,7 +182,7 @@ void TitleScene::clearCache() {
   if (!StorageWipe::isAppStorageDirectory(NativeBridge::getCacheStoragePath())) {
     engine::log("TitleScene: no cache storage to clear");
   } else {
-    // Downloaded here once the download coordinator lands: ResourceManager::clearCache()
+    ResourceManager::clearCache();
   }
   ClientDatabaseManager::getInstance()->clear();
 }
@@ -210,4 +222,58 @@ void TitleScene::openCacheClearQuestion() {
     openMessage(SystemText::get("ST_MSG_RESULT_CACHE_CLEAR"));
   });
   m_checkWindow->open();
+}
+
+void TitleScene::openSuccessionInput() {
+  if (!m_inputTextWindow) return;
+  m_inputTextWindow->setText("");
+  m_inputTextWindow->setEventCallback([this](OkCancelWindowNode*, const OkCancelWindowNode::EventType& type) {
+    if (type == OkCancelWindowNode::EVENT_TYPE_OK) executeSuccession();
+  });
+  m_inputTextWindow->open();
+}
+
+void TitleScene::executeSuccession() {
+  NetworkIndicator::getInstance()->setVisible(true, this);
+  SuccessionExecuteRequestData request;
+  request.succession_id = m_inputTextWindow ? m_inputTextWindow->getText() : std::string();
+  SuccessionApi::getInstance()->requestExecute(
+      request, m_life.wrap([this](const SuccessionExecuteResponseData& answer) {
+        if (answer.code != NetworkClient::CODE_SUCCESS) {
+          // Refused: everything local stays as it was.
+          NetworkIndicator::getInstance()->setVisible(false, this);
+          openMessage(answer.message);
+          return;
+        }
+        std::string stored;
+        if (!clearAllUserData() || !NetworkClient::saveDeviceId(answer.device_id) ||
+            !NetworkClient::loadDeviceId(stored) || stored.empty()) {
+          gotoTitle();
+          return;
+        }
+        NetworkClient::getInstance()->setDeviceId(stored);
+        GameDataManager::getInstance()->getUserData()->setUserId(answer.user_id);
+        confirmSuccession();
+      }));
+}
+
+void TitleScene::confirmSuccession() {
+  SuccessionConfirmRequestData request;
+  if (!NetworkClient::loadDeviceId(request.device_id)) {
+    gotoTitle();
+    return;
+  }
+  SuccessionApi::getInstance()->requestConfirm(request,
+                                               m_life.wrap([this](const SuccessionConfirmResponseData& answer) {
+                                                 NetworkIndicator::getInstance()->setVisible(false, this);
+                                                 UserData* user = GameDataManager::getInstance()->getUserData();
+                                                 if (answer.code != NetworkClient::CODE_SUCCESS) {
+                                                   user->setUserId(UserData::loadMyUserId());
+                                                   openMessage(answer.message);
+                                                   return;
+                                                 }
+                                                 UserData::saveMyUserId(user->getUserId());
+                                                 m_titleLayer->setUserId(user->getUserId());
+                                                 openMessage(SystemText::get("ST_MSG_COMPLETE_DATA_SUCCESSION"));
+                                               }));
 }

@@ -6,6 +6,8 @@
 #include "Core/SoundManager.h"
 #include "Core/SystemText.h"
 #include "Files/FileUtils.h"
+#include "GameData/Download/ResourceManager.h"
+#include "GameData/Network/NetworkIndicator.h"
 #include "GameData/Network/UserApi.h"
 #include "Widget/CheckUserPolicyWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
@@ -37,7 +39,7 @@ bool UserPolicyCheckScene::init() {
   }
   if (m_userPolicyWindow) addChild(m_userPolicyWindow.get());
   if (m_messageWindow) addChild(m_messageWindow.get());
-  // The connecting indicator shows here once its owner lands.
+  NetworkIndicator::getInstance()->setVisible(true, this);
   SoundManager::getInstance()->playBgm("tarvo_title_loop", 1.0f);
   return true;
 }
@@ -48,8 +50,13 @@ void UserPolicyCheckScene::onEnterTransitionDidFinish() {
 }
 
 void UserPolicyCheckScene::downloadDocuments() {
-  // Downloaded here once the download coordinator lands: "documents/android", error dialog on.
-  onDocumentsDownloaded(false);
+  ResourceManager* resources = ResourceManager::getInstance();
+  resources->registerTargetResource(DOCUMENT_DIRECTORY);
+  resources->setDownloadEndCallback(
+      m_life.wrap([this](ResourceManager*, const ResourceManager::DownloadResult& result) {
+        onDocumentsDownloaded(result.result == ResourceManager::DownloadResult::FAILURE);
+      }));
+  resources->startDownload(this, true);
 }
 
 void UserPolicyCheckScene::onDocumentsDownloaded(bool failed) {
@@ -57,7 +64,7 @@ void UserPolicyCheckScene::onDocumentsDownloaded(bool failed) {
     gotoTitle();
     return;
   }
-  // The connecting indicator hides here once its owner lands.
+  NetworkIndicator::getInstance()->setVisible(false, this);
   const std::string path = std::string(DOCUMENT_DIRECTORY) + "/" + DOCUMENT_FILE_NAME;
   auto* files = engine::FileUtils::getInstance();
   const std::string text = files->isFileExist(path) ? files->getStringFromFile(path) : std::string();
@@ -68,14 +75,14 @@ void UserPolicyCheckScene::onDocumentsDownloaded(bool failed) {
 void UserPolicyCheckScene::onAgreement() { callApiAgreementPolicy(); }
 
 void UserPolicyCheckScene::callApiAgreementPolicy() {
-  // The connecting indicator shows here once its owner lands.
+  NetworkIndicator::getInstance()->setVisible(true, this);
   UserAgreementPolicyRequestData request;
-  UserApi::getInstance()->requestAgreementPolicy(
-      request, m_life.wrap([this](const UserAgreementPolicyResponseData& answer) {
-        if (answer.code != NetworkClient::CODE_SUCCESS) {
-          gotoTitle();
-          return;
-        }
-        checkDB();
-      }));
+  UserApi::getInstance()->requestAgreementPolicy(request,
+                                                 m_life.wrap([this](const UserAgreementPolicyResponseData& answer) {
+                                                   if (answer.code != NetworkClient::CODE_SUCCESS) {
+                                                     gotoTitle();
+                                                     return;
+                                                   }
+                                                   checkDB();
+                                                 }));
 }

@@ -3,6 +3,8 @@
 #include "Engine/CreateFunc.h"
 #include "Scene/UserPolicyCheckScene.h"
 
+class InputTextWindowLayer;
+
 // A new player: the terms, then a nickname of at most 12 characters; the nickname is registered
 // before the agreement is sent.
 class UserRegisterScene : public UserPolicyCheckScene {
@@ -15,7 +17,12 @@ class UserRegisterScene : public UserPolicyCheckScene {
   void onAgreement() override;
   void registerNickname();
 
+  InputTextWindowLayer* getInputTextWindow() const { return m_inputTextWindow.get(); }
+
  protected:
   UserRegisterScene() = default;
   ~UserRegisterScene() override = default;
+
+ private:
+  RetainedRef<InputTextWindowLayer> m_inputTextWindow;
 };

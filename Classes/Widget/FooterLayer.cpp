@@ -8,8 +8,7 @@
 
 const char* const FooterLayer::CSB_FILE_PATH = "layer/footer/LayerFooter.csb";
 const char* const FooterLayer::NO_BUTTON_CSB_FILE_PATH = "layer/footer/LayerFooterNoButton.csb";
-const char* const FooterLayer::BUTTON_NAMES[5] = {"MainButton", "CardButton", "GachaButton", "ShopButton",
-                                                  "EtcButton"};
+const char* const FooterLayer::BUTTON_NAMES[5] = {"MainButton", "CardButton", "GachaButton", "ShopButton", "EtcButton"};
 
 void FooterLayer::onLoaded() {
   BaseWidgetNode::onLoaded();

@@ -10,6 +10,7 @@
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/HelpData.h"
 #include "GameData/Network/HelpApi.h"
+#include "GameData/Network/NetworkIndicator.h"
 #include "Widget/HelpWindowLayer.h"
 #include "Widget/PageViewNode.h"
 
@@ -67,11 +68,11 @@ void TutorialManager::callOnFinish(bool seen) {
 }
 
 void TutorialManager::callApiHelpChack(int id, engine::Scene* scene) {
-  (void)scene;  // The connecting indicator over the scene comes with its owner.
+  NetworkIndicator::getInstance()->setVisible(true, scene);
   HelpCheckRequestData request;
   request.list.push_back(id);
   HelpApi::getInstance()->requestCheck(request, [](const HelpCheckResponseData& answer) {
-    // The connecting indicator hides here once its owner lands.
+    NetworkIndicator::getInstance()->setVisible(false, nullptr);
     if (answer.code != NetworkClient::CODE_SUCCESS) return;
     ClientDatabaseManager::getInstance()->updateUserHelpState(answer.user_help_state);
   });

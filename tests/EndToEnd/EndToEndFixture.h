@@ -106,12 +106,26 @@ class EndToEndFixture : public ::testing::Test {
     return run->run();
   }
 
-  // The scenes landed on and the windows opened or closed, in order, from the run's log.
+  // The scenes landed on and the windows opened or closed, in order, from the run's log. The connecting and
+  // download windows are left out: they come and go with the server's speed and what the device holds.
   std::vector<std::string> screens() const {
     std::vector<std::string> lines;
     for (const auto& line : run->getLog())
-      if (line.rfind("scene ", 0) == 0 || line.rfind("window ", 0) == 0) lines.push_back(line);
+      if ((line.rfind("scene ", 0) == 0 || line.rfind("window ", 0) == 0) && !isProgressWindow(line))
+        lines.push_back(line);
     return lines;
+  }
+
+  // The run's open windows, the connecting and download windows left out.
+  std::vector<std::string> openWindows() const {
+    std::vector<std::string> windows;
+    for (const auto& window : run->getOpenWindows())
+      if (!isProgressWindow(window)) windows.push_back(window);
+    return windows;
+  }
+
+  static bool isProgressWindow(const std::string& line) {
+    return line.find("ConnectWindowLayer") != std::string::npos || line.find("LoadingWindowLayer") != std::string::npos;
   }
 
   // The API paths the server received, in order.

@@ -50,7 +50,7 @@ TEST_F(StartUpFlowTest, ReturningPlayerWithNothingStaleGoesStraightHome) {
   EXPECT_EQ(requestPaths(), (Lines{"url/get", "session/init", "user/get", "master_data/check_update",
                                    "matching/check_battle", "notice/status", "help/check"}));
   EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene MainScene", "window HelpWindowLayer opened"}));
-  EXPECT_EQ(run->getOpenWindows(), Lines{"HelpWindowLayer"});
+  EXPECT_EQ(openWindows(), Lines{"HelpWindowLayer"});
   EXPECT_EQ(run->getLog().back(), "running scene MainScene");
   EXPECT_TRUE(server->problems().empty());
 }
@@ -71,12 +71,15 @@ TEST_F(StartUpFlowTest, FirstLaunchRegistersTheDeviceAndSyncsTheCannedTables) {
   }
   EXPECT_EQ(paths, expected);
   EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene MainScene"}));
-  EXPECT_TRUE(run->getOpenWindows().empty());
+  EXPECT_TRUE(openWindows().empty());
   // Every call the host printed is one the server logged, with the same code, in the same order.
   Lines printed;
   for (const auto& line : run->getLog())
     if (line.rfind("server /api/", 0) == 0) printed.push_back(line.substr(12));
-  const Lines logged = serverLines();
+  // The data server's downloads share the server's log; the API calls are compared.
+  Lines logged;
+  for (const auto& line : serverLines())
+    if (line.rfind("GET ", 0) != 0) logged.push_back(line);
   ASSERT_LE(printed.size(), logged.size());
   EXPECT_EQ(printed, (Lines{logged.begin(), logged.begin() + static_cast<std::ptrdiff_t>(printed.size())}));
 }
@@ -94,7 +97,7 @@ TEST_F(StartUpFlowTest, NewsAtStartThenHome) {
                    "matching/check_battle", "notice/status", "help/check"}));
   EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene InformationStartScene", "scene MainScene",
                               "window HelpWindowLayer opened"}));
-  EXPECT_EQ(run->getOpenWindows(), Lines{"HelpWindowLayer"});
+  EXPECT_EQ(openWindows(), Lines{"HelpWindowLayer"});
 }
 
 TEST_F(StartUpFlowTest, TermsOnlyThenTheDataCheckInTheTermsSceneThenHome) {
@@ -104,11 +107,11 @@ TEST_F(StartUpFlowTest, TermsOnlyThenTheDataCheckInTheTermsSceneThenHome) {
   ASSERT_EQ(play("MainScene", defaultPlayerToHomeHelp()), engine::HostRun::EXIT_REACHED) << run->getFailure();
   EXPECT_EQ(requestPaths(), (Lines{"url/get", "session/init", "user/get", "user/agreement_policy",
                                    "master_data/check_update", "matching/check_battle", "notice/status", "help/check"}));
-  // The consent window's closing animation is cut short by the fade to home.
+  // The consent window closes while the data check downloads in the terms scene.
   EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene UserPolicyCheckScene", "window CheckUserPolicyWindowLayer opened",
-                              "window CheckUserPolicyWindowLayer gone with its scene", "scene MainScene",
+                              "window CheckUserPolicyWindowLayer closed", "scene MainScene",
                               "window HelpWindowLayer opened"}));
-  EXPECT_EQ(run->getOpenWindows(), Lines{"HelpWindowLayer"});
+  EXPECT_EQ(openWindows(), Lines{"HelpWindowLayer"});
 }
 
 TEST_F(StartUpFlowTest, InterruptedDuelAnsweredNoSurrendersTakesOverTheRankAndGoesHome) {
@@ -132,7 +135,7 @@ TEST_F(StartUpFlowTest, InterruptedDuelAnsweredNoSurrendersTakesOverTheRankAndGo
   ASSERT_GE(shown.size(), 4u);
   EXPECT_EQ((Lines{shown.begin(), shown.begin() + 2}), (Lines{"scene TitleScene", "window SelectWindowLayer opened"}));
   EXPECT_EQ((Lines{shown.end() - 2, shown.end()}), (Lines{"scene MainScene", "window HelpWindowLayer opened"}));
-  EXPECT_EQ(run->getOpenWindows(), Lines{"HelpWindowLayer"});
+  EXPECT_EQ(openWindows(), Lines{"HelpWindowLayer"});
   EXPECT_TRUE(battles.battle(77).surrendered);
   EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getRank(), 9);
 }
@@ -144,7 +147,9 @@ TEST_F(StartUpFlowTest, MovedDeviceShowsTheMessageWipesLocalDataAndRegistersANew
   std::filesystem::create_directories(std::filesystem::path(cacheFile).parent_path());
   std::ofstream(cacheFile) << "x";
   server->enqueue("session/init", testserver::Reply::error(-102, "moved"));
-  ASSERT_EQ(play("MainScene", defaultPlayerToHomeHelp() + "on window MessageWindowLayer\n  tap OkButton/Button\nend\n"),
+  // A player taps once the connecting window over the message has gone.
+  ASSERT_EQ(play("MainScene",
+                 defaultPlayerToHomeHelp() + "on window MessageWindowLayer\n  wait 0.5\n  tap OkButton/Button\nend\n"),
             engine::HostRun::EXIT_REACHED)
       << run->getFailure();
   EXPECT_EQ(requestPaths(), (Lines{"url/get", "session/init", "device/register", "session/init", "user/get",
@@ -173,7 +178,7 @@ TEST_F(StartUpFlowTest, FatalErrorOnHomeShowsTheWindowThenANewTitle) {
                                    "matching/check_battle", "notice/status"}));
   EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene MainScene", "window MessageWindowLayer opened",
                               "window MessageWindowLayer closed", "scene TitleScene"}));
-  EXPECT_TRUE(run->getOpenWindows().empty());
+  EXPECT_TRUE(openWindows().empty());
 }
 
 }  // namespace

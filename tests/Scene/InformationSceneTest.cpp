@@ -37,17 +37,13 @@ TEST_F(InformationSceneTest, PictureTapDataOpensOnlyWebPages) {
     const char* opened;  // "" when nothing opens
     const char* log;     // "" when nothing is logged
   };
-  for (const Row& row : {Row{"web|https://example.com/news", "https://example.com/news", ""},
-                         Row{"web|http://example.com/a|extra", "http://example.com/a", ""},
-                         Row{"web|javascript:alert(1)", "", "not a web address"},
-                         Row{"web|file:///etc/passwd", "", "not a web address"},
-                         Row{"web", "", ""},
-                         Row{"Web|https://example.com", "", ""},
-                         Row{"scene|pack|12", "", "gacha menu (pack 12)"},
-                         Row{"scene|pack", "", "gacha menu (pack -1)"},
-                         Row{"scene|shop|3", "", "medal shop"},
-                         Row{"Scene|shop", "", ""},
-                         Row{"", "", ""}}) {
+  for (const Row& row :
+       {Row{"web|https://example.com/news", "https://example.com/news", ""},
+        Row{"web|http://example.com/a|extra", "http://example.com/a", ""},
+        Row{"web|javascript:alert(1)", "", "not a web address"}, Row{"web|file:///etc/passwd", "", "not a web address"},
+        Row{"web", "", ""}, Row{"Web|https://example.com", "", ""}, Row{"scene|pack|12", "", "gacha menu (pack 12)"},
+        Row{"scene|pack", "", "gacha menu (pack -1)"}, Row{"scene|shop|3", "", "medal shop"}, Row{"Scene|shop", "", ""},
+        Row{"", "", ""}}) {
     SCOPED_TRACE(row.data);
     engine::JavaActivity::getInstance()->restoreDefaults();
     logLines.clear();
@@ -79,9 +75,9 @@ TEST_F(InformationSceneTest, NoCurrentNewsShowsTheEmptyMessageAndGoesHome) {
 
 TEST_F(InformationSceneTest, StaleNewsTableIsSyncedBeforeTheList) {
   MasterDataServer master(*server);
-  master.setRows("mst_news", {MasterDataServer::row("MstNewsRecord", {"5", "Event", "<b>big</b>", "1",
-                                                                       "2000-01-01 00:00:00", "2099-01-01 00:00:00",
-                                                                       "-1"})});
+  master.setRows("mst_news",
+                 {MasterDataServer::row("MstNewsRecord", {"5", "Event", "<b>big</b>", "1", "2000-01-01 00:00:00",
+                                                          "2099-01-01 00:00:00", "-1"})});
   master.setStale({"mst_news"});
   auto* news = startScene<InformationScene>();
   EXPECT_EQ(requestPaths(), (Paths{"master_data/check_update", "master_data/get_latest_data"}));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,18 +19,25 @@
 #include "Core/UrlScheme.h"
 #include "Duel/DuelController.h"
 #include "GameData/Database/ClientDatabaseManager.h"
+#include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/NetworkClient.h"
+#include "GameData/Network/NetworkIndicator.h"
 #include "GameData/Record/UserHelpStateRecord.h"
 #include "Native/JavaActivity.h"
-#include "UI/Text.h"
 #include "Net/HttpClient.h"
 #include "Scene/TitleScene.h"
+#include "TempDir.h"
+#include "UI/EditBox.h"
+#include "UI/Text.h"
 #include "Widget/BaseWindowNode.h"
+#include "Widget/ConnectWindowLayer.h"
+#include "Widget/TextBoxNode.h"
 #include "Widget/TitleLayer.h"
 #include "Widget/TutorialManager.h"
 #include "Widget/WidgetTest.h"
 #include "server/CannedWorld.h"
+#include "server/DataServer.h"
 #include "server/LoopbackServer.h"
 
 // A scene under test runs on the Director's virtual clock against a loopback server with the canned
@@ -44,6 +53,14 @@ class SceneTest : public WidgetTest {
         engine::Settings::getInstance()->getString(NetworkClient::MESSAGE_SALT_SETTING));
     testserver::CannedWorld::install(*server);
     GameDataManager::getInstance()->getUrlData()->setApiEndPoint(server->baseUrl());
+    dataRoot = testenv::makeTempDir("scene-data");
+    dataServer = std::make_unique<loopback::DataServer>(dataRoot);
+    ASSERT_TRUE(dataServer->start());
+    GameDataManager::getInstance()->getUrlData()->setDataServerUrl(dataServer->url());
+    // What the start-up check downloads, as the data server holds it.
+    publish("sounds", {{"se/se_001.mp3", "x"}});
+    publish("documents/android", {{"user_policy.txt", "The terms of use."}});
+    publish("images/help", {{"home_1.png", "x"}});
     resetPlayer();
     NetworkClient* client = NetworkClient::getInstance();
     client->setSessionId("");
@@ -54,15 +71,40 @@ class SceneTest : public WidgetTest {
   }
 
   void TearDown() override {
+    if (HasFailure()) {
+      for (const auto& line : logLines) std::fprintf(stderr, "log: %s\n", line.c_str());
+      for (const auto& path : requestPaths()) std::fprintf(stderr, "request: %s\n", path.c_str());
+    }
     // No answer may arrive after the test: it would reach a scene of the next one.
-    EXPECT_TRUE(runUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; }));
+    EXPECT_TRUE(settle());
     for (const auto& problem : server->problems()) ADD_FAILURE() << problem;
     ClientDatabaseManager::setReturnToTitleHandler(nullptr);
+    dataServer->stop();
+    ResourceManager::destroyInstance();
+    NetworkIndicator::destroyInstance();
+    std::error_code ec;
+    std::filesystem::remove_all(dataRoot, ec);
     engine::JavaActivity::getInstance()->restoreDefaults();
     TutorialManager::destroyInstance();
     DuelController::getInstance()->clear();
     engine::Director::getInstance()->reset();
     WidgetTest::TearDown();
+  }
+
+  // Puts a download target on the data server: its files and both manifests.
+  void publish(const std::string& target, const std::vector<std::pair<std::string, std::string>>& files,
+               const std::string& version = "1") {
+    const std::filesystem::path dir = std::filesystem::path(dataRoot) / target;
+    std::string assets;
+    for (const auto& [name, content] : files) {
+      std::filesystem::create_directories((dir / name).parent_path());
+      std::ofstream(dir / name, std::ios::binary) << content;
+      assets += std::string(assets.empty() ? "" : ",") + "\"" + name + "\":{\"md5\":\"" + NativeBridge::md5(content) +
+                "\",\"compressed\":false}";
+    }
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "version.manifest") << "{\"version\":\"" << version << "\"}";
+    std::ofstream(dir / "project.manifest") << "{\"version\":\"" << version << "\",\"assets\":{" << assets << "}}";
   }
 
   static void wipeStorage() {
@@ -123,9 +165,16 @@ class SceneTest : public WidgetTest {
 
   // Until nothing is in flight and the scene has settled for a few frames.
   bool settle() {
-    if (!runUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; })) return false;
+    const auto idle = [] {
+      return engine::HttpClient::getInstance()->getPendingCount() == 0 &&
+             !ResourceManager::getInstance()->isDownloading();
+    };
+    if (!runUntil(idle)) return false;
     step(60);
-    return runUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; });
+    if (!runUntil(idle)) return false;
+    // What the last answer started (a window closing, a fade) plays out.
+    step(30);
+    return runUntil(idle);
   }
 
   // A scene entered with a running session, as after the title's chain.
@@ -161,14 +210,32 @@ class SceneTest : public WidgetTest {
   bool tapWindowButton(BaseWindowNode* window, const std::string& name) {
     if (!window) return false;
     if (!runUntil([window] { return window->getState() == BaseWindowNode::STATE_OPENED; })) return false;
+    // As a player would, wait for a connecting window above it to go.
+    if (!runUntil([window] {
+          const BaseWindowNode* connecting = NetworkIndicator::getInstance()->getWindow();
+          return !connecting || !connecting->getScene() || connecting->getState() == BaseWindowNode::STATE_CLOSED ||
+                 connecting->getLocalZOrder() < window->getLocalZOrder();
+        })) {
+      return false;
+    }
     const bool tapped = engine::NodeDriver::tap(window, "Window/" + name + "/Button");
     step();
     return tapped;
   }
 
+  // Types into the text box of an input window as the keyboard would (the box keeps its length limit).
+  static void typeInto(BaseWindowNode* window, const std::string& text) {
+    auto* box = dynamic_cast<TextBoxNode*>(engine::NodeDriver::findNode(window, "Window/TextBox"));
+    ASSERT_NE(box, nullptr);
+    box->getEditBox()->openKeyboard();
+    box->getEditBox()->typeText(text);
+    box->getEditBox()->closeKeyboard();
+  }
+
   // The text of the message window's "Window/Text".
   static std::string windowText(BaseWindowNode* window) {
-    auto* text = window ? dynamic_cast<engine::ui::Text*>(engine::NodeDriver::findNode(window, "Window/Text")) : nullptr;
+    auto* text =
+        window ? dynamic_cast<engine::ui::Text*>(engine::NodeDriver::findNode(window, "Window/Text")) : nullptr;
     return text ? text->getString() : "<no text>";
   }
 
@@ -198,8 +265,8 @@ class SceneTest : public WidgetTest {
     if (!node) return;
     for (engine::Node* child : node->getChildren()) {
       auto* window = dynamic_cast<BaseWindowNode*>(child);
-      if (window && (window->getState() == BaseWindowNode::STATE_OPENING ||
-                     window->getState() == BaseWindowNode::STATE_OPENED)) {
+      if (window &&
+          (window->getState() == BaseWindowNode::STATE_OPENING || window->getState() == BaseWindowNode::STATE_OPENED)) {
         windows.push_back(window);
       }
       collectOpenWindows(child, windows);
@@ -207,6 +274,8 @@ class SceneTest : public WidgetTest {
   }
 
   std::unique_ptr<testserver::LoopbackServer> server;
+  std::string dataRoot;
+  std::unique_ptr<loopback::DataServer> dataServer;
 };
 
 using Paths = std::vector<std::string>;

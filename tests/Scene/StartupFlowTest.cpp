@@ -82,7 +82,10 @@ TEST_F(StartupFlowTest, TermsOnlyAskForConsentThenRunTheDataCheck) {
   makeReturningPlayer();
   markHelpSeen(TutorialManager::TUTORIAL_ID_HOME);
   server->setHandler("user/get", [](const testserver::RecordedRequest&) {
-    return Reply::ok(Value::map({{"user_id", "100000001"}, {"name", "P"}, {"rank", 2}, {"tutorial_step", 99999999},
+    return Reply::ok(Value::map({{"user_id", "100000001"},
+                                 {"name", "P"},
+                                 {"rank", 2},
+                                 {"tutorial_step", 99999999},
                                  {"is_agreement_policy", 0}}));
   });
   auto* terms = startFromTitle<UserPolicyCheckScene>();
@@ -138,8 +141,8 @@ TEST_F(StartupFlowTest, CurrentNewsOpenAfterStartUpAndNextGoesHome) {
   engine::NodeDriver::tapNode(next);
   ASSERT_TRUE(runUntilScene<MainScene>());
   ASSERT_TRUE(settle());
-  EXPECT_EQ(requestPaths(), (Paths{"session/init", "user/get", "master_data/check_update", "matching/check_battle",
-                                   "notice/status"}));
+  EXPECT_EQ(requestPaths(),
+            (Paths{"session/init", "user/get", "master_data/check_update", "matching/check_battle", "notice/status"}));
 }
 
 TEST_F(StartupFlowTest, InterruptedDuelAnsweredNoSurrendersAndTakesOverTheRank) {
@@ -219,18 +222,16 @@ TEST_F(StartupFlowTest, MovedDeviceWipesLocalDataAndRegistersANewDevice) {
   server->enqueue("session/init", Reply::error(-102, "moved"));
   TitleScene* title = startTitle();
   touchTitle(title);
-  ASSERT_TRUE(runUntil([title] {
-    return title->getMessageWindow()->getState() == BaseWindowNode::STATE_OPENED;
-  }));
+  ASSERT_TRUE(runUntil([title] { return title->getMessageWindow()->getState() == BaseWindowNode::STATE_OPENED; }));
   EXPECT_EQ(windowText(title->getMessageWindow()), SystemText::get("ST_ERROR_NETWORK_102"));
   EXPECT_EQ(requestPaths(), Paths{"session/init"});
 
   ASSERT_TRUE(tapWindowButton(title->getMessageWindow(), "OkButton"));
   ASSERT_TRUE(runUntilScene<MainScene>());
   ASSERT_TRUE(settle());
-  EXPECT_EQ(requestPaths(), (Paths{"session/init", "device/register", "session/init", "user/get",
-                                   "master_data/check_update", "matching/check_battle", "notice/status",
-                                   "help/check"}));
+  EXPECT_EQ(requestPaths(),
+            (Paths{"session/init", "device/register", "session/init", "user/get", "master_data/check_update",
+                   "matching/check_battle", "notice/status", "help/check"}));
   EXPECT_FALSE(std::filesystem::exists(cacheFile));
   EXPECT_EQ(ClientDatabaseManager::getInstance()->getNewsNum(), 0);
   std::string deviceId;

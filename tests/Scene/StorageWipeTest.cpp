@@ -17,9 +17,9 @@ TEST(StorageWipeTest, RemovesOnlyTheAppStorageDirectories) {
   std::filesystem::create_directories(other);
   std::ofstream(other / "keep.txt") << "x";
 
-  for (const std::string& refused : {std::string(), std::string("/"), std::string("//"), std::string("KeepingData/"),
-                                     std::string("./Caches"), files.string(), other.string(), keeping + "../",
-                                     keeping + "../Other", cache + "Resources"}) {
+  for (const std::string& refused :
+       {std::string(), std::string("/"), std::string("//"), std::string("KeepingData/"), std::string("./Caches"),
+        files.string(), other.string(), keeping + "../", keeping + "../Other", cache + "Resources"}) {
     SCOPED_TRACE(refused);
     EXPECT_FALSE(StorageWipe::isAppStorageDirectory(refused));
     EXPECT_FALSE(StorageWipe::removeAppStorageDirectory(refused));

@@ -7,9 +7,11 @@
 #include "GameData/GameDataManager.h"
 #include "Native/JavaActivity.h"
 #include "UI/Text.h"
+#include "Widget/BgMainLayer.h"
 #include "Widget/BgPackOpenLayer.h"
 #include "Widget/HeaderLayer.h"
 #include "Widget/TitleLayer.h"
+#include "Widget/ZoomCardImageViewNode.h"
 #include "WidgetTest.h"
 
 using engine::NodeDriver;
@@ -55,7 +57,8 @@ TEST_F(ScreenLayerTest, HeaderShowsThePlayerAndTheDeckCostColour) {
     int cost;
     engine::Color3B colour;
   };
-  for (const Row& row : {Row{50, engine::Color3B::WHITE}, Row{51, engine::Color3B::RED}, Row{0, engine::Color3B::WHITE}}) {
+  for (const Row& row :
+       {Row{50, engine::Color3B::WHITE}, Row{51, engine::Color3B::RED}, Row{0, engine::Color3B::WHITE}}) {
     deck->setTotalCost(row.cost);
     EXPECT_EQ(cost->getString(), std::to_string(row.cost));
     EXPECT_EQ(cost->getColor(), row.colour) << row.cost;
@@ -104,12 +107,22 @@ TEST_F(ScreenLayerTest, PackOpenReportsTheEndOfItsWayInOnce) {
   EXPECT_EQ(finished, 1);
 }
 
+TEST_F(ScreenLayerTest, HomeBackgroundShowsTheFavouriteCardEnlarged) {
+  auto* background = load<BgMainLayer>(BgMainLayer::CSB_FILE_PATH);
+  ASSERT_NE(background, nullptr);
+  ZoomCardImageViewNode* view = background->getFavoriteCardView();
+  ASSERT_NE(view, nullptr);
+  background->setFavoriteCardImage("TV01-001");
+  EXPECT_EQ(view->getCardNo(), "TV01-001");
+}
+
 // The shipped layouts of the start-up, home, news and menu-base screens load, and every class they
 // name has a reader.
 TEST_F(ScreenLayerTest, ScreenLayoutsNameOnlyRegisteredClasses) {
   const std::filesystem::path root = std::filesystem::path(TARVO_RESOURCES_DIR) / "csbs";
   int loaded = 0;
-  for (const char* dir : {"layer/bg", "layer/contents", "layer/footer", "layer/header", "layer/tutorial", "node/Anime"}) {
+  for (const char* dir :
+       {"layer/bg", "layer/contents", "layer/footer", "layer/header", "layer/tutorial", "node/Anime"}) {
     for (const auto& entry : std::filesystem::directory_iterator(root / dir)) {
       const std::string path = std::filesystem::relative(entry.path(), root).string();
       logLines.clear();

@@ -55,7 +55,8 @@ class TutorialManagerTest : public SceneTest {
   }
 
   void openHelp(int id, engine::Scene* where) {
-    TutorialManager::getInstance()->open(id, where, [this](bool seen) { finishes.push_back(seen); }, 1100);
+    TutorialManager::getInstance()->open(
+        id, where, [this](bool seen) { finishes.push_back(seen); }, 1100);
   }
 
   void closeHelp() {
@@ -111,7 +112,8 @@ TEST_F(TutorialManagerTest, SecondHelpInTheSameSceneReusesTheWindowAndReplacesTh
   // Before the first is closed: the second callback replaces the first, which never runs. A help
   // without a record opens without pages of its own and is still reported.
   std::vector<std::string> calls;
-  TutorialManager::getInstance()->open(kInformation, scene, [&calls](bool) { calls.push_back("second"); }, 1100);
+  TutorialManager::getInstance()->open(
+      kInformation, scene, [&calls](bool) { calls.push_back("second"); }, 1100);
   EXPECT_EQ(TutorialManager::getInstance()->getHelpWindow(), window);
   EXPECT_EQ(window->getPageView()->getPageCount(), 2);
   ASSERT_TRUE(settle());

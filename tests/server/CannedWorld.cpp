@@ -87,6 +87,10 @@ void CannedWorld::install(LoopbackServer& server) {
                                  {"old_user_id", 0},
                                  {"is_agreement_policy", 1}}));
   });
+  // A succession code moves the canned account's second player to this device.
+  server.setHandler("succession/execute", [](const RecordedRequest&) {
+    return Reply::ok(Value::map({{"device_id", "device-0002"}, {"user_id", "100000002"}}));
+  });
   server.setHandler("url/get", [](const RecordedRequest&) {
     return Reply::ok(Value::map({{"api_url", ""}, {"resource_url", ""}, {"enable_fox", 1}}));
   });
