@@ -152,7 +152,9 @@ int HostRun::run() {
         break;
       }
       const bool reached = !landed_.empty() && landed_ == options_.until;
-      if (reached && player_.isDone()) break;
+      // A script that goes on (a picture at the target, say) runs first; one that only waits for a
+      // later scene ends here.
+      if (reached && (player_.isDone() || player_.isWaitingForScene())) break;
       if (framesRun_ >= options_.frames) {
         failure_ = reached ? "the script's main steps did not end in " + std::to_string(options_.frames) + " frames"
                            : options_.until + " not reached in " + std::to_string(options_.frames) + " frames";

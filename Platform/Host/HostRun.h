@@ -17,7 +17,8 @@ class Scene;
 
 // One headless run of the game: launches the application on a Host, plays the script, and reports one
 // line per scene change, window opened or closed and server call, until the target scene is reached
-// with the script's main steps done, a step fails, the game ends or the frame bound is hit.
+// with the script's main steps done (or only waiting for a scene), a step fails, the game ends or the
+// frame bound is hit.
 class HostRun {
  public:
   static constexpr int EXIT_REACHED = 0;

@@ -199,6 +199,14 @@ TEST_F(HostRunTest, EndsWithAReasonWhenTheTargetIsNotReached) {
   }
 }
 
+TEST_F(HostRunTest, AnEarlierTargetEndsARunWhoseStepsWaitForALaterScene) {
+  TwoSceneApp app;
+  HostRun run(&app, until("FirstScene"), parsed("wait scene SecondScene\n"));
+  run.setPrinter([](unsigned long, const std::string&) {});
+  EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
+  EXPECT_EQ(run.getFramesRun(), 1);
+}
+
 TEST_F(HostRunTest, TheRunEndsAtTheTargetOnceTheMainStepsAreDone) {
   TwoSceneApp app;
   HostRun run(&app, until("FirstScene"), parsed("wait 0.5\npicture title\n"));
