@@ -199,12 +199,21 @@ TEST_F(HostRunTest, EndsWithAReasonWhenTheTargetIsNotReached) {
   }
 }
 
-TEST_F(HostRunTest, AnEarlierTargetEndsARunWhoseStepsWaitForALaterScene) {
+TEST_F(HostRunTest, AnEarlierTargetEndsARunThatWaitsForALaterSceneAsTheTargetIsEntered) {
+  {
+    TwoSceneApp app;
+    HostRun run(&app, until("FirstScene"), parsed("wait scene SecondScene\n"));
+    run.setPrinter([](unsigned long, const std::string&) {});
+    EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
+    EXPECT_EQ(run.getFramesRun(), 1);
+  }
+  // Waiting for a later scene only after the target was entered goes on to it.
+  Director::getInstance()->reset();
   TwoSceneApp app;
-  HostRun run(&app, until("FirstScene"), parsed("wait scene SecondScene\n"));
+  HostRun run(&app, until("FirstScene", 200), parsed("wait 0.5\nwait scene SecondScene\n"));
   run.setPrinter([](unsigned long, const std::string&) {});
-  EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
-  EXPECT_EQ(run.getFramesRun(), 1);
+  EXPECT_EQ(run.run(), HostRun::EXIT_NOT_REACHED);
+  EXPECT_EQ(run.getFailure(), "the script's main steps did not end in 200 frames");
 }
 
 TEST_F(HostRunTest, TheRunEndsAtTheTargetOnceTheMainStepsAreDone) {
