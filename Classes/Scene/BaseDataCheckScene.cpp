@@ -58,10 +58,8 @@ void BaseDataCheckScene::syncNextTable() {
 }
 
 void BaseDataCheckScene::onTableSynced(bool success) {
-  if (!success) {
-    TitleScene::returnToTitle();
-    return;
-  }
+  // A table that kept its old rows is still usable: the check goes on with the next one.
+  if (!success) engine::log("BaseDataCheckScene: a table kept its old rows; the check goes on");
   syncNextTable();
 }
 

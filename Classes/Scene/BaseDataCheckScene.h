@@ -21,7 +21,7 @@ class BaseDataCheckScene : public BaseScene {
   void checkDB();
   void syncDB(std::vector<std::string> tables);
   void syncNextTable();
-  // A table whose sync kept the old rows ends the check back at the title.
+  // Called at the end of each table's sync, committed or not.
   void onTableSynced(bool success);
   void checkDownload();
   void confirmGotoDuel(DuelController::UserMap& users);

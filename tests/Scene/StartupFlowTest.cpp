@@ -14,6 +14,7 @@
 #include "Widget/HelpWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
 #include "Widget/SelectWindowLayer.h"
+#include "server/MasterDataServer.h"
 #include "server/ScriptedBattle.h"
 
 using testserver::Reply;
@@ -76,6 +77,27 @@ TEST_F(StartupFlowTest, ReturningPlayerGoesFromTheTitleToHome) {
   // The home help page is the one window open.
   ASSERT_EQ(openWindows().size(), 1u);
   EXPECT_NE(dynamic_cast<HelpWindowLayer*>(openWindows()[0]), nullptr);
+}
+
+// A table whose page answer is refused keeps its old rows, and the check goes on with the next table.
+TEST_F(StartupFlowTest, ATableThatKeepsItsOldRowsDoesNotStopTheCheck) {
+  makeReturningPlayer();
+  addNews("1", "old news");
+  testserver::MasterDataServer master(*server);
+  master.setRows("mst_news", {testserver::MasterDataServer::row(
+                                 "MstNewsRecord", {"2", "new news", "body", "1", "2000-01-01 00:00:00",
+                                                   "2099-01-01 00:00:00", "-1"})});
+  master.setStale({"mst_news", "mst_item"});
+  // Every page answers as page 3: not the page asked for.
+  master.setStuckPage(3);
+  // The old entry is still current, so the news open after the check.
+  ASSERT_NE(startFromTitle<InformationStartScene>(), nullptr);
+  EXPECT_EQ(master.pagesAsked("mst_news"), std::vector<int>{0});
+  EXPECT_EQ(master.pagesAsked("mst_item"), std::vector<int>{0});
+  const std::vector<NewsData*> news = ClientDatabaseManager::getInstance()->getNewsList();
+  ASSERT_EQ(news.size(), 1u);
+  EXPECT_EQ(news[0]->getTitle(), "old news");
+  for (NewsData* entry : news) delete entry;
 }
 
 TEST_F(StartupFlowTest, TermsOnlyAskForConsentThenRunTheDataCheck) {
