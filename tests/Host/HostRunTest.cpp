@@ -185,7 +185,7 @@ TEST_F(HostRunTest, EndsWithAReasonWhenTheTargetIsNotReached) {
       {"\n\ntap NoSuchButton\n", "SecondScene", 3000,
        "script line 3 (the main steps): no node \"NoSuchButton\" shown after 20 s"},
       {"on scene FirstScene\n  tap GoButton\nend\non window TestWindow\n  type CloseButton x\nend\n", "SecondScene",
-       3000, "script line 5 (window TestWindow): \"CloseButton\" is not a text field"},
+       3000, "script line 5 (window TestWindow): no text field at \"CloseButton\""},
       {"wait window TestWindow\n", "FirstScene", 100, "the script's main steps did not end in 100 frames"},
   };
   for (const Case& c : cases) {
