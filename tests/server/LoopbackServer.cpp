@@ -131,6 +131,12 @@ void LoopbackServer::setHandler(const std::string& path, Handler handler) {
   handlers_[path] = std::move(handler);
 }
 
+LoopbackServer::Handler LoopbackServer::handler(const std::string& path) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto found = handlers_.find(path);
+  return found == handlers_.end() ? Handler() : found->second;
+}
+
 void LoopbackServer::setRejectBadRequests(bool reject) {
   std::lock_guard<std::mutex> lock(mutex_);
   rejectBad_ = reject;
