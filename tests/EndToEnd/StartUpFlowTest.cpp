@@ -277,4 +277,31 @@ TEST_F(StartUpFlowTest, DownloadFailureShowsTheDialogThenANewTitle) {
   EXPECT_TRUE(openWindows().empty());
 }
 
+TEST_F(StartUpFlowTest, NoticesOnHomeAreClosedInTurnThenConfirmedOnce) {
+  makeReturningPlayer();
+  nothingStale();
+  testserver::Value notices = testserver::Value::array();
+  for (int seq : {11, 12})
+    notices.items().push_back(testserver::Value::map({{"seq_no", seq}, {"body", "notice " + std::to_string(seq)}}));
+  server->enqueue("notice/status", testserver::Reply::ok(testserver::Value::map({{"message_check_count", 1},
+                                                                                 {"friend_check_count", 0},
+                                                                                 {"notices", notices},
+                                                                                 {"tutorial_step", 99999999}})));
+  server->enqueue("notice/confirm", testserver::Reply::ok(testserver::Value::map(
+                                        {{"message_check_count", 0}, {"notices", testserver::Value::array()}})));
+  ASSERT_EQ(play("MainScene", defaultPlayerToHomeHelp() + "wait 3\n"), engine::HostRun::EXIT_REACHED)
+      << run->getFailure();
+  EXPECT_EQ(requestPaths(), (Lines{"url/get", "session/init", "user/get", "master_data/check_update",
+                                   "matching/check_battle", "notice/status", "help/check", "notice/confirm"}));
+  const Lines shown = screens();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "window NoticeWindowLayer opened"), 2);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "window NoticeWindowLayer closed"), 2);
+  const auto requests = server->requests();
+  const testserver::Value& sent = requests.back().decoded["notices"];
+  ASSERT_EQ(sent.items().size(), 2u);
+  EXPECT_EQ(sent.items()[0].asInt(), 11);
+  EXPECT_EQ(sent.items()[1].asInt(), 12);
+  EXPECT_EQ(openWindows(), Lines{"HelpWindowLayer"});
+}
+
 }  // namespace
