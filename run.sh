@@ -35,22 +35,39 @@ cleanup() {
 }
 trap cleanup EXIT
 
-build/tests/server/tarvo_server 0 >"$tmp/server.log" 2>&1 &
-server_pid=$!
-# It prints its API URL, then its data server's URL, before it takes requests.
-api= data=
-for _ in $(seq 100); do
-  data=$(sed -n 's/^data server at //p' "$tmp/server.log")
-  [ -n "$data" ] && break
-  kill -0 "$server_pid" 2>/dev/null || break
-  sleep 0.1
-done
-api=$(sed -n 's/^API server at //p' "$tmp/server.log")
-if [ -z "$api" ] || [ -z "$data" ]; then
+# The player's downloads remember the data server's URL, so a files directory keeps its port from run to run:
+# one made from its path, or a free one when that is taken.
+files_dir=${TARVO_FILES_DIR:-}
+if [ -z "$files_dir" ]; then
+  if [ "${XDG_DATA_HOME:-}" != "" ] && [ "${XDG_DATA_HOME#/}" != "$XDG_DATA_HOME" ]; then
+    files_dir=$XDG_DATA_HOME/tarvo
+  else
+    files_dir=$HOME/.local/share/tarvo
+  fi
+fi
+preferred=$((20000 + $(printf '%s' "$files_dir" | cksum | cut -d' ' -f1) % 20000))
+
+# The server prints its API URL, then its data server's URL, before it takes requests.
+start_server() {
+  build/tests/server/tarvo_server "$1" >"$tmp/server.log" 2>&1 &
+  server_pid=$!
+  data=
+  for _ in $(seq 100); do
+    data=$(sed -n 's/^data server at //p' "$tmp/server.log")
+    [ -n "$data" ] && return 0
+    kill -0 "$server_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  wait "$server_pid" 2>/dev/null || true
+  server_pid=
+  return 1
+}
+if ! start_server "$preferred" && ! start_server 0; then
   echo "run.sh: the loopback server did not start:" >&2
   cat "$tmp/server.log" >&2
   exit 1
 fi
+api=$(sed -n 's/^API server at //p' "$tmp/server.log")
 args=(--server "$api" --data "$data")
 
 rc=0

@@ -1,5 +1,7 @@
 #include "Core/PushNotificationManagerNative.h"
 
+#include <algorithm>
+#include <climits>
 #include <new>
 
 #include "Core/NativeBridge.h"
@@ -15,7 +17,9 @@ std::string PushNotificationManagerNative::getStoredDeviceToken() const {
 }
 
 void PushNotificationManagerNative::SetLocalNotification(std::string date, std::string text, int id) {
-  NativeBridge::setLocalNotification(text, TimeUtil::getTimeLeftSec(date), id);
+  // The Java side takes an int: a date too far away waits as long as an int allows, never a wrapped value.
+  const long long left = TimeUtil::getTimeLeftSec(date);
+  NativeBridge::setLocalNotification(text, static_cast<int>(std::clamp<long long>(left, INT_MIN, INT_MAX)), id);
 }
 
 void PushNotificationManagerNative::updatedDeviceToken(const std::string& token) {

@@ -67,6 +67,7 @@ void HostRun::onSceneChanged(Scene* scene) {
   if (dynamic_cast<TransitionScene*>(scene)) return;  // only the scenes the player lands on
   pruneWindows();  // the windows left behind go before the new scene is reported
   landed_ = Host::describeScene(scene);
+  arrived_ = true;
   report("scene " + landed_);
   player_.onSceneEntered(landed_);
 }
@@ -152,7 +153,10 @@ int HostRun::run() {
         break;
       }
       const bool reached = !landed_.empty() && landed_ == options_.until;
-      if (reached && player_.isDone()) break;
+      // A script that goes on at the target (a picture, say) runs first; one that, as the target is
+      // entered, only waits for a later scene ends here.
+      if (reached && (player_.isDone() || (arrived_ && player_.isWaitingForScene()))) break;
+      arrived_ = false;
       if (framesRun_ >= options_.frames) {
         failure_ = reached ? "the script's main steps did not end in " + std::to_string(options_.frames) + " frames"
                            : options_.until + " not reached in " + std::to_string(options_.frames) + " frames";

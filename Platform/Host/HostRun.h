@@ -17,7 +17,8 @@ class Scene;
 
 // One headless run of the game: launches the application on a Host, plays the script, and reports one
 // line per scene change, window opened or closed and server call, until the target scene is reached
-// with the script's main steps done, a step fails, the game ends or the frame bound is hit.
+// with the script's main steps done (or, as it is entered, only waiting for a later scene), a step fails,
+// the game ends or the frame bound is hit.
 class HostRun {
  public:
   static constexpr int EXIT_REACHED = 0;
@@ -65,6 +66,7 @@ class HostRun {
   std::vector<ScriptPlayer::Window> windows_;
   std::string failure_;
   std::string landed_;  // name of the last scene landed on
+  bool arrived_ = false;  // a scene was landed on in the frame just run
   EventListenerCustom* openedListener_ = nullptr;
   EventListenerCustom* closedListener_ = nullptr;
   int framesRun_ = 0;

@@ -24,7 +24,7 @@ Scene* landedScene() {
   return dynamic_cast<TransitionScene*>(scene) ? nullptr : scene;
 }
 
-bool typeInto(Node* node, const std::string& text) {
+bool typeIntoField(Node* node, const std::string& text) {
   if (auto* field = dynamic_cast<ui::TextField*>(node)) {
     field->attachWithIME();
     while (field->getStringLength() > 0) field->deleteBackward();
@@ -38,6 +38,20 @@ bool typeInto(Node* node, const std::string& text) {
     box->typeText(text);
     box->pressReturn();
     return true;
+  }
+  return false;
+}
+
+// Into the node when it is a text field, else into the first shown one below it (a text box wraps its
+// field in a frame).
+bool typeInto(Node* node, const std::string& text) {
+  std::deque<Node*> queue{node};
+  while (!queue.empty()) {
+    Node* n = queue.front();
+    queue.pop_front();
+    if (typeIntoField(n, text)) return true;
+    for (Node* child : n->getOwnChildren())
+      if (child->isVisible()) queue.push_back(child);
   }
   return false;
 }
@@ -177,7 +191,7 @@ ScriptPlayer::Outcome ScriptPlayer::runStep(Run& run, const std::vector<Window>&
       const Outcome found = waitForNode(node);
       if (found != Outcome::DONE) return found;
       if (!typeInto(node, step.text)) {
-        fail(run, "\"" + step.name + "\" is not a text field");
+        fail(run, "no text field at \"" + step.name + "\"");
         return Outcome::FAILED;
       }
       return Outcome::ACTED;

@@ -49,6 +49,10 @@ class ScriptPlayer {
   const std::string& getFailure() const { return failure_; }
   // Every main step has run.
   bool isDone() const { return main_.index >= script_.getSteps().size(); }
+  // The main step now is a wait for a scene (so a run may end at another target).
+  bool isWaitingForScene() const {
+    return !isDone() && script_.getSteps()[main_.index].kind == PlayerScript::Step::Kind::WAIT_SCENE;
+  }
 
   // The visible node at a path below root: the first name anywhere below root (breadth first, through
   // visible nodes only), each further name a direct child. Empty path: root. Null when not shown.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <ctime>
 #include <string>
 #include <vector>
@@ -94,9 +96,14 @@ TEST_F(PushNotificationManagerTest, LocalNotificationGetsSecondsUntilTheDate) {
   EXPECT_EQ(sent[0].id, 3);
   EXPECT_NEAR(sent[0].seconds, 600, 1);
 
+  // Beyond what an int holds: the longest wait, not a wrapped or negative one.
+  PushNotificationManager::getInstance()->SetLocalNotification("2200-01-01 00:00:00", "far", 5);
+  ASSERT_EQ(engine::JavaActivity::getInstance()->localNotifications().size(), 2u);
+  EXPECT_EQ(engine::JavaActivity::getInstance()->localNotifications()[1].seconds, INT_MAX);
+
   engine::JavaActivity::getInstance()->removeStaticMethod("Native_LocalNotificationSet", "(Ljava/lang/String;II)V");
   PushNotificationManager::getInstance()->SetLocalNotification(date, "x", 4);
-  EXPECT_EQ(engine::JavaActivity::getInstance()->localNotifications().size(), 1u);
+  EXPECT_EQ(engine::JavaActivity::getInstance()->localNotifications().size(), 2u);
 }
 
 TEST_F(PushNotificationManagerTest, JsonHelpers) {

@@ -31,9 +31,9 @@ class StartUpFlowTest : public EndToEndFixture {
   }
 
   // user/get answers this player once.
-  void answerUserGet(int tutorialStep, int agreed) {
+  void answerUserGet(int tutorialStep, int agreed, const std::string& userId = "100000001") {
     server->enqueue("user/get", testserver::Reply::ok(testserver::Value::map(
-                                    {{"user_id", "100000001"}, {"name", "テスト"}, {"rank", 1}, {"medal", 100},
+                                    {{"user_id", userId}, {"name", "テスト"}, {"rank", 1}, {"medal", 100},
                                      {"exp", 0}, {"gem", 50}, {"favorite_card_id", 1}, {"favorite_subspecies_no", 1},
                                      {"tutorial_step", tutorialStep}, {"old_user_id", 0},
                                      {"is_agreement_policy", agreed}})));
@@ -179,6 +179,129 @@ TEST_F(StartUpFlowTest, FatalErrorOnHomeShowsTheWindowThenANewTitle) {
   EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene MainScene", "window MessageWindowLayer opened",
                               "window MessageWindowLayer closed", "scene TitleScene"}));
   EXPECT_TRUE(openWindows().empty());
+}
+
+TEST_F(StartUpFlowTest, NewPlayerAgreesNamesThemselvesAndReachesHome) {
+  nothingStale();
+  answerUserGet(0, 0);
+  server->enqueue("user/setnickname", testserver::Reply::ok(testserver::Value::map({{"nickname", "プレイヤー"}})));
+  server->enqueue("notice/status", testserver::Reply::ok(testserver::Value::map({{"message_check_count", 0},
+                                                                                 {"friend_check_count", 0},
+                                                                                 {"notices", testserver::Value::array()},
+                                                                                 {"tutorial_step", 1000}})));
+  ASSERT_EQ(play("MainScene", defaultPlayerToHomeHelp()), engine::HostRun::EXIT_REACHED) << run->getFailure();
+  EXPECT_EQ(requestPaths(), (Lines{"url/get", "device/register", "session/init", "user/get", "user/setnickname",
+                                   "user/agreement_policy", "master_data/check_update", "matching/check_battle",
+                                   "notice/status", "help/check"}));
+  const Lines shown = screens();
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ((Lines{shown.begin(), shown.begin() + 3}),
+            (Lines{"scene TitleScene", "scene UserRegisterScene", "window CheckUserPolicyWindowLayer opened"}));
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "window InputTextWindowLayer opened"), shown.end());
+  EXPECT_EQ((Lines{shown.end() - 2, shown.end()}), (Lines{"scene MainScene", "window HelpWindowLayer opened"}));
+  // The nickname the player typed, then the agreement only once the nickname is in.
+  for (const auto& request : server->requests()) {
+    if (request.path == "user/setnickname") {
+      EXPECT_EQ(request.decoded["nickname"].asString(), "プレイヤー");
+    }
+  }
+  const UserData* user = GameDataManager::getInstance()->getUserData();
+  EXPECT_EQ(user->getUserName(), "プレイヤー");
+  EXPECT_EQ(user->getTutorialStep(), 1000);  // the step home's notice status gave
+}
+
+// The title's data button, a code, and the answer's message closed; then the touch to start.
+const char* const kSuccessionPlayer =
+    "on window InputTextWindowLayer\n"
+    "  type TextBox ABCD1234\n"
+    "  tap OkButton/Button\n"
+    "end\n"
+    "tap DataButton/Button\n"
+    "wait window MessageWindowLayer\n"
+    "wait 0.5\n"
+    "tap OkButton/Button\n"
+    "keep tapping StartText\n"
+    "wait scene MainScene\n"
+    "wait window HelpWindowLayer\n";
+
+TEST_F(StartUpFlowTest, SuccessionCodeMovesTheAccountHereThenTheTouchStartsWithIt) {
+  makeReturningPlayer();
+  nothingStale();
+  answerUserGet(99999999, 1, "100000002");  // the moved account
+  ASSERT_EQ(play("MainScene", kSuccessionPlayer), engine::HostRun::EXIT_REACHED) << run->getFailure();
+  EXPECT_EQ(requestPaths(), (Lines{"url/get", "succession/execute", "succession/confirm", "session/init", "user/get",
+                                   "master_data/check_update", "matching/check_battle", "notice/status",
+                                   "help/check"}));
+  const auto requests = server->requests();
+  EXPECT_EQ(requests[1].decoded["succession_id"].asString(), "ABCD1234");
+  EXPECT_EQ(requests[2].decoded["device_id"].asString(), "device-0002");
+  EXPECT_EQ(requests[3].decoded["device_id"].asString(), "device-0002");
+  std::string deviceId;
+  ASSERT_TRUE(NetworkClient::loadDeviceId(deviceId));
+  EXPECT_EQ(deviceId, "device-0002");
+  EXPECT_EQ(UserData::loadMyUserId(), "100000002");
+}
+
+TEST_F(StartUpFlowTest, RefusedSuccessionCodeKeepsTheLocalData) {
+  makeReturningPlayer();
+  nothingStale();
+  server->enqueue("succession/execute", testserver::Reply::error(-1402, "このコードは無効です"));
+  ASSERT_EQ(play("MainScene", kSuccessionPlayer), engine::HostRun::EXIT_REACHED) << run->getFailure();
+  EXPECT_EQ(requestPaths(), (Lines{"url/get", "succession/execute", "session/init", "user/get",
+                                   "master_data/check_update", "matching/check_battle", "notice/status",
+                                   "help/check"}));
+  EXPECT_EQ(server->requests()[2].decoded["device_id"].asString(), "device-0001");
+  std::string deviceId;
+  ASSERT_TRUE(NetworkClient::loadDeviceId(deviceId));
+  EXPECT_EQ(deviceId, "device-0001");
+  EXPECT_EQ(UserData::loadMyUserId(), "100000001");
+}
+
+TEST_F(StartUpFlowTest, DownloadFailureShowsTheDialogThenANewTitle) {
+  makeReturningPlayer();
+  nothingStale();
+  data->failPath("sounds/version.manifest", 100, 500);
+  data->failPath("sounds/project.manifest", 100, 500);
+  ASSERT_EQ(play("TitleScene",
+                 "keep tapping StartText\n"
+                 "wait window MessageWindowLayer\n"
+                 "wait 0.5\n"
+                 "tap OkButton/Button\n"
+                 "wait 2\n"  // past the fade to the new title
+                 "wait scene TitleScene\n"),
+            engine::HostRun::EXIT_REACHED)
+      << run->getFailure();
+  EXPECT_EQ(requestPaths(), (Lines{"url/get", "session/init", "user/get", "master_data/check_update"}));
+  EXPECT_EQ(screens(), (Lines{"scene TitleScene", "window MessageWindowLayer opened", "window MessageWindowLayer closed",
+                              "scene TitleScene"}));
+  EXPECT_TRUE(openWindows().empty());
+}
+
+TEST_F(StartUpFlowTest, NoticesOnHomeAreClosedInTurnThenConfirmedOnce) {
+  makeReturningPlayer();
+  nothingStale();
+  testserver::Value notices = testserver::Value::array();
+  for (int seq : {11, 12})
+    notices.items().push_back(testserver::Value::map({{"seq_no", seq}, {"body", "notice " + std::to_string(seq)}}));
+  server->enqueue("notice/status", testserver::Reply::ok(testserver::Value::map({{"message_check_count", 1},
+                                                                                 {"friend_check_count", 0},
+                                                                                 {"notices", notices},
+                                                                                 {"tutorial_step", 99999999}})));
+  server->enqueue("notice/confirm", testserver::Reply::ok(testserver::Value::map(
+                                        {{"message_check_count", 0}, {"notices", testserver::Value::array()}})));
+  ASSERT_EQ(play("MainScene", defaultPlayerToHomeHelp() + "wait 3\n"), engine::HostRun::EXIT_REACHED)
+      << run->getFailure();
+  EXPECT_EQ(requestPaths(), (Lines{"url/get", "session/init", "user/get", "master_data/check_update",
+                                   "matching/check_battle", "notice/status", "help/check", "notice/confirm"}));
+  const Lines shown = screens();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "window NoticeWindowLayer opened"), 2);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "window NoticeWindowLayer closed"), 2);
+  const auto requests = server->requests();
+  const testserver::Value& sent = requests.back().decoded["notices"];
+  ASSERT_EQ(sent.items().size(), 2u);
+  EXPECT_EQ(sent.items()[0].asInt(), 11);
+  EXPECT_EQ(sent.items()[1].asInt(), 12);
+  EXPECT_EQ(openWindows(), Lines{"HelpWindowLayer"});
 }
 
 }  // namespace

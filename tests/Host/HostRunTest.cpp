@@ -185,7 +185,7 @@ TEST_F(HostRunTest, EndsWithAReasonWhenTheTargetIsNotReached) {
       {"\n\ntap NoSuchButton\n", "SecondScene", 3000,
        "script line 3 (the main steps): no node \"NoSuchButton\" shown after 20 s"},
       {"on scene FirstScene\n  tap GoButton\nend\non window TestWindow\n  type CloseButton x\nend\n", "SecondScene",
-       3000, "script line 5 (window TestWindow): \"CloseButton\" is not a text field"},
+       3000, "script line 5 (window TestWindow): no text field at \"CloseButton\""},
       {"wait window TestWindow\n", "FirstScene", 100, "the script's main steps did not end in 100 frames"},
   };
   for (const Case& c : cases) {
@@ -197,6 +197,23 @@ TEST_F(HostRunTest, EndsWithAReasonWhenTheTargetIsNotReached) {
     EXPECT_EQ(run.getFailure(), c.reason);
     EXPECT_EQ(run.getLog().back(), "running scene FirstScene");
   }
+}
+
+TEST_F(HostRunTest, AnEarlierTargetEndsARunThatWaitsForALaterSceneAsTheTargetIsEntered) {
+  {
+    TwoSceneApp app;
+    HostRun run(&app, until("FirstScene"), parsed("wait scene SecondScene\n"));
+    run.setPrinter([](unsigned long, const std::string&) {});
+    EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
+    EXPECT_EQ(run.getFramesRun(), 1);
+  }
+  // Waiting for a later scene only after the target was entered goes on to it.
+  Director::getInstance()->reset();
+  TwoSceneApp app;
+  HostRun run(&app, until("FirstScene", 200), parsed("wait 0.5\nwait scene SecondScene\n"));
+  run.setPrinter([](unsigned long, const std::string&) {});
+  EXPECT_EQ(run.run(), HostRun::EXIT_NOT_REACHED);
+  EXPECT_EQ(run.getFailure(), "the script's main steps did not end in 200 frames");
 }
 
 TEST_F(HostRunTest, TheRunEndsAtTheTargetOnceTheMainStepsAreDone) {

@@ -69,6 +69,11 @@ LoopbackServer::LoopbackServer(std::string salt, std::string basePath, int port,
     : salt_(std::move(salt)), basePath_(std::move(basePath)), http_(std::make_unique<httplib::Server>()) {
   // One request per connection, so that stopping never waits for an idle keep-alive connection.
   http_->set_keep_alive_max_count(1);
+  // Address reuse only: with port reuse a second server would bind a taken port and share its requests.
+  http_->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
+  });
   const std::string pattern = basePath_ + "(.*)";
   http_->Post(pattern, [this](const httplib::Request& req, httplib::Response& res) {
     RecordedRequest rec;
@@ -124,6 +129,12 @@ void LoopbackServer::enqueue(const std::string& path, Reply reply) {
 void LoopbackServer::setHandler(const std::string& path, Handler handler) {
   std::lock_guard<std::mutex> lock(mutex_);
   handlers_[path] = std::move(handler);
+}
+
+LoopbackServer::Handler LoopbackServer::handler(const std::string& path) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto found = handlers_.find(path);
+  return found == handlers_.end() ? Handler() : found->second;
 }
 
 void LoopbackServer::setRejectBadRequests(bool reject) {

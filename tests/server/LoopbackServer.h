@@ -73,6 +73,8 @@ class LoopbackServer {
   // (session/init issues a session; every other path answers the bare envelope).
   void enqueue(const std::string& path, Reply reply);
   void setHandler(const std::string& path, Handler handler);
+  // The path's handler now (empty when none), for a caller that wraps it.
+  Handler handler(const std::string& path) const;
 
   // Paths other than the start-up ones must carry the current session id unless this is off.
   void setSessionRequired(bool required);

@@ -1,5 +1,6 @@
 // Standalone API and data server with a canned world, for running the game against it on this machine.
 //   tarvo_server [port]      (default 8080, 0 takes a free port)
+// A device that registers with it plays as a new player (terms, a nickname); any other as a returning one.
 // It prints "API server at URL" and "data server at URL", then one line per request: "<path> <status>";
 // a request that breaks the protocol is answered HTTP 400 and its line says why. The data server's files
 // are made at start in a temporary directory of their own, removed at exit.
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -27,6 +29,52 @@ void onSignal(int) { g_stop = 1; }
 std::string makeAssetDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tarvo-data-XXXXXX").string();
   return mkdtemp(pattern.data()) ? pattern : "";
+}
+
+// A device that registers with this server plays as a new player (tutorial step 0: the terms, then a
+// nickname) until it has set its nickname and agreed; a device it has not seen register is a returning player.
+void installNewPlayer(testserver::LoopbackServer& server) {
+  using testserver::RecordedRequest;
+  using testserver::Reply;
+  using testserver::Value;
+  struct State {
+    std::mutex mutex;
+    bool registered = false;
+    bool agreed = false;
+    std::string nickname;
+  };
+  auto state = std::make_shared<State>();
+  auto pass = [](testserver::LoopbackServer::Handler handler, const RecordedRequest& request) {
+    return handler ? handler(request) : Reply::ok();
+  };
+  server.setHandler("device/register", [state, pass, canned = server.handler("device/register")](
+                                           const RecordedRequest& request) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    state->registered = true;
+    state->agreed = false;
+    state->nickname.clear();
+    return pass(canned, request);
+  });
+  server.setHandler("user/setnickname", [state](const RecordedRequest& request) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    state->nickname = request.decoded["nickname"].asString();
+    return Reply::ok(Value::map({{"nickname", state->nickname}}));
+  });
+  server.setHandler("user/agreement_policy", [state, pass, canned = server.handler("user/agreement_policy")](
+                                                 const RecordedRequest& request) {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    state->agreed = true;
+    return pass(canned, request);
+  });
+  server.setHandler("user/get", [state, pass, canned = server.handler("user/get")](const RecordedRequest& request) {
+    Reply reply = pass(canned, request);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    if (!state->registered || !reply.envelope) return reply;
+    if (state->nickname.empty()) reply.fields.set("tutorial_step", Value(0));
+    if (state->nickname.empty() || !state->agreed) reply.fields.set("is_agreement_policy", Value(0));
+    if (!state->nickname.empty()) reply.fields.set("name", Value(state->nickname));
+    return reply;
+  });
 }
 
 bool parsePort(const char* text, int& port) {
@@ -68,6 +116,7 @@ int main(int argc, char** argv) {
                                       [&data](httplib::Server& http) { data.mount(http, "/api/"); });
     server.setRejectBadRequests(true);
     testserver::CannedWorld::install(server);
+    installNewPlayer(server);
     testserver::ScriptedBattles battles(server);
     battles.addDemo(1);
     print("API server at " + server.baseUrl());
