@@ -53,8 +53,9 @@ const std::vector<Table>& tables() {
       {"mst_item", "MstItemRecord", {{"1", "1", "", "強化石", "最大レベルを上げる", "item_001"}}},
       {"mst_set", "MstSetRecord", {}},
       {"mst_news", "MstNewsRecord", {}},
-      {"mst_help", "MstHelpRecord", {}},
-      {"mst_help_content", "MstHelpContentRecord", {}},
+      // The home's help page, on the help picture the data server serves.
+      {"mst_help", "MstHelpRecord", {{"30000001", "0", "ホーム", "1"}}},
+      {"mst_help_content", "MstHelpContentRecord", {{"30000001", "1", "images/help/help_001.png"}}},
       {"user_card_growth", "UserCardGrowthRecord", {{"1", "10", "1", "1"}}},
       {"user_card_state", "UserCardStateRecord", {{"1", "1", "1", "0"}, {"2", "1", "2", "0"}}},
       {"user_deck", "UserDeckRecord", {{"1", "デッキ1"}}},
