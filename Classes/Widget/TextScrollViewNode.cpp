@@ -42,6 +42,12 @@ void TextScrollViewNode::onLoaded() {
                                                     engine::Color3B(style->getTextColor()),
                                                     style->getTextHorizontalAlignment());
   style->removeFromParent();
+  // Rows live in one holder inside the scroll area: shifting every row is then one move of the holder,
+  // and appending below never touches the rows already there.
+  m_rowHolder = Node::create();
+  m_rowHolder->setCascadeColorEnabled(true);
+  m_rowHolder->setCascadeOpacityEnabled(true);
+  m_scrollArea->addChild(m_rowHolder);
 
   m_scrollBar->setAnchorPoint(Vec2::ZERO);
   resize(Size(area.width + m_scrollBar->getContentSize().width, area.height));
@@ -101,8 +107,11 @@ void TextScrollViewNode::setContentOffset(float y) {
   m_contentOffset = y;
 }
 
-void TextScrollViewNode::shiftInnerNode(float dy) {
-  for (Node* row : m_scrollArea->getChildren()) row->setPositionY(row->getPositionY() + dy);
+void TextScrollViewNode::shiftInnerNode(float dy) { m_rowHolder->setPositionY(m_rowHolder->getPositionY() + dy); }
+
+const std::vector<Node*>& TextScrollViewNode::getRows() const {
+  static const std::vector<Node*> kNone;
+  return m_rowHolder ? m_rowHolder->getChildren() : kNone;
 }
 
 std::vector<Node*> TextScrollViewNode::parseRows(std::string& text, bool plain) {
@@ -125,20 +134,18 @@ void TextScrollViewNode::addTextToBack(std::string text, bool plain) {
   const float y0 = m_scrollArea->getInnerContainerPosition().y;
   setContentOffset(0.0f);
   const std::vector<Node*> rows = parseRows(text, plain);
-  // The rows already there move up once by the height of all the new ones, which stack below them.
+  // The new rows stack below the bottom row; the rows already there move up by their height.
   float added = 0.0f;
-  for (Node* row : rows) added += row->getContentSize().height;
-  shiftInnerNode(added);
-  float y = added;
-  float target = y0;
   for (Node* row : rows) {
     const float height = row->getContentSize().height;
-    y -= height;
-    row->setPositionY(y);
-    m_scrollArea->addChild(row);
+    m_rowsBottom -= height;
+    row->setPositionY(m_rowsBottom);
+    m_rowHolder->addChild(row);
     m_contentHeight += height;
-    target -= height;
+    added += height;
   }
+  shiftInnerNode(added);
+  const float target = y0 - added;
   adjustInnerContent();
   adjustScrollBarSize();
   if (y0 >= 0.0f) {
@@ -156,8 +163,8 @@ void TextScrollViewNode::addTextToFront(std::string text, bool plain) {
   setContentOffset(0.0f);
   const std::vector<Node*> rows = parseRows(text, plain);
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-    (*it)->setPositionY(m_contentHeight);
-    m_scrollArea->addChild(*it);
+    (*it)->setPositionY(m_rowsBottom + m_contentHeight);
+    m_rowHolder->addChild(*it);
     m_contentHeight += (*it)->getContentSize().height;
   }
   adjustInnerContent();
@@ -174,8 +181,10 @@ void TextScrollViewNode::clear() {
   if (!m_scrollArea) return;
   m_contentHeight = 0.0f;
   m_contentOffset = 0.0f;
+  m_rowsBottom = 0.0f;
   m_imageDataMap.clear();
-  m_scrollArea->removeAllChildren();
+  m_rowHolder->removeAllChildren();
+  m_rowHolder->setPositionY(0.0f);
   m_parser->clearFont();
   m_parser->clearImageDataMap();
 }

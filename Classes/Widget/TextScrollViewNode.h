@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/CreateFunc.h"
 #include "Widget/BaseWidgetNode.h"
@@ -41,6 +42,8 @@ class TextScrollViewNode : public BaseWidgetNode {
   void activateEngineScrollEvent();
 
   engine::ui::ScrollView* getScrollArea() const { return m_scrollArea; }
+  // The rows of the content, in the order they were added.
+  const std::vector<engine::Node*>& getRows() const;
   engine::ui::ImageView* getScrollBar() const { return m_scrollBar; }
   float getContentHeight() const { return m_contentHeight; }
   int getVerticalAlign() const { return m_verticalAlign; }
@@ -64,10 +67,12 @@ class TextScrollViewNode : public BaseWidgetNode {
 
   engine::ui::ScrollView* m_scrollArea = nullptr;
   engine::ui::ImageView* m_scrollBar = nullptr;
+  engine::Node* m_rowHolder = nullptr;  // child of the scroll area, parent of every row
   std::unique_ptr<ScrollViewTextParser> m_parser;
   int m_verticalAlign = 0;
   float m_contentHeight = 0.0f;
   float m_contentOffset = 0.0f;
+  float m_rowsBottom = 0.0f;  // y of the content's bottom in the holder
   ScrollViewTextParser::ImageDataMap m_imageDataMap;
   std::function<void(std::string)> m_clickImageCallback;
   bool m_scrollListenerActive = false;

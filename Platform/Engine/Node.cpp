@@ -165,9 +165,29 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+  // Each child leaves as removeChild would take it, one after another in draw order, but the list is
+  // compacted once at the end: erasing from its front per child made a large clear quadratic.
   ChildSnapshot snapshot(children_);
+  std::vector<Node*> detached;
   for (Node* child : snapshot.nodes) {
-    if (child->parent_ == this) detachChild(child, cleanup);
+    if (child->parent_ != this) continue;
+    if (running_) {
+      child->onExitTransitionDidStart();
+      child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    if (child->parent_ != this) continue;  // its exit removed it already
+    child->parent_ = nullptr;
+    child->release();  // the snapshot keeps it alive until the list is compacted
+    detached.push_back(child);
+  }
+  children_.erase(std::remove_if(children_.begin(), children_.end(), [this](Node* n) { return n->parent_ != this; }),
+                  children_.end());
+  // A child that a later exit added back is listed twice, at its old place and its new one: keep it once.
+  for (Node* child : detached) {
+    if (child->parent_ != this) continue;
+    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    children_.insert(std::upper_bound(children_.begin(), children_.end(), child, drawsBefore), child);
   }
 }
 

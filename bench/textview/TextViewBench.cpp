@@ -1,6 +1,7 @@
 // A long news text with mark-up parsed into rows and laid out in the scrolling text view with the system
 // font, next to FreeType alone measuring the advances of the same characters; then inputs that used to
-// grow with the square of a row's length, and the cost of appending one row to a full view.
+// grow with the square of a row's length, and the cost of appending one row to a full view and of
+// clearing it.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -134,14 +135,39 @@ std::string repeat(const std::string& piece, size_t times) {
   return text;
 }
 
-// Cost of appending one row at the back (the duel log) while the view holds `rows` rows.
-double appendRowMs(TextScrollViewNode* view, int rows) {
-  view->clear();
+// A view holding `rows` rows of a duel log.
+TextScrollViewNode* makeLog(int rows) {
+  TextScrollViewNode* view = makeView();
+  if (!view) return nullptr;
   view->addTextToBack(repeat("ログの行です。\n", static_cast<size_t>(rows - 1)) + "ログの行です。", false);
   engine::AutoreleasePool::getInstance()->drain();
-  std::vector<double> times;
-  for (int i = 0; i < 200; ++i) times.push_back(bench::timeMs([&] { view->addTextToBack("新しい行", false); }));
+  return view;
+}
+
+// One row appended at the back of a log of 10,000 rows next to one of 1,000 rows, alternately.
+void appendGoal() {
+  TextScrollViewNode* small = makeLog(1000);
+  TextScrollViewNode* large = makeLog(10000);
+  if (!small || !large) return;
+  const bench::Ratio r = bench::measure([&] { large->addTextToBack("新しい行", false); },
+                                        [&] { small->addTextToBack("新しい行", false); }, 301);
   engine::AutoreleasePool::getInstance()->drain();
+  std::printf("textview_append_row ratio %.2f bound 1.5\n", r.ratio);
+  std::printf("textview_append_row figure %.4f ms with 1000 rows, %.4f ms with 10000 rows\n", r.referenceMs,
+              r.oursMs);
+  small->release();
+  large->release();
+}
+
+// Clearing a log of `rows` rows, the median of a few.
+double clearMs(int rows) {
+  std::vector<double> times;
+  for (int i = 0; i < 3; ++i) {
+    TextScrollViewNode* view = makeLog(rows);
+    if (!view) return 0.0;
+    times.push_back(bench::timeMs([&] { view->clear(); }));
+    view->release();
+  }
   return bench::median(times);
 }
 
@@ -162,9 +188,10 @@ int main() {
   textGoal(view, raw, "textview_tags_in_row", repeat("<color=red><color=blue>", 1000),
            repeat("<color=red><color=blue>", 10000), 0);
   textGoal(view, raw, "textview_unclosed_tags", repeat("<size=", 2000) + "a", repeat("<size=", 20000) + "a", 0);
-  const double small = appendRowMs(view, 1000);
-  const double large = appendRowMs(view, 10000);
-  std::printf("textview_append_row figure %.4f ms with 1000 rows, %.4f ms with 10000 rows (x%.2f)\n", small, large,
+  appendGoal();
+  const double small = clearMs(1000);
+  const double large = clearMs(10000);
+  std::printf("textview_clear figure %.3f ms with 1000 rows, %.3f ms with 10000 rows (x%.1f)\n", small, large,
               small > 0 ? large / small : 0.0);
   view->release();
   GameCSLoader::finalize();

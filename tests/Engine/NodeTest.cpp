@@ -179,6 +179,45 @@ TEST_F(NodeTest, RemoveWithCleanupStopsSchedulesWithoutCleanupKeepsThem) {
   b->release();
 }
 
+// Clearing takes the children out one after another in draw order, each exited and cleaned up before
+// the next, while exit callbacks remove a later sibling, add a new child and add back an earlier one.
+TEST_F(NodeTest, RemoveAllChildrenSurvivesExitsThatChangeTheList) {
+  auto* scene = engine::Scene::create();
+  engine::Director::getInstance()->runWithScene(scene);
+  step();
+  Node* p = named("p");
+  scene->addChild(p);
+  std::vector<TraceNode*> kids;
+  for (const char* name : {"a", "b", "c", "d"}) {
+    kids.push_back(TraceNode::create(&log, name));
+    kids.back()->retain();
+    p->addChild(kids.back());
+  }
+  TraceNode *a = kids[0], *b = kids[1], *c = kids[2], *d = kids[3];
+  a->setOnExitCallback([&] { p->removeChild(c); });
+  b->setOnExitCallback([&] { p->addChild(named("e")); });
+  d->setOnExitCallback([&] { p->addChild(a); });
+  d->schedule([](float) {}, "tick");
+  step();
+  log.clear();
+
+  p->removeAllChildren();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.exitStart", "c.exitStart", "c.exit", "a.exit", "b.exitStart",
+                                           "b.exit", "d.exitStart", "a.enter", "a.enterDone", "d.exit"}));
+  EXPECT_EQ(names(p), "ea");
+  EXPECT_EQ(a->getParent(), p);
+  EXPECT_EQ(a->getReferenceCount(), 2u);
+  for (TraceNode* gone : {b, c, d}) {
+    EXPECT_EQ(gone->getParent(), nullptr);
+    EXPECT_EQ(gone->getReferenceCount(), 1u);
+  }
+  EXPECT_FALSE(d->isScheduled("tick"));
+  for (TraceNode* kid : kids) {
+    kid->setOnExitCallback(nullptr);
+    kid->release();
+  }
+}
+
 TEST_F(NodeTest, UpdateRunsOnlyWhileRunning) {
   auto* scene = engine::Scene::create();
   auto* a = TraceNode::create(&log, "a");

@@ -62,7 +62,7 @@ class TextScrollViewNodeTest : public WidgetTextFixture {
     return view;
   }
 
-  static std::vector<Node*> rows(TextScrollViewNode* view) { return view->getScrollArea()->getChildren(); }
+  static std::vector<Node*> rows(TextScrollViewNode* view) { return view->getRows(); }
   static float innerY(TextScrollViewNode* view) { return view->getScrollArea()->getInnerContainerPosition().y; }
   // The row whose label shows the text.
   static Node* rowWithText(TextScrollViewNode* view, const std::string& text) {
@@ -144,6 +144,32 @@ TEST_F(TextScrollViewNodeTest, AddingToTheFrontShowsTheNewTopOrKeepsTheShownLine
   view->addTextToFront("a\nb\nc", true);
   EXPECT_FLOAT_EQ(worldY(rowWithText(view, "line5")), shown);
   EXPECT_FLOAT_EQ(innerY(view), 0.0f);
+}
+
+TEST_F(TextScrollViewNodeTest, AddsOnBothSidesStackInReadingOrderAndClearStartsAfresh) {
+  TextScrollViewNode* view = makeView();
+  view->addTextToBack(lines(30), false);
+  view->addTextToFront("top", false);
+  view->addTextToBack("end\nlast", false);
+  std::vector<std::string> order{"top"};
+  for (int i = 0; i < 30; ++i) order.push_back("line" + std::to_string(i));
+  order.push_back("end");
+  order.push_back("last");
+  ASSERT_EQ(rows(view).size(), order.size());
+  EXPECT_FLOAT_EQ(innerY(view), 0.0f);
+  for (size_t i = 0; i < order.size(); ++i) {
+    SCOPED_TRACE(order[i]);
+    Node* row = rowWithText(view, order[i]);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ(worldY(row), 20.0f * static_cast<float>(order.size() - 1 - i));
+  }
+
+  view->clear();
+  view->addTextToBack("again", false);
+  EXPECT_FLOAT_EQ(worldY(rowWithText(view, "again")), 480.0f);
+  view->addTextToFront("first", false);
+  EXPECT_FLOAT_EQ(worldY(rowWithText(view, "first")), 480.0f);
+  EXPECT_FLOAT_EQ(worldY(rowWithText(view, "again")), 460.0f);
 }
 
 TEST_F(TextScrollViewNodeTest, ScrollBarLengthAndPositionFollowTheContent) {
