@@ -68,9 +68,9 @@ void BaseDataCheckScene::checkDownload() {
   ResourceManager* resources = ResourceManager::getInstance();
   for (const char* target : {"sounds", "documents/android", "images/help"}) resources->registerTargetResource(target);
   ClientDatabaseManager* db = ClientDatabaseManager::getInstance();
-  for (NewsData* news : db->getNewsList()) {
+  for (NewsData* entry : db->getNewsList()) {
+    std::unique_ptr<NewsData> news(entry);
     resources->registerTargetTextResource(news->getBody());
-    delete news;
   }
   const UserData* user = GameDataManager::getInstance()->getUserData();
   if (user->getFavoriteCardId() > 0) {
