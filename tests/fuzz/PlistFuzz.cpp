@@ -10,11 +10,15 @@
 namespace {
 
 // The cache info lives in the app's files directory: a fuzz run outside ctest must not touch the user's own.
-const bool g_filesDir = [] {
-  const char* dir = std::getenv("TARVO_FILES_DIR");
-  if (!dir || !*dir) setenv("TARVO_FILES_DIR", (testenv::processTempDir() + "/files").c_str(), 1);
-  return true;
-}();
+// Set at the first input, not at static start-up, where the temporary directory's own globals may not exist yet.
+void useOwnFilesDir() {
+  static const bool set = [] {
+    const char* dir = std::getenv("TARVO_FILES_DIR");
+    if (!dir || !*dir) setenv("TARVO_FILES_DIR", (testenv::processTempDir() + "/files").c_str(), 1);
+    return true;
+  }();
+  (void)set;
+}
 
 }  // namespace
 
@@ -28,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (files->writeValueMapToFile(map, copy)) files->getValueMapFromFile(copy);
   }
   // The same bytes as cacheinfo.dat: names and times from outside input.
+  useOwnFilesDir();
   const std::string cacheInfo = ResourceManager::getCacheInfoFilePath();
   if (!cacheInfo.empty()) {
     std::ofstream(cacheInfo, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
