@@ -1,26 +1,10 @@
 // A property-list file of the keeping storage (device id, user id, settings, cache info).
-#include <cstdlib>
 #include <fstream>
 
 #include "Files/FileUtils.h"
 #include "GameData/Download/ResourceManager.h"
 #include "TempDir.h"
 #include "fuzz/FuzzTarget.h"
-
-namespace {
-
-// The cache info lives in the app's files directory: a fuzz run outside ctest must not touch the user's own.
-// Set at the first input, not at static start-up, where the temporary directory's own globals may not exist yet.
-void useOwnFilesDir() {
-  static const bool set = [] {
-    const char* dir = std::getenv("TARVO_FILES_DIR");
-    if (!dir || !*dir) setenv("TARVO_FILES_DIR", (testenv::processTempDir() + "/files").c_str(), 1);
-    return true;
-  }();
-  (void)set;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzz::writeInput("fuzz.plist", data, size);
@@ -32,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (files->writeValueMapToFile(map, copy)) files->getValueMapFromFile(copy);
   }
   // The same bytes as cacheinfo.dat: names and times from outside input.
-  useOwnFilesDir();
   const std::string cacheInfo = ResourceManager::getCacheInfoFilePath();
   if (!cacheInfo.empty()) {
     std::ofstream(cacheInfo, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
