@@ -8,6 +8,7 @@
 #include "UI/Text.h"
 #include "Widget/BaseButtonNode.h"
 #include "Widget/TextScrollViewNode.h"
+#include "Widget/TextViewUtil.h"
 
 const char* const InformationWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowInformation.csb";
 
@@ -34,12 +35,7 @@ void InformationWindowLayer::setSubject(const std::string& text) {
   if (auto* subject = dynamic_cast<engine::ui::Text*>(getWindowPart("SubjectText"))) subject->setString(text);
 }
 
-void InformationWindowLayer::setText(const std::string& text) {
-  if (!m_textScrollView) return;
-  m_textScrollView->clear();
-  m_textScrollView->addTextToBack(text, false);
-  m_textScrollView->head();
-}
+void InformationWindowLayer::setText(const std::string& text) { fillTextViewAnew(m_textScrollView.get(), text, false); }
 
 void InformationWindowLayer::onClickImage(std::string data) {
   if (data.empty()) return;
