@@ -23,25 +23,10 @@ using engine::NodeDriver;
 
 class CardDialogTest : public CardViewTest {
  protected:
-  template <class T>
-  T* openWindow(const std::string& path) {
-    T* window = GameCSLoader::createNode<T*>(path);
-    EXPECT_NE(window, nullptr) << path;
-    if (!window) return nullptr;
-    scene->addChild(window, 1210);
-    window->setClosedCallback([this](BaseWindowNode*) { ++closed; });
-    window->open();
-    step(13);
-    EXPECT_EQ(window->getState(), BaseWindowNode::STATE_OPENED) << path;
-    takeSounds();
-    return window;
-  }
   static std::string windowLabel(BaseWindowNode* window, const std::string& path) {
     engine::Node* node = NodeDriver::findNode(window, "Window/" + path);
     return node ? getLabelString(node) : "<missing>";
   }
-
-  int closed = 0;
 };
 
 TEST_F(CardDialogTest, SwitchesReportOnlyThePlayersToggles) {

@@ -45,23 +45,12 @@ class DialogTest : public WidgetTest {
 
   template <class T>
   T* openWindow(const std::string& path) {
-    T* window = GameCSLoader::createNode<T*>("layer/window/" + path);
-    EXPECT_NE(window, nullptr) << path;
-    if (!window) return nullptr;
-    scene->addChild(window, 1210);
-    window->setClosedCallback([this](BaseWindowNode*) { ++closed; });
-    window->open();
-    step(13);
-    EXPECT_EQ(window->getState(), BaseWindowNode::STATE_OPENED) << path;
-    takeSounds();
-    return window;
+    return WidgetTest::openWindow<T>("layer/window/" + path);
   }
 
   static bool tapButton(BaseWindowNode* window, const std::string& name) {
     return NodeDriver::tap(window, "Window/" + name + "/Button");
   }
-
-  int closed = 0;
 };
 
 TEST_F(DialogTest, ButtonBindings) {

@@ -17,6 +17,7 @@
 #include "Files/FileUtils.h"
 #include "Host/NodeDriver.h"
 #include "TempDir.h"
+#include "Widget/BaseWindowNode.h"
 
 // A running scene on a 640 x 1136 view (one design point per pixel), the game's readers, the test
 // and shipped layouts on the search path, and the sound effects played, by cue.
@@ -58,6 +59,22 @@ class WidgetTest : public EngineTest {
     return node;
   }
 
+  // Opens a window layout above the scene's other nodes, its closes counted in `closed`, and drops
+  // the sounds of its opening.
+  template <class T>
+  T* openWindow(const std::string& path) {
+    T* window = GameCSLoader::createNode<T*>(path);
+    EXPECT_NE(window, nullptr) << path;
+    if (!window) return nullptr;
+    scene->addChild(window, 1210);
+    window->setClosedCallback([this](BaseWindowNode*) { ++closed; });
+    window->open();
+    step(13);
+    EXPECT_EQ(window->getState(), BaseWindowNode::STATE_OPENED) << path;
+    takeSounds();
+    return window;
+  }
+
   // Cues of the sound effects started since the last call, in order.
   std::vector<std::string> takeSounds() {
     std::vector<std::string> cues;
@@ -87,6 +104,7 @@ class WidgetTest : public EngineTest {
   std::vector<std::string> logLines;
   std::string soundDir;
   int lastSoundId = -1;
+  int closed = 0;
 };
 
 using Sounds = std::vector<std::string>;

@@ -46,7 +46,6 @@ class WindowTest : public WidgetTest {
   engine::ui::Button* below = nullptr;
   int belowClicks = 0;
   int opened = 0;
-  int closed = 0;
 };
 
 TEST_F(WindowTest, StateMachine) {
