@@ -17,9 +17,5 @@ void EventListItemButtonNode::updateRestDate() {
   const RestTimeText::Keys* keys = nullptr;
   if (m_iconType == ICON_TYPE_ENTRY) keys = &RestTimeText::EVENT_BATTLE_ENTRY;
   if (m_iconType == ICON_TYPE_BATTLE) keys = &RestTimeText::EVENT_BATTLE;
-  std::string text;
-  const bool shown = keys && !m_restDate.empty() && RestTimeText::make(m_restDate, *keys, text);
-  if (shown) setPartText("RestDateText", text);
-  setPartVisible("RestDateText", shown);
-  setPartVisible("RestDateFrame", shown);
+  showRestDate(m_restDate, keys);
 }

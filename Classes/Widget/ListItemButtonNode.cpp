@@ -58,3 +58,11 @@ void ListItemButtonNode::showShopRestDate(const std::string& date) {
   setPartVisible("RestDateFrame", false);
   setPartText("RestDateText", "");
 }
+
+void ListItemButtonNode::showRestDate(const std::string& date, const RestTimeText::Keys* keys) {
+  std::string text;
+  const bool shown = keys && !date.empty() && RestTimeText::make(date, *keys, text);
+  if (shown) setPartText("RestDateText", text);
+  setPartVisible("RestDateText", shown);
+  setPartVisible("RestDateFrame", shown);
+}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Widget/BaseButtonNode.h"
+#include "Widget/RestTimeText.h"
 
 // A button used as a row or cell of a scrolling list: touches also reach the list below, and a
 // release counts as a click only when the finger hardly moved.
@@ -28,4 +29,7 @@ class ListItemButtonNode : public BaseButtonNode {
   // The shop rows' time left: a date a year away empties and hides it; otherwise only the text
   // changes (the layouts show it).
   void showShopRestDate(const std::string& date);
+  // The battle rows' time left, with these texts: shown, or hidden with its frame when there are no
+  // keys, no date or no end.
+  void showRestDate(const std::string& date, const RestTimeText::Keys* keys);
 };
