@@ -1,11 +1,7 @@
 #include "Host/Host.h"
 
-#include <cxxabi.h>
-
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <typeinfo>
 
 #include "Engine/Application.h"
 #include "Engine/Director.h"
@@ -13,6 +9,7 @@
 #include "Engine/Scene.h"
 #include "Engine/Scheduler.h"
 #include "Render/PictureTaker.h"
+#include "Render/Renderer.h"
 
 namespace engine {
 
@@ -74,15 +71,6 @@ std::string Host::describeScene(const Scene* scene) {
   return scene->getName().empty() ? describeClass(scene) : scene->getName();
 }
 
-std::string Host::describeClass(const Node* node) {
-  if (!node) return "none";
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : typeid(*node).name();
-  // Without its namespaces; template arguments are not expected here.
-  const std::size_t colons = name.rfind("::");
-  return colons == std::string::npos ? name : name.substr(colons + 2);
-}
+std::string Host::describeClass(const Node* node) { return Renderer::className(node); }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 
 #include "Base/Settings.h"
 #include "BenchRatio.h"
+#include "BenchTempDir.h"
 #include "GameData/CharacterCardData.h"
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/DeckData.h"
@@ -86,11 +87,8 @@ int traceEveryConnection(sqlite3* db, char**, const void*) {
 
 std::string filesDir() {
   static const std::string path = [] {
-    const char* base = std::getenv("TARVO_TEST_TMP");
-    std::string dir = (std::filesystem::path(base && *base ? base : std::filesystem::temp_directory_path().string()) /
-                       "tarvo-database-bench-XXXXXX")
-                          .string();
-    if (!mkdtemp(dir.data())) std::abort();
+    const std::string dir = bench::makeTempDir("tarvo-database-bench");
+    if (dir.empty()) std::abort();
     engine::JavaActivity::getInstance()->setFilesDir(dir);
     return dir;
   }();

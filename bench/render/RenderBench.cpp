@@ -2,11 +2,11 @@
 // layouts), drawn as the picture option draws every screen. Prints one line:
 //   render_home figure <ms per picture> ms per picture ...
 // An optional argument saves the picture as a PNG at that path.
-#include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "Base/Log.h"
+#include "BenchRatio.h"
 #include "Core/GameCSLoader.h"
 #include "Engine/AutoreleasePool.h"
 #include "Engine/Director.h"
@@ -30,10 +30,10 @@ int main(int argc, char** argv) {
   engine::Renderer renderer(640, 1136);
   renderer.drawScene(home);  // the first picture also loads the fonts
   const int pictures = 50;
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < pictures; ++i) renderer.drawScene(home);
-  const double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / pictures;
+  auto drawAll = [&] {
+    for (int i = 0; i < pictures; ++i) renderer.drawScene(home);
+  };
+  const double ms = bench::timeMs(drawAll) / pictures;
   std::printf("render_home figure %.2f ms per picture (640 x 1136, home from the shipped layouts, mean of %d)\n", ms,
               pictures);
   if (argc > 1) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Base/Settings.h"
+#include "BenchTempDir.h"
 #include "Core/AppDelegate.h"
 #include "CpuSampler.h"
 #include "Engine/Director.h"
@@ -81,11 +82,8 @@ bool launchToHome(int& frames) {
 }  // namespace
 
 int main() {
-  const char* base = std::getenv("TARVO_TEST_TMP");
-  std::string dir = ((base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) /
-                     "tarvo-startup-bench-XXXXXX")
-                        .string();
-  if (!mkdtemp(dir.data())) {
+  const std::string dir = bench::makeTempDir("tarvo-startup-bench");
+  if (dir.empty()) {
     std::printf("startup_home figure failed: no temporary directory\n");
     return 1;
   }

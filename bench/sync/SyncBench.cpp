@@ -15,6 +15,7 @@
 
 #include "Base/Settings.h"
 #include "BenchRatio.h"
+#include "BenchTempDir.h"
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Database/ClientDatabaseSchema.h"
 #include "GameData/GameDataManager.h"
@@ -52,11 +53,8 @@ struct World {
   Rows rows;
 
   World() {
-    const char* base = std::getenv("TARVO_TEST_TMP");
-    dir = (std::filesystem::path(base && *base ? base : std::filesystem::temp_directory_path().string()) /
-           "tarvo-sync-bench-XXXXXX")
-              .string();
-    if (!mkdtemp(dir.data())) std::abort();
+    dir = bench::makeTempDir("tarvo-sync-bench");
+    if (dir.empty()) std::abort();
     engine::JavaActivity::getInstance()->setFilesDir(dir);
     server = std::make_unique<testserver::LoopbackServer>(
         engine::Settings::getInstance()->getString(NetworkClient::MESSAGE_SALT_SETTING));

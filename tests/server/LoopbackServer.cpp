@@ -96,12 +96,7 @@ LoopbackServer::LoopbackServer(std::string salt, std::string basePath, int port,
   // Every other request (the data server's files, a wrong method or path) is logged as it was answered.
   http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
     if (req.method == "POST" && req.path.compare(0, basePath_.size(), basePath_) == 0) return;
-    std::function<void(const std::string&)> log;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      log = log_;
-    }
-    if (log) log(req.method + " " + req.path + " " + std::to_string(res.status));
+    writeLog(req.method + " " + req.path + " " + std::to_string(res.status));
   });
   if (port == 0) {
     port_ = http_->bind_to_any_port("127.0.0.1");
@@ -148,15 +143,18 @@ void LoopbackServer::setRequestLog(std::function<void(const std::string&)> log) 
 }
 
 void LoopbackServer::logRequest(const RecordedRequest& rec, const Reply& reply) {
+  std::string line = rec.path + " " + std::to_string(reply.status);
+  if (reply.status == 400 && !rec.problems.empty()) line += ": " + reply.body;
+  writeLog(line);
+}
+
+void LoopbackServer::writeLog(const std::string& line) {
   std::function<void(const std::string&)> log;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     log = log_;
   }
-  if (!log) return;
-  std::string line = rec.path + " " + std::to_string(reply.status);
-  if (reply.status == 400 && !rec.problems.empty()) line += ": " + reply.body;
-  log(line);
+  if (log) log(line);
 }
 
 void LoopbackServer::setSessionRequired(bool required) {

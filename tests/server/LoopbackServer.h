@@ -102,6 +102,8 @@ class LoopbackServer {
   void check(RecordedRequest& request);
   std::string bodyOf(const Reply& reply, const RecordedRequest& request);
   void logRequest(const RecordedRequest& request, const Reply& reply);
+  // Hands a line to the request log, if one is set; the log runs outside the lock.
+  void writeLog(const std::string& line);
 
   std::string salt_;
   std::string basePath_;
