@@ -13,6 +13,7 @@
 
 #include "Base/Log.h"
 #include "Base/Settings.h"
+#include "Core/CustomStringUtil.h"
 #include "Core/GameCSLoader.h"
 #include "Core/NativeBridge.h"
 #include "Core/SystemText.h"
@@ -66,11 +67,6 @@ void setStringMember(rapidjson::Document& doc, const char* name, const std::stri
 
 bool startsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-void replaceFirst(std::string& text, const std::string& placeholder, const std::string& value) {
-  const auto pos = text.find(placeholder);
-  if (pos != std::string::npos) text.replace(pos, placeholder.size(), value);
 }
 
 // A time read back from the cache record; anything a long cannot hold, or before the epoch, is no time.
@@ -635,8 +631,8 @@ void ResourceManager::onDownloadEnd(int result, int errorType) {
     auto* window = GameCSLoader::createNode<MessageWindowLayer*>(MessageWindowLayer::CSB_FILE_PATH);
     if (window) {
       std::string text = SystemText::get("ST_ERROR_RESOURCE_DOWNLOAD");
-      replaceFirst(text, "%code%", std::to_string(errorType));
-      replaceFirst(text, "%return_to_title%", SystemText::get("ST_ERROR_RETURN_TO_TITLE"));
+      CustomStringUtil::replaceFirst(text, "%code%", std::to_string(errorType));
+      CustomStringUtil::replaceFirst(text, "%return_to_title%", SystemText::get("ST_ERROR_RETURN_TO_TITLE"));
       window->setText(text);
       window->setClosedCallback([](BaseWindowNode*) { TitleScene::returnToTitle(); });
       scene->addChild(window, ERROR_WINDOW_Z_ORDER);
