@@ -380,6 +380,10 @@ void ResourceManager::registerTargetResource(const std::string& name) {
     return;
   }
   createOriginManifestFile(name);
+  addTarget(name);
+}
+
+void ResourceManager::addTarget(const std::string& name) {
   auto downloader = std::make_shared<AssetDownloader>(getOriginManifestFilePath(name),
                                                       getDownloadResourceStrageRootPath() + name, MAX_FAIL_COUNT);
   downloader->setEventListener([this](AssetDownloader* d) { onAssetDownloaderEvent(d); });
@@ -468,11 +472,7 @@ void ResourceManager::registerTargetDynamicResource() {
   saveManifest(originPath, origin.get());
   removeManifest(resourcePath);
 
-  if (targets_.count(CARD_TARGET_NAME)) return;
-  auto downloader = std::make_shared<AssetDownloader>(
-      originPath, getDownloadResourceStrageRootPath() + CARD_TARGET_NAME, MAX_FAIL_COUNT);
-  downloader->setEventListener([this](AssetDownloader* d) { onAssetDownloaderEvent(d); });
-  targets_[CARD_TARGET_NAME] = downloader;
+  if (!targets_.count(CARD_TARGET_NAME)) addTarget(CARD_TARGET_NAME);
 }
 
 void ResourceManager::setScene(engine::Scene* scene) {
@@ -526,10 +526,14 @@ void ResourceManager::updateLoadingWindow() {
 }
 
 void ResourceManager::removeTarget(std::map<std::string, std::shared_ptr<AssetDownloader>>::iterator it) {
-  // The downloader may be delivering the event that removes it; it goes at the next frame.
   std::shared_ptr<AssetDownloader> keep = std::move(it->second);
   targets_.erase(it);
-  engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([keep] {});
+  releaseAtNextFrame(std::move(keep));
+}
+
+void ResourceManager::releaseAtNextFrame(std::shared_ptr<AssetDownloader> downloader) {
+  // The downloader may be delivering the event that drops it; it goes at the next frame.
+  engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([downloader] {});
 }
 
 void ResourceManager::onAssetDownloaderEvent(AssetDownloader* downloader) {
@@ -615,10 +619,7 @@ void ResourceManager::onDownloadEnd(int result, int errorType) {
     loadingWindow_->close(false);
   }
   while (!targets_.empty()) removeTarget(targets_.begin());
-  if (currentDownloader_) {
-    std::shared_ptr<AssetDownloader> keep = std::move(currentDownloader_);
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([keep] {});
-  }
+  if (currentDownloader_) releaseAtNextFrame(std::move(currentDownloader_));
   cardTargets_.clear();
 
   // Kept until the end of this call: the end callback may belong to it.
