@@ -6,6 +6,7 @@
 #include "Base/Log.h"
 #include "Core/AddScreenElementEvent.h"
 #include "Core/AutoScaleLayer.h"
+#include "Core/CustomStringUtil.h"
 #include "Core/DeleteScreenElementEvent.h"
 #include "Core/EventManager.h"
 #include "Core/GameCSLoader.h"
@@ -26,11 +27,6 @@ const char* const BaseScene::MESSAGE_WINDOW_CSB_FILE_PATH = "layer/window/LayerW
 const char* const BaseScene::MESSAGE_WINDOW_MIDDLE_CSB_FILE_PATH = "layer/window/LayerWindowMessageMiddle.csb";
 
 namespace {
-
-void replaceFirst(std::string& text, const std::string& placeholder, const std::string& value) {
-  const auto pos = text.find(placeholder);
-  if (pos != std::string::npos) text.replace(pos, placeholder.size(), value);
-}
 
 // Fills the "%02d" fields of one of our own texts in order. Nothing else of the text is read as a
 // format, so server text placed in it afterwards stays literal.
@@ -301,11 +297,11 @@ bool BaseScene::makeFatalErrorMessage(const NetworkClient::Code& code, const std
       break;
     case NetworkClient::CODE_NO_RESPONSE:
       out.text = SystemText::get("ST_ERROR_NETWORK_INVALID");
-      replaceFirst(out.text, "%return_to_title%", returnToTitle);
+      CustomStringUtil::replaceFirst(out.text, "%return_to_title%", returnToTitle);
       break;
     case -2:
       out.text = SystemText::get("ST_ERROR_NETWORK_SESSION");
-      replaceFirst(out.text, "%return_to_title%", returnToTitle);
+      CustomStringUtil::replaceFirst(out.text, "%return_to_title%", returnToTitle);
       break;
     case -5: {
       out.layoutPath = MESSAGE_WINDOW_MIDDLE_CSB_FILE_PATH;
@@ -315,15 +311,15 @@ bool BaseScene::makeFatalErrorMessage(const NetworkClient::Code& code, const std
       out.text = fillTwoDigitFields(SystemText::get("ST_ERROR_NETWORK_MAINTENANCE"),
                                     {start.getMonth(), start.getDay(), start.getHour(), start.getMinutes(),
                                      end.getMonth(), end.getDay(), end.getHour(), end.getMinutes()});
-      replaceFirst(out.text, "%message%", description);
-      replaceFirst(out.text, "%return_to_title%", returnToTitle);
+      CustomStringUtil::replaceFirst(out.text, "%message%", description);
+      CustomStringUtil::replaceFirst(out.text, "%return_to_title%", returnToTitle);
       break;
     }
     default:
       out.text = SystemText::get("ST_ERROR_NETWORK_FATAL");
-      replaceFirst(out.text, "%code%", std::to_string(static_cast<int>(code)));
-      replaceFirst(out.text, "%message%", client->getErrorCodeMessage(code));
-      replaceFirst(out.text, "%return_to_title%", returnToTitle);
+      CustomStringUtil::replaceFirst(out.text, "%code%", std::to_string(static_cast<int>(code)));
+      CustomStringUtil::replaceFirst(out.text, "%message%", client->getErrorCodeMessage(code));
+      CustomStringUtil::replaceFirst(out.text, "%return_to_title%", returnToTitle);
       break;
   }
   return true;

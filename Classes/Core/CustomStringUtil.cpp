@@ -47,3 +47,8 @@ std::vector<std::string_view> CustomStringUtil::splitView(std::string_view text,
   pieces.push_back(text.substr(pos));
   return pieces;
 }
+
+void CustomStringUtil::replaceFirst(std::string& text, const std::string& placeholder, const std::string& value) {
+  const auto pos = text.find(placeholder);
+  if (pos != std::string::npos) text.replace(pos, placeholder.size(), value);
+}

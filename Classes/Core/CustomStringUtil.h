@@ -13,4 +13,6 @@ class CustomStringUtil {
   static std::vector<std::string> split(const std::string& text, const std::string& delimiter);
   // The same pieces as views into the text, which must outlive them.
   static std::vector<std::string_view> splitView(std::string_view text, std::string_view delimiter);
+  // Replaces the first occurrence of the placeholder, if any, with the value.
+  static void replaceFirst(std::string& text, const std::string& placeholder, const std::string& value);
 };

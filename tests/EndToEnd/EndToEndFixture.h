@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -140,20 +139,9 @@ class EndToEndFixture : public ::testing::Test {
     return serverLog;
   }
 
-  // The app's files directory of this test process, removed when it exits.
+  // The app's files directory of this test process, inside its temporary directory (removed when it exits).
   static const std::string& processFilesDir() {
-    static const std::string dir = [] {
-      std::string made = testenv::makeTempDir("e2e-files");
-      if (!made.empty()) {
-        static std::string removeAtExit;
-        removeAtExit = made;
-        std::atexit([] {
-          std::error_code ec;
-          std::filesystem::remove_all(removeAtExit, ec);
-        });
-      }
-      return made;
-    }();
+    static const std::string dir = testenv::makeTempDir("e2e-files");
     return dir;
   }
 

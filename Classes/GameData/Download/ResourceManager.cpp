@@ -13,6 +13,7 @@
 
 #include "Base/Log.h"
 #include "Base/Settings.h"
+#include "Core/CustomStringUtil.h"
 #include "Core/GameCSLoader.h"
 #include "Core/NativeBridge.h"
 #include "Core/SystemText.h"
@@ -66,11 +67,6 @@ void setStringMember(rapidjson::Document& doc, const char* name, const std::stri
 
 bool startsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-void replaceFirst(std::string& text, const std::string& placeholder, const std::string& value) {
-  const auto pos = text.find(placeholder);
-  if (pos != std::string::npos) text.replace(pos, placeholder.size(), value);
 }
 
 // A time read back from the cache record; anything a long cannot hold, or before the epoch, is no time.
@@ -384,6 +380,10 @@ void ResourceManager::registerTargetResource(const std::string& name) {
     return;
   }
   createOriginManifestFile(name);
+  addTarget(name);
+}
+
+void ResourceManager::addTarget(const std::string& name) {
   auto downloader = std::make_shared<AssetDownloader>(getOriginManifestFilePath(name),
                                                       getDownloadResourceStrageRootPath() + name, MAX_FAIL_COUNT);
   downloader->setEventListener([this](AssetDownloader* d) { onAssetDownloaderEvent(d); });
@@ -472,11 +472,7 @@ void ResourceManager::registerTargetDynamicResource() {
   saveManifest(originPath, origin.get());
   removeManifest(resourcePath);
 
-  if (targets_.count(CARD_TARGET_NAME)) return;
-  auto downloader = std::make_shared<AssetDownloader>(
-      originPath, getDownloadResourceStrageRootPath() + CARD_TARGET_NAME, MAX_FAIL_COUNT);
-  downloader->setEventListener([this](AssetDownloader* d) { onAssetDownloaderEvent(d); });
-  targets_[CARD_TARGET_NAME] = downloader;
+  if (!targets_.count(CARD_TARGET_NAME)) addTarget(CARD_TARGET_NAME);
 }
 
 void ResourceManager::setScene(engine::Scene* scene) {
@@ -530,10 +526,14 @@ void ResourceManager::updateLoadingWindow() {
 }
 
 void ResourceManager::removeTarget(std::map<std::string, std::shared_ptr<AssetDownloader>>::iterator it) {
-  // The downloader may be delivering the event that removes it; it goes at the next frame.
   std::shared_ptr<AssetDownloader> keep = std::move(it->second);
   targets_.erase(it);
-  engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([keep] {});
+  releaseAtNextFrame(std::move(keep));
+}
+
+void ResourceManager::releaseAtNextFrame(std::shared_ptr<AssetDownloader> downloader) {
+  // The downloader may be delivering the event that drops it; it goes at the next frame.
+  engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([downloader] {});
 }
 
 void ResourceManager::onAssetDownloaderEvent(AssetDownloader* downloader) {
@@ -619,10 +619,7 @@ void ResourceManager::onDownloadEnd(int result, int errorType) {
     loadingWindow_->close(false);
   }
   while (!targets_.empty()) removeTarget(targets_.begin());
-  if (currentDownloader_) {
-    std::shared_ptr<AssetDownloader> keep = std::move(currentDownloader_);
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([keep] {});
-  }
+  if (currentDownloader_) releaseAtNextFrame(std::move(currentDownloader_));
   cardTargets_.clear();
 
   // Kept until the end of this call: the end callback may belong to it.
@@ -635,8 +632,8 @@ void ResourceManager::onDownloadEnd(int result, int errorType) {
     auto* window = GameCSLoader::createNode<MessageWindowLayer*>(MessageWindowLayer::CSB_FILE_PATH);
     if (window) {
       std::string text = SystemText::get("ST_ERROR_RESOURCE_DOWNLOAD");
-      replaceFirst(text, "%code%", std::to_string(errorType));
-      replaceFirst(text, "%return_to_title%", SystemText::get("ST_ERROR_RETURN_TO_TITLE"));
+      CustomStringUtil::replaceFirst(text, "%code%", std::to_string(errorType));
+      CustomStringUtil::replaceFirst(text, "%return_to_title%", SystemText::get("ST_ERROR_RETURN_TO_TITLE"));
       window->setText(text);
       window->setClosedCallback([](BaseWindowNode*) { TitleScene::returnToTitle(); });
       scene->addChild(window, ERROR_WINDOW_Z_ORDER);

@@ -132,9 +132,11 @@ class ResourceManager {
   void openLoadingWindow();
   void updateNextDownload();
   void onDownloadEnd(int result, int errorType);
-  void openErrorDialog(int errorType);
+  // A downloader for the named target from its origin manifest, listened to by this manager.
+  void addTarget(const std::string& name);
   // Drops a target; it is freed only after the event being delivered has returned.
   void removeTarget(std::map<std::string, std::shared_ptr<AssetDownloader>>::iterator it);
+  void releaseAtNextFrame(std::shared_ptr<AssetDownloader> downloader);
   void setScene(engine::Scene* scene);
 
   bool downloading_ = false;
