@@ -1,5 +1,6 @@
 #include "Core/CustomStringUtil.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -10,7 +11,7 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 
 }  // namespace
 
-int CustomStringUtil::toInt(std::string_view text) {
+int64_t CustomStringUtil::toInt64(std::string_view text) {
   size_t pos = 0;
   while (pos < text.size() && isSpace(text[pos])) ++pos;
   bool negative = false;
@@ -22,9 +23,14 @@ int CustomStringUtil::toInt(std::string_view text) {
   if (begin == end || *begin < '0' || *begin > '9') return 0;
   const auto [next, error] = std::from_chars(begin, end, magnitude);
   (void)next;
-  const uint64_t limit = negative ? static_cast<uint64_t>(INT_MAX) + 1 : static_cast<uint64_t>(INT_MAX);
-  if (error == std::errc::result_out_of_range || magnitude > limit) return negative ? INT_MIN : INT_MAX;
-  return negative ? static_cast<int>(-static_cast<int64_t>(magnitude)) : static_cast<int>(magnitude);
+  if (error == std::errc::result_out_of_range || magnitude > static_cast<uint64_t>(INT64_MAX)) {
+    return negative ? INT64_MIN : INT64_MAX;
+  }
+  return negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+}
+
+int CustomStringUtil::toInt(std::string_view text) {
+  return static_cast<int>(std::clamp<int64_t>(toInt64(text), INT_MIN, INT_MAX));
 }
 
 std::vector<std::string> CustomStringUtil::split(const std::string& text, const std::string& delimiter) {

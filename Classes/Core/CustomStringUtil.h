@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@ class CustomStringUtil {
   // Leading decimal integer of the text (white space skipped, optional sign); 0 when there is none.
   // A number beyond the int range reads as the nearest end of the range.
   static int toInt(std::string_view text);
+  // The same reading in 64 bits, a number beyond their range reading as the nearest end.
+  static int64_t toInt64(std::string_view text);
   // Pieces between the delimiters, empty pieces kept. An empty delimiter yields the whole text.
   static std::vector<std::string> split(const std::string& text, const std::string& delimiter);
   // The same pieces as views into the text, which must outlive them.

@@ -1,6 +1,5 @@
 #include "Duel/BattleLogDecoder.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string_view>
 
@@ -59,23 +58,7 @@ bool startsWithNumber(std::string_view text, size_t from) {
 // Link bits and colours: 32-bit unsigned, wrapped as the server's numbers are (read as a 64-bit number
 // that stops at its range, then cut to 32 bits).
 unsigned int toUnsigned(std::string_view text) {
-  size_t pos = 0;
-  while (pos < text.size() && isSpace(text[pos])) ++pos;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-  uint64_t magnitude = 0;
-  const char* begin = text.data() + pos;
-  const char* end = text.data() + text.size();
-  if (begin == end || *begin < '0' || *begin > '9') return 0;
-  const auto [next, error] = std::from_chars(begin, end, magnitude);
-  (void)next;
-  int64_t value = 0;
-  if (error == std::errc::result_out_of_range || magnitude > static_cast<uint64_t>(INT64_MAX)) {
-    value = negative ? INT64_MIN : INT64_MAX;
-  } else {
-    value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
-  }
-  return static_cast<uint32_t>(static_cast<uint64_t>(value));
+  return static_cast<uint32_t>(static_cast<uint64_t>(CustomStringUtil::toInt64(text)));
 }
 
 // Skill-point effects: home unless the letter is "A".

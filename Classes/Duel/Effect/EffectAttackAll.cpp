@@ -1,8 +1,5 @@
 #include "Duel/Effect/EffectAttackAll.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "Duel/Effect/EffectParamUtil.h"
 
 const char* const EffectAttackAll::LWF_FILE_PATH = "lwf/Effect/E_atk.lwf";
@@ -25,12 +22,7 @@ std::string EffectAttackAll::getEffectTypeName(AttackAllEffectType type) {
   return effectTypeName(kNames, type);
 }
 
-void EffectAttackAll::createInstanceName() {
-  char name[64];
-  std::snprintf(name, sizeof(name), INSTANCE_NAME_PATTERN, EffectAttackAll::s_NameCount);
-  ++EffectAttackAll::s_NameCount;
-  setInstanceName(name);
-}
+void EffectAttackAll::createInstanceName() { setNextInstanceName(INSTANCE_NAME_PATTERN, EffectAttackAll::s_NameCount); }
 
 void EffectAttackAll::setEffectParameter(lua_State* L) {
   for (const AttackAllEffectParam& p : params_)

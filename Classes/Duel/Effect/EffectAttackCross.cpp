@@ -1,8 +1,5 @@
 #include "Duel/Effect/EffectAttackCross.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "Duel/Effect/EffectAttackLine.h"
 #include "Duel/Effect/EffectParamUtil.h"
 
@@ -27,10 +24,7 @@ std::string EffectAttackCross::getEffectTypeName(AttackCrossEffectType type) {
 }
 
 void EffectAttackCross::createInstanceName() {
-  char name[64];
-  std::snprintf(name, sizeof(name), INSTANCE_NAME_PATTERN, EffectAttackLine::s_NameCount);
-  ++EffectAttackLine::s_NameCount;
-  setInstanceName(name);
+  setNextInstanceName(INSTANCE_NAME_PATTERN, EffectAttackLine::s_NameCount);
 }
 
 void EffectAttackCross::setEffectParameter(lua_State* L) {

@@ -1,7 +1,6 @@
 #include "Duel/Effect/EffectAttackLine.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Duel/Effect/EffectParamUtil.h"
 
@@ -27,10 +26,7 @@ std::string EffectAttackLine::getEffectTypeName(AttackLineEffectType type) {
 }
 
 void EffectAttackLine::createInstanceName() {
-  char name[64];
-  std::snprintf(name, sizeof(name), INSTANCE_NAME_PATTERN, EffectAttackLine::s_NameCount);
-  ++EffectAttackLine::s_NameCount;
-  setInstanceName(name);
+  setNextInstanceName(INSTANCE_NAME_PATTERN, EffectAttackLine::s_NameCount);
 }
 
 void EffectAttackLine::setEffectParameter(lua_State* L) {

@@ -1,5 +1,7 @@
 #include "Duel/Effect/EffectBase.h"
 
+#include <cstdio>
+
 #include "Anim/AnimationNode.h"
 #include "Base/Log.h"
 #include "Core/EventManager.h"
@@ -55,6 +57,13 @@ engine::AnimationNode* EffectBase::loadLwf() {
     node_.reset(node);
   }
   return node;
+}
+
+void EffectBase::setNextInstanceName(const char* pattern, int& count) {
+  char name[64];
+  std::snprintf(name, sizeof(name), pattern, count);
+  ++count;
+  setInstanceName(name);
 }
 
 void EffectBase::requestDeleteEffect() {

@@ -53,6 +53,8 @@ class EffectBase {
 
  protected:
   void setInstanceName(std::string name) { instanceName_ = std::move(name); }
+  // Names this instance from a pattern with one %d filled with the count, then advances the count.
+  void setNextInstanceName(const char* pattern, int& count);
 
   // Calls a global function of the script with the arguments (integers, booleans and texts) in
   // protected mode; errors are logged and dropped.

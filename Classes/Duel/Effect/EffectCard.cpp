@@ -1,8 +1,5 @@
 #include "Duel/Effect/EffectCard.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "Duel/Effect/EffectParamUtil.h"
 
 const char* const EffectCard::LWF_FILE_PATH = "lwf/Effect/E_card.lwf";
@@ -31,12 +28,7 @@ std::string EffectCard::getEffectTypeName(CardEffectType type) {
   return effectTypeName(kNames, type);
 }
 
-void EffectCard::createInstanceName() {
-  char name[64];
-  std::snprintf(name, sizeof(name), INSTANCE_NAME_PATTERN, EffectCard::s_NameCount);
-  ++EffectCard::s_NameCount;
-  setInstanceName(name);
-}
+void EffectCard::createInstanceName() { setNextInstanceName(INSTANCE_NAME_PATTERN, EffectCard::s_NameCount); }
 
 void EffectCard::setEffectParameter(lua_State* L) {
   for (const CardEffectParam& p : params_)

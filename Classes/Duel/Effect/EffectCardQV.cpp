@@ -1,8 +1,5 @@
 #include "Duel/Effect/EffectCardQV.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "Duel/Effect/EffectParamUtil.h"
 
 const char* const EffectCardQV::LWF_FILE_PATH = "lwf/Effect/E_qv.lwf";

@@ -1,8 +1,5 @@
 #include "Duel/Effect/EffectCardQW.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "Duel/Effect/EffectParamUtil.h"
 
 const char* const EffectCardQW::LWF_FILE_PATH = "lwf/Effect/E_qw.lwf";

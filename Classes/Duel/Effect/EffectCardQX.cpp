@@ -1,8 +1,5 @@
 #include "Duel/Effect/EffectCardQX.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "Duel/Effect/EffectParamUtil.h"
 
 const char* const EffectCardQX::LWF_FILE_PATH = "lwf/Effect/E_qx.lwf";

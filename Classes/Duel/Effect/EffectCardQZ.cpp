@@ -1,8 +1,5 @@
 #include "Duel/Effect/EffectCardQZ.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "Duel/Effect/EffectParamUtil.h"
 
 const char* const EffectCardQZ::LWF_FILE_PATH = "lwf/Effect/E_qz.lwf";

@@ -1,7 +1,6 @@
 #include "Duel/Effect/EffectChange.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Duel/Effect/EffectParamUtil.h"
 
@@ -34,12 +33,7 @@ std::string EffectChange::getEffectTypeName(ChangeEffectType type) {
   return effectTypeName(kNames, type);
 }
 
-void EffectChange::createInstanceName() {
-  char name[64];
-  std::snprintf(name, sizeof(name), INSTANCE_NAME_PATTERN, EffectChange::s_NameCount);
-  ++EffectChange::s_NameCount;
-  setInstanceName(name);
-}
+void EffectChange::createInstanceName() { setNextInstanceName(INSTANCE_NAME_PATTERN, EffectChange::s_NameCount); }
 
 void EffectChange::setEffectParameter(lua_State* L) {
   for (const ChangeEffectParam& p : params_)

@@ -1,8 +1,5 @@
 #include "Duel/Effect/EffectChangeVQ.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "Duel/Effect/EffectParamUtil.h"
 
 const char* const EffectChangeVQ::LWF_FILE_PATH = "lwf/Effect/E_vq.lwf";

@@ -1,8 +1,5 @@
 #include "Duel/Effect/EffectDamage.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "Duel/Effect/EffectParamUtil.h"
 
 const char* const EffectDamage::LWF_FILE_PATH = "lwf/Effect/E_damage.lwf";
@@ -24,12 +21,7 @@ DamageEffectParam EffectDamage::createVarkeCardParam(DuelSide side, int damage, 
   return DamageEffectParam{side, 2, 0, 0, std::max(damage, 0), critical};
 }
 
-void EffectDamage::createInstanceName() {
-  char name[64];
-  std::snprintf(name, sizeof(name), INSTANCE_NAME_PATTERN, EffectDamage::s_NameCount);
-  ++EffectDamage::s_NameCount;
-  setInstanceName(name);
-}
+void EffectDamage::createInstanceName() { setNextInstanceName(INSTANCE_NAME_PATTERN, EffectDamage::s_NameCount); }
 
 void EffectDamage::setEffectParameter(lua_State* L) {
   for (const DamageEffectParam& p : params_)

@@ -1,8 +1,5 @@
 #include "Duel/Effect/EffectEnchant.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "Duel/Effect/EffectParamUtil.h"
 
 const char* const EffectEnchant::LWF_FILE_PATH = "lwf/Effect/E_enc.lwf";
@@ -33,12 +30,7 @@ std::string EffectEnchant::getEffectTypeName(EnchantEffectType type) {
   return effectTypeName(kNames, type);
 }
 
-void EffectEnchant::createInstanceName() {
-  char name[64];
-  std::snprintf(name, sizeof(name), INSTANCE_NAME_PATTERN, EffectEnchant::s_NameCount);
-  ++EffectEnchant::s_NameCount;
-  setInstanceName(name);
-}
+void EffectEnchant::createInstanceName() { setNextInstanceName(INSTANCE_NAME_PATTERN, EffectEnchant::s_NameCount); }
 
 void EffectEnchant::setEffectParameter(lua_State* L) {
   for (const EnchantEffectParam& p : params_)

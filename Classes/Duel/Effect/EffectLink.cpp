@@ -1,8 +1,5 @@
 #include "Duel/Effect/EffectLink.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "Duel/Effect/EffectParamUtil.h"
 
 const char* const EffectLink::LWF_FILE_PATH = "lwf/Effect/E_card.lwf";
@@ -20,12 +17,7 @@ LinkEffectParam EffectLink::createParam(DuelSide side, int lower, int upper) {
   return LinkEffectParam{side, lower, upper};
 }
 
-void EffectLink::createInstanceName() {
-  char name[64];
-  std::snprintf(name, sizeof(name), INSTANCE_NAME_PATTERN, EffectLink::s_NameCount);
-  ++EffectLink::s_NameCount;
-  setInstanceName(name);
-}
+void EffectLink::createInstanceName() { setNextInstanceName(INSTANCE_NAME_PATTERN, EffectLink::s_NameCount); }
 
 void EffectLink::setEffectParameter(lua_State* L) {
   for (const LinkEffectParam& p : params_)

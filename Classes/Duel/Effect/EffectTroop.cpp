@@ -1,8 +1,5 @@
 #include "Duel/Effect/EffectTroop.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "Duel/Effect/EffectParamUtil.h"
 
 const char* const EffectTroop::LWF_FILE_PATH = "lwf/Effect/E_screen.lwf";
@@ -23,12 +20,7 @@ std::string EffectTroop::getEffectTypeName(TroopEffectType type) {
   return effectTypeName(kNames, type);
 }
 
-void EffectTroop::createInstanceName() {
-  char name[64];
-  std::snprintf(name, sizeof(name), INSTANCE_NAME_PATTERN, EffectTroop::s_NameCount);
-  ++EffectTroop::s_NameCount;
-  setInstanceName(name);
-}
+void EffectTroop::createInstanceName() { setNextInstanceName(INSTANCE_NAME_PATTERN, EffectTroop::s_NameCount); }
 
 void EffectTroop::setEffectParameter(lua_State* L) {
   for (const TroopEffectParam& p : params_)
