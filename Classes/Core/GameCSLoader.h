@@ -13,7 +13,7 @@ class Node;
 // first, the root last), then the texts that begin with "ST_UI_" become their system texts.
 class GameCSLoader {
  public:
-  // Once at start-up: the "csbs" search path and the readers of the game's widget classes.
+  // Once at start-up: the "csbs" search path (the app registers the readers of its widget classes).
   static void initialize();
   // Deletes the reader singletons that were made.
   static void finalize();

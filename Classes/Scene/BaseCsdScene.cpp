@@ -22,6 +22,11 @@ void BaseCsdScene::replaceScene(BaseScene* next) {
   BaseScene::replaceScene(next);
 }
 
+bool BaseCsdScene::openScene(SceneId id, const SceneArgs& args) {
+  if (m_footer && SceneRouter::isRegistered(id)) m_footer->setEnabledTouchButton(false);
+  return SceneRouter::open(id, args);
+}
+
 void BaseCsdScene::setNumberMain(int n) {
   if (!m_footer) return;
   if (BaseButtonNode* main = m_footer->getButtonNode("MainButton")) main->setNumber(n);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Core/BaseScene.h"
+#include "Core/SceneRouter.h"
+#include "Scene/BaseScene.h"
 
 class FooterLayer;
 class HeaderLayer;
@@ -24,6 +25,8 @@ class BaseCsdScene : public BaseScene {
   virtual void doReplaceScene() {}
   // Every scene change of a menu scene's own goes through here.
   void replaceScene(BaseScene* next);
+  // The same for a scene opened by id; false (logged) when it is not registered.
+  bool openScene(SceneId id, const SceneArgs& args = SceneArgs());
   void setNumberMain(int n);
 
   HeaderLayer* getHeader() const { return m_header; }

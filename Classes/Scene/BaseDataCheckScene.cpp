@@ -13,11 +13,11 @@
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
-#include "GameData/Network/NetworkIndicator.h"
 #include "GameData/NewsData.h"
 #include "Scene/InformationStartScene.h"
 #include "Scene/MainScene.h"
 #include "Scene/TitleScene.h"
+#include "Widget/NetworkIndicator.h"
 #include "Widget/SelectWindowLayer.h"
 
 bool BaseDataCheckScene::init() {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/BaseScene.h"
 #include "Duel/DuelController.h"
+#include "Scene/BaseScene.h"
 #include "Scene/SceneLifeToken.h"
 
 class IEventData;

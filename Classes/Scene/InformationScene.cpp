@@ -6,11 +6,11 @@
 #include "Engine/TextureCache.h"
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Download/ResourceManager.h"
-#include "GameData/Network/NetworkIndicator.h"
 #include "Scene/MainScene.h"
 #include "Widget/BaseButtonNode.h"
 #include "Widget/InformationWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
+#include "Widget/NetworkIndicator.h"
 #include "Widget/ScrollViewNode.h"
 #include "Widget/TutorialManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/BaseScene.h"
 #include "Engine/CreateFunc.h"
+#include "Scene/BaseScene.h"
 #include "Scene/InformationList.h"
 #include "Widget/RetainedRef.h"
 

@@ -34,12 +34,6 @@ int luaDeleteInstance(lua_State* L) {
 
 }  // namespace
 
-engine::LuaEngine* LwfScene::getLuaEngine() {
-  engine::LuaEngine* lua = engine::ScriptEngineManager::getInstance()->getScriptEngine();
-  if (!lua) TARVO_CHECK_LOG();
-  return lua;
-}
-
 LwfScene* LwfScene::getLuaBoundScene() { return s_boundScene; }
 
 LwfScene::LwfScene() = default;

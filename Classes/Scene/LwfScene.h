@@ -3,8 +3,9 @@
 #include <map>
 #include <string>
 
-#include "Core/BaseScene.h"
 #include "Core/FastDelegate.h"
+#include "Duel/Effect/LwfDelegateHost.h"
+#include "Scene/BaseScene.h"
 
 namespace engine {
 class AnimationNode;
@@ -14,15 +15,13 @@ class LuaEngine;
 // Base of the scenes that play scripted animations. It runs the common script and animation and
 // installs the Lua globals "pressButton" and "deleteInstance", through which a script reports back
 // by the name of its animation instance.
-class LwfScene : public BaseScene {
+class LwfScene : public BaseScene, public LwfDelegateHost {
  public:
   static const char* const COMMON_LUA_PATH;
   static const char* const COMMON_LWF_PATH;
   static const char* const PRESS_BUTTON_FUNCTION;
   static const char* const DELETE_INSTANCE_FUNCTION;
 
-  // The script engine the game installed at start-up (null, logged, when none is).
-  static engine::LuaEngine* getLuaEngine();
   // The scene the two Lua globals call, or null once it is gone.
   static LwfScene* getLuaBoundScene();
 
@@ -32,9 +31,9 @@ class LwfScene : public BaseScene {
   // under the same pointer replaces the delegate. The text is copied, so a lookup never reads a
   // name its owner has freed.
   void registPressButtonDelegate(const char* name, const FastDelegate0<void>& delegate);
-  void registDeleteInstanceDelegate(const char* name, const FastDelegate0<void>& delegate);
+  void registDeleteInstanceDelegate(const char* name, const FastDelegate0<void>& delegate) override;
   // Drops the entry registered under that pointer, if any (an effect going away before its end).
-  void unregistDeleteInstanceDelegate(const char* name);
+  void unregistDeleteInstanceDelegate(const char* name) override;
 
   // The first entry, in pointer order, whose text equals name: press-button delegates stay and answer
   // every call; a delete-instance entry is removed before its delegate runs, so it answers once.

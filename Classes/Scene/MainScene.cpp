@@ -1,6 +1,9 @@
 #include "Scene/MainScene.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "Base/Log.h"
 #include "Core/GameCSLoader.h"
@@ -10,14 +13,13 @@
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
-#include "GameData/Network/NetworkIndicator.h"
 #include "GameData/Network/NoticeApi.h"
 #include "GameData/Network/UrlApi.h"
 #include "GameData/Network/UserApi.h"
-#include "Scene/InformationScene.h"
 #include "Widget/BaseButtonNode.h"
 #include "Widget/BgMainLayer.h"
 #include "Widget/MessageWindowLayer.h"
+#include "Widget/NetworkIndicator.h"
 #include "Widget/NoticeWindowLayer.h"
 #include "Widget/TutorialManager.h"
 
@@ -103,14 +105,20 @@ void MainScene::setNumberFriend(int n) {
 }
 
 void MainScene::onClickContentsButton(const char* name) {
+  static const std::pair<const char*, SceneId> kTargets[] = {{"InformationButton", SceneId::Information},
+                                                             {"PresentBoxButton", SceneId::PresentBox},
+                                                             {"FriendButton", SceneId::Friend},
+                                                             {"MissionButton", SceneId::Mission},
+                                                             {"DuelButton", SceneId::DuelModeSelect}};
   const std::string button = name;
-  if (button != "InformationButton") {
-    // Present box, friends, missions and duel-mode selection are not built yet.
+  const auto target = std::find_if(std::begin(kTargets), std::end(kTargets),
+                                   [&button](const auto& entry) { return button == entry.first; });
+  if (target == std::end(kTargets) || !SceneRouter::isRegistered(target->second)) {
     engine::log("MainScene: the scene of %s is not built yet", name);
     return;
   }
   disabledButton();
-  replaceScene(InformationScene::create());
+  openScene(target->second);
 }
 
 void MainScene::showMessage(const std::string& text) {

@@ -17,7 +17,6 @@
 #include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/DeviceApi.h"
-#include "GameData/Network/NetworkIndicator.h"
 #include "GameData/Network/SessionApi.h"
 #include "GameData/Network/SuccessionApi.h"
 #include "GameData/Network/UserApi.h"
@@ -28,6 +27,7 @@
 #include "Widget/CheckWindowLayer.h"
 #include "Widget/InputTextWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
+#include "Widget/NetworkIndicator.h"
 #include "Widget/TitleLayer.h"
 
 const char* const TitleScene::BACKGROUND_CSB_FILE_PATH = "layer/bg/LayerBGWhite.csb";

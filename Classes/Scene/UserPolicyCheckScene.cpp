@@ -7,10 +7,10 @@
 #include "Core/SystemText.h"
 #include "Files/FileUtils.h"
 #include "GameData/Download/ResourceManager.h"
-#include "GameData/Network/NetworkIndicator.h"
 #include "GameData/Network/UserApi.h"
 #include "Widget/CheckUserPolicyWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
+#include "Widget/NetworkIndicator.h"
 #include "Widget/UserPolicyWindowLayer.h"
 
 const char* const UserPolicyCheckScene::DOCUMENT_DIRECTORY = "documents/android";

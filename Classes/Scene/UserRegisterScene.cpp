@@ -6,11 +6,11 @@
 #include "Core/SoundManager.h"
 #include "Core/SystemText.h"
 #include "GameData/GameDataManager.h"
-#include "GameData/Network/NetworkIndicator.h"
 #include "GameData/Network/UserApi.h"
 #include "Widget/CheckUserPolicyWindowLayer.h"
 #include "Widget/InputTextWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
+#include "Widget/NetworkIndicator.h"
 
 namespace {
 

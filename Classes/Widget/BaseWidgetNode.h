@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/ILoadedNode.h"
 #include "Engine/CreateFunc.h"
 #include "Engine/Node.h"
 
@@ -16,13 +17,13 @@ class ObjectExtensionData;
 // Base of every custom widget, window and screen layer: a node whose subtree comes from a layout
 // file. The loader calls onLoaded() once the subtree is built, and subclasses bind their parts there.
 // It plays the timelines of layout files and remembers its z order at load.
-class BaseWidgetNode : public engine::Node {
+class BaseWidgetNode : public engine::Node, public ILoadedNode {
  public:
   CREATE_FUNC(BaseWidgetNode);
   ~BaseWidgetNode() override;
 
   bool init() override;
-  virtual void onLoaded();
+  void onLoaded() override;
 
   // Adds the timeline of a layout file; with bind, first copies the file's action tags onto the
   // nodes of this widget that have the same node path.

@@ -1,9 +1,8 @@
 #include "Widget/FooterLayer.h"
 
 #include "Base/Log.h"
-#include "Core/BaseScene.h"
+#include "Core/SceneRouter.h"
 #include "GameData/GameDataManager.h"
-#include "Scene/MainScene.h"
 #include "Widget/BaseButtonNode.h"
 
 const char* const FooterLayer::CSB_FILE_PATH = "layer/footer/LayerFooter.csb";
@@ -12,29 +11,28 @@ const char* const FooterLayer::BUTTON_NAMES[5] = {"MainButton", "CardButton", "G
 
 void FooterLayer::onLoaded() {
   BaseWidgetNode::onLoaded();
-  // Only the home scene exists so far; the other buttons say so in the log and stay where they are.
-  const std::function<BaseScene*()> targets[5] = {[] { return MainScene::create(); }, nullptr, nullptr, nullptr,
-                                                  nullptr};
+  // A target whose scene is not registered says so in the log and stays where it is.
+  const SceneId targets[5] = {SceneId::Main, SceneId::CardMenu, SceneId::Gacha, SceneId::Shop, SceneId::Other};
   for (int i = 0; i < 5; ++i) {
     BaseButtonNode* button = getButtonNode(BUTTON_NAMES[i]);
     if (!button) continue;
     const std::string name = BUTTON_NAMES[i];
-    const std::function<BaseScene*()> makeScene = targets[i];
-    button->setClickCallback([this, name, makeScene](BaseButtonNode*) { onClickButton(name, makeScene); });
+    const SceneId target = targets[i];
+    button->setClickCallback([this, name, target](BaseButtonNode*) { onClickButton(name, target); });
   }
   if (BaseButtonNode* main = getButtonNode("MainButton")) {
     main->setNumber(GameDataManager::getInstance()->getUserData()->getNoticeNum());
   }
 }
 
-void FooterLayer::onClickButton(const std::string& name, const std::function<BaseScene*()>& makeScene) {
-  if (!makeScene) {
+void FooterLayer::onClickButton(const std::string& name, SceneId target) {
+  if (!SceneRouter::isRegistered(target)) {
     engine::log("FooterLayer: the scene of %s is not built yet", name.c_str());
     return;
   }
   if (m_touchCallback) m_touchCallback();
   setEnabledTouchButton(false);
-  BaseScene::replaceScene(makeScene());
+  SceneRouter::open(target);
 }
 
 BaseButtonNode* FooterLayer::getButtonNode(const std::string& name) const {

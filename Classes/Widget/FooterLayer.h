@@ -6,7 +6,7 @@
 #include "Widget/BaseWidgetNode.h"
 
 class BaseButtonNode;
-class BaseScene;
+enum class SceneId;
 
 // The navigation bar of the menu scenes: five buttons, each leading to a new main menu scene.
 class FooterLayer : public BaseWidgetNode {
@@ -27,7 +27,7 @@ class FooterLayer : public BaseWidgetNode {
   FooterLayer() = default;
 
  private:
-  void onClickButton(const std::string& name, const std::function<BaseScene*()>& makeScene);
+  void onClickButton(const std::string& name, SceneId target);
 
   std::function<void()> m_touchCallback;
 };

@@ -4,6 +4,7 @@
 
 #include "Base/Log.h"
 #include "Core/CustomStringUtil.h"
+#include "Core/SceneRouter.h"
 #include "Engine/Application.h"
 #include "UI/Text.h"
 #include "Widget/BaseButtonNode.h"
@@ -41,10 +42,19 @@ void InformationWindowLayer::onClickImage(std::string data) {
   if (data.empty()) return;
   const std::vector<std::string> fields = CustomStringUtil::split(data, "|");
   if (fields.size() >= 2 && fields[0] == "scene" && fields[1] == "pack") {
-    const int packId = fields.size() >= 3 ? CustomStringUtil::toInt(fields[2]) : -1;
-    engine::log("InformationWindowLayer: the gacha menu (pack %d) is not built yet", packId);
+    SceneArgs args;
+    args.value = fields.size() >= 3 ? CustomStringUtil::toInt(fields[2]) : -1;  // the pack shown first
+    if (SceneRouter::isRegistered(SceneId::Gacha)) {
+      SceneRouter::open(SceneId::Gacha, args);
+    } else {
+      engine::log("InformationWindowLayer: the gacha menu (pack %d) is not built yet", args.value);
+    }
   } else if (fields.size() >= 2 && fields[0] == "scene" && fields[1] == "shop") {
-    engine::log("InformationWindowLayer: the medal shop is not built yet");
+    if (SceneRouter::isRegistered(SceneId::Shop)) {
+      SceneRouter::open(SceneId::Shop);
+    } else {
+      engine::log("InformationWindowLayer: the medal shop is not built yet");
+    }
   } else if (fields.size() >= 2 && fields[0] == "web") {
     if (isWebUrl(fields[1])) {
       engine::Application::openURL(fields[1]);

@@ -10,8 +10,8 @@
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/HelpData.h"
 #include "GameData/Network/HelpApi.h"
-#include "GameData/Network/NetworkIndicator.h"
 #include "Widget/HelpWindowLayer.h"
+#include "Widget/NetworkIndicator.h"
 #include "Widget/PageViewNode.h"
 
 namespace {

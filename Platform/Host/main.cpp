@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/AppDelegate.h"  // the executable entry is the one place outside Classes/ that starts the game
+#include "App/AppDelegate.h"  // the executable entry is the one place outside Classes/ that starts the game
 #include "Engine/Director.h"
 #include "Files/FileUtils.h"
 #include "Host/HostOptions.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "App/AppRegistry.h"
 #include "Base/Log.h"
 #include "BenchRatio.h"
 #include "Core/GameCSLoader.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   engine::setLogSink([](const std::string&) {});  // no pictures ship: every missing file would be logged
   auto* director = engine::Director::getInstance();
   director->setOpenGLView(engine::GLView::createWithRect("bench", engine::Rect(0, 0, 640, 1136)));
-  GameCSLoader::initialize();
+  AppRegistry::registerReaders();
   // Built but not run: a running home would call the API server at once.
   MainScene* home = MainScene::create();
   if (!home) {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "App/AppDelegate.h"
 #include "Base/Settings.h"
 #include "BenchTempDir.h"
-#include "Core/AppDelegate.h"
 #include "CpuSampler.h"
 #include "Engine/Director.h"
 #include "Files/FileUtils.h"

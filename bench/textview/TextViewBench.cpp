@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "App/AppRegistry.h"
 #include "Base/Log.h"
 #include "BenchRatio.h"
 #include "Core/GameCSLoader.h"
@@ -175,7 +176,7 @@ double clearMs(int rows) {
 
 int main() {
   engine::setLogSink([](const std::string&) {});  // the banners are not on this machine
-  GameCSLoader::initialize();
+  AppRegistry::registerReaders();
   TextScrollViewNode* view = makeView();
   RawFreeType raw;
   if (!view || !raw.ready()) {

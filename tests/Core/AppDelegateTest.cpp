@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/AppDelegate.h"
+#include "App/AppDelegate.h"
 #include "Core/CustomGLView.h"
 #include "Core/NativeBridge.h"
 #include "Core/SoundManager.h"

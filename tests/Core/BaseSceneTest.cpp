@@ -9,7 +9,6 @@
 
 #include "Core/AddScreenElementEvent.h"
 #include "Core/AutoScaleLayer.h"
-#include "Core/BaseScene.h"
 #include "Core/DeleteScreenElementEvent.h"
 #include "Core/EventManager.h"
 #include "Core/IScreenElement.h"
@@ -21,6 +20,7 @@
 #include "Engine/TransitionFade.h"
 #include "GameData/DatetimeData.h"
 #include "GameData/Network/UrlApi.h"
+#include "Scene/BaseScene.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/NativeEntryPoints.h"
+#include "App/NativeEntryPoints.h"
 #include "Core/PushNotificationManager.h"
 #include "Core/PushNotificationManagerNative.h"
 #include "Native/JavaActivity.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Core/NativeEntryPoints.h"
+#include "App/NativeEntryPoints.h"
 #include "Core/UrlScheme.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "App/AppDelegate.h"
 #include "Base/Settings.h"
-#include "Core/AppDelegate.h"
 #include "Core/NativeBridge.h"
 #include "Engine/Director.h"
 #include "Files/FileUtils.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/AppDelegate.h"
+#include "App/AppDelegate.h"
 #include "Engine/Director.h"
 #include "Engine/GLView.h"
 #include "Files/FileUtils.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "Core/AutoScaleLayer.h"
-#include "Core/BaseScene.h"
-#include "GameData/Network/NetworkIndicator.h"
 #include "Native/JavaActivity.h"
+#include "Scene/BaseScene.h"
 #include "Scene/TitleScene.h"
 #include "UI/Text.h"
 #include "Widget/MessageWindowLayer.h"
+#include "Widget/NetworkIndicator.h"
 #include "WidgetTest.h"
 
 namespace {

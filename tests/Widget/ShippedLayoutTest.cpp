@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "App/AppRegistry.h"
 #include "Core/GameCSLoader.h"
 #include "Engine/EngineTest.h"
 #include "Layout/CSLoader.h"
@@ -27,7 +28,7 @@ void collectClasses(const rapidjson::Value& node, std::vector<std::string>& clas
 
 // The loader builds a plain node for a class without a reader; in a shipped layout that is a fault.
 TEST(ShippedLayoutTest, EveryClassNamedByAShippedLayoutHasAReader) {
-  GameCSLoader::initialize();
+  AppRegistry::registerReaders();
   const engine::CSLoader* loader = engine::CSLoader::getInstance();
   const std::filesystem::path root = std::filesystem::path(TARVO_RESOURCES_DIR) / "csbs";
   int files = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "App/AppRegistry.h"
 #include "Core/GameCSLoader.h"
 #include "Engine/GLView.h"
 #include "Engine/Label.h"
@@ -244,7 +245,7 @@ TEST_F(TextScrollViewNodeTest, ClearDropsContentPicturesAndStyle) {
 
 TEST_F(TextScrollViewNodeTest, LayoutFileBindsTheAreaTheBarAndTheStyle) {
   engine::FileUtils::getInstance()->setDefaultResourceRootPath(TARVO_RESOURCES_DIR);
-  GameCSLoader::initialize();
+  AppRegistry::registerReaders();
   auto* view = GameCSLoader::createNode<TextScrollViewNode*>("node/widget/NodeWidgetTextScrollView.csb");
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->getScrollArea()->getChildByName("DefaultFontStyle"), nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "App/AppRegistry.h"
 #include "Audio/AudioEngine.h"
 #include "Base/Log.h"
 #include "Core/GameCSLoader.h"
@@ -29,7 +30,7 @@ class WidgetTest : public EngineTest {
     engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
     auto* files = engine::FileUtils::getInstance();
     files->addSearchPath(TARVO_TEST_LAYOUTS);
-    GameCSLoader::initialize();
+    AppRegistry::registerReaders();
     soundDir = testenv::makeTempDir("widget-sounds") + "/";
     for (const char* cue : {"se_001", "se_002", "se_003", "se_004b"}) {
       const std::string path = SoundManager::getSePath(cue);

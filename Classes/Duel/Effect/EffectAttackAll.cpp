@@ -7,9 +7,10 @@ const char* const EffectAttackAll::LUA_FILE_PATH = "lwf/Effect/E_atk.lua";
 const char* const EffectAttackAll::INSTANCE_NAME_PATTERN = "attack_all_effect_%d";
 int EffectAttackAll::s_NameCount = 0;
 
-EffectAttackAll::EffectAttackAll(LwfScene* scene) : EffectBase(scene) {}
+EffectAttackAll::EffectAttackAll(LwfDelegateHost* scene) : EffectBase(scene) {}
 
-EffectAttackAll::EffectAttackAll(LwfScene* scene, std::vector<AttackAllEffectParam> params) : EffectAttackAll(scene) {
+EffectAttackAll::EffectAttackAll(LwfDelegateHost* scene, std::vector<AttackAllEffectParam> params)
+    : EffectAttackAll(scene) {
   params_ = std::move(params);
 }
 

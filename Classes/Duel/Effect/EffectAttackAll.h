@@ -24,8 +24,8 @@ class EffectAttackAll : public EffectBase {
   // Instance names made so far; advanced once per loaded effect.
   static int s_NameCount;
 
-  explicit EffectAttackAll(LwfScene* scene);
-  EffectAttackAll(LwfScene* scene, std::vector<AttackAllEffectParam> params);
+  explicit EffectAttackAll(LwfDelegateHost* scene);
+  EffectAttackAll(LwfDelegateHost* scene, std::vector<AttackAllEffectParam> params);
 
   static AttackAllEffectParam createParam(DuelSide side, AttackAllEffectType type);
   // "" for a value outside the table.

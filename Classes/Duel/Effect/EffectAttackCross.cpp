@@ -7,9 +7,9 @@ const char* const EffectAttackCross::LWF_FILE_PATH = "lwf/Effect/E_atk.lwf";
 const char* const EffectAttackCross::LUA_FILE_PATH = "lwf/Effect/E_atk.lua";
 const char* const EffectAttackCross::INSTANCE_NAME_PATTERN = "attack_line_effect_%d";
 
-EffectAttackCross::EffectAttackCross(LwfScene* scene) : EffectBase(scene) {}
+EffectAttackCross::EffectAttackCross(LwfDelegateHost* scene) : EffectBase(scene) {}
 
-EffectAttackCross::EffectAttackCross(LwfScene* scene, std::vector<AttackCrossEffectParam> params)
+EffectAttackCross::EffectAttackCross(LwfDelegateHost* scene, std::vector<AttackCrossEffectParam> params)
     : EffectAttackCross(scene) {
   params_ = std::move(params);
 }

@@ -25,8 +25,8 @@ class EffectAttackCross : public EffectBase {
   static const char* const LUA_FILE_PATH;
   static const char* const INSTANCE_NAME_PATTERN;
 
-  explicit EffectAttackCross(LwfScene* scene);
-  EffectAttackCross(LwfScene* scene, std::vector<AttackCrossEffectParam> params);
+  explicit EffectAttackCross(LwfDelegateHost* scene);
+  EffectAttackCross(LwfDelegateHost* scene, std::vector<AttackCrossEffectParam> params);
 
   // Row and column are clamped to 0..2.
   static AttackCrossEffectParam createParam(DuelSide side, int row, int column, AttackCrossEffectType type);

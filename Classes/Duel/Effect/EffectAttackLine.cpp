@@ -9,9 +9,9 @@ const char* const EffectAttackLine::LUA_FILE_PATH = "lwf/Effect/E_atk.lua";
 const char* const EffectAttackLine::INSTANCE_NAME_PATTERN = "attack_line_effect_%d";
 int EffectAttackLine::s_NameCount = 0;
 
-EffectAttackLine::EffectAttackLine(LwfScene* scene) : EffectBase(scene) {}
+EffectAttackLine::EffectAttackLine(LwfDelegateHost* scene) : EffectBase(scene) {}
 
-EffectAttackLine::EffectAttackLine(LwfScene* scene, std::vector<AttackLineEffectParam> params)
+EffectAttackLine::EffectAttackLine(LwfDelegateHost* scene, std::vector<AttackLineEffectParam> params)
     : EffectAttackLine(scene) {
   params_ = std::move(params);
 }

@@ -26,8 +26,8 @@ class EffectAttackLine : public EffectBase {
   // Instance names made so far; advanced once per loaded effect.
   static int s_NameCount;
 
-  explicit EffectAttackLine(LwfScene* scene);
-  EffectAttackLine(LwfScene* scene, std::vector<AttackLineEffectParam> params);
+  explicit EffectAttackLine(LwfDelegateHost* scene);
+  EffectAttackLine(LwfDelegateHost* scene, std::vector<AttackLineEffectParam> params);
 
   // The line is clamped to 1..3.
   static AttackLineEffectParam createParam(DuelSide side, int line, AttackLineEffectType type);

@@ -5,14 +5,14 @@
 #include "Anim/AnimationNode.h"
 #include "Base/Log.h"
 #include "Core/EventManager.h"
+#include "Duel/Effect/LwfDelegateHost.h"
 #include "Duel/Event/DeleteEffectEvent.h"
 #include "Files/FileUtils.h"
-#include "Scene/LwfScene.h"
 #include "Script/LuaEngine.h"
 
 const char* const EffectBase::SET_INSTANCE_NAME_FUNCTION = "setInstanceName";
 
-EffectBase::EffectBase(LwfScene* scene) : scene_(scene) {}
+EffectBase::EffectBase(LwfDelegateHost* scene) : scene_(scene) {}
 
 EffectBase::~EffectBase() {
   // The scene's entry would otherwise call into a deleted effect when the script ends later.
@@ -33,7 +33,7 @@ engine::AnimationNode* EffectBase::loadLwf() {
   const std::string lwfPath = getLwfPath();
   const std::string luaPath = getLuaPath();
   if (!engine::FileUtils::getInstance()->isFileExist(luaPath)) return nullptr;
-  engine::LuaEngine* lua = LwfScene::getLuaEngine();
+  engine::LuaEngine* lua = LwfDelegateHost::getLuaEngine();
   if (!lua || !lua->getLuaState()) return nullptr;
   // Run on every load, so the script's globals start afresh for this instance.
   lua->executeScriptFile(luaPath);

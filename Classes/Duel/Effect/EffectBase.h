@@ -9,7 +9,7 @@ extern "C" {
 #include "Duel/DuelSide.h"
 #include "Widget/RetainedRef.h"
 
-class LwfScene;
+class LwfDelegateHost;
 namespace engine {
 class AnimationNode;
 class Node;
@@ -26,7 +26,7 @@ class EffectBase {
   static constexpr float STAGE_HEIGHT = 1840;
   static const char* const SET_INSTANCE_NAME_FUNCTION;
 
-  explicit EffectBase(LwfScene* scene);
+  explicit EffectBase(LwfDelegateHost* scene);
   virtual ~EffectBase();
   EffectBase(const EffectBase&) = delete;
   EffectBase& operator=(const EffectBase&) = delete;
@@ -72,7 +72,7 @@ class EffectBase {
   static void push(lua_State* L, const std::string& value) { lua_pushlstring(L, value.data(), value.size()); }
   static void protectedCall(lua_State* L, int nargs, const char* what);
 
-  LwfScene* scene_;  // not owned
+  LwfDelegateHost* scene_;  // not owned
   RetainedRef<engine::AnimationNode> node_;
   int zOrder_ = DEFAULT_Z_ORDER;
   std::string instanceName_;

@@ -7,9 +7,9 @@ const char* const EffectCard::LUA_FILE_PATH = "lwf/Effect/E_card.lua";
 const char* const EffectCard::INSTANCE_NAME_PATTERN = "card_effect_%d";
 int EffectCard::s_NameCount = 0;
 
-EffectCard::EffectCard(LwfScene* scene) : EffectBase(scene) {}
+EffectCard::EffectCard(LwfDelegateHost* scene) : EffectBase(scene) {}
 
-EffectCard::EffectCard(LwfScene* scene, std::vector<CardEffectParam> params) : EffectCard(scene) {
+EffectCard::EffectCard(LwfDelegateHost* scene, std::vector<CardEffectParam> params) : EffectCard(scene) {
   params_ = std::move(params);
 }
 

@@ -46,8 +46,8 @@ class EffectCard : public EffectBase {
   // Instance names made so far; advanced once per loaded effect.
   static int s_NameCount;
 
-  explicit EffectCard(LwfScene* scene);
-  EffectCard(LwfScene* scene, std::vector<CardEffectParam> params);
+  explicit EffectCard(LwfDelegateHost* scene);
+  EffectCard(LwfDelegateHost* scene, std::vector<CardEffectParam> params);
 
   // A character card; row and column are clamped to 0..2.
   static CardEffectParam createParam(DuelSide side, int row, int column, CardEffectType type);

@@ -5,7 +5,7 @@
 const char* const EffectCardQV::LWF_FILE_PATH = "lwf/Effect/E_qv.lwf";
 const char* const EffectCardQV::LUA_FILE_PATH = "lwf/Effect/E_qv.lua";
 
-EffectCardQV::EffectCardQV(LwfScene* scene, std::vector<CardEffectParamQV> params)
+EffectCardQV::EffectCardQV(LwfDelegateHost* scene, std::vector<CardEffectParamQV> params)
     : EffectCard(scene), params_(std::move(params)) {}
 
 CardEffectParamQV EffectCardQV::createParam(DuelSide side, int row, int column, CardEffectTypeQV type) {

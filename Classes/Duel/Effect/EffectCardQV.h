@@ -31,7 +31,7 @@ class EffectCardQV : public EffectCard {
   static const char* const LWF_FILE_PATH;
   static const char* const LUA_FILE_PATH;
 
-  EffectCardQV(LwfScene* scene, std::vector<CardEffectParamQV> params);
+  EffectCardQV(LwfDelegateHost* scene, std::vector<CardEffectParamQV> params);
 
   // A character card; row and column are clamped to 0..2.
   static CardEffectParamQV createParam(DuelSide side, int row, int column, CardEffectTypeQV type);

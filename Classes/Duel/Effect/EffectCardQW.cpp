@@ -5,7 +5,7 @@
 const char* const EffectCardQW::LWF_FILE_PATH = "lwf/Effect/E_qw.lwf";
 const char* const EffectCardQW::LUA_FILE_PATH = "lwf/Effect/E_qw.lua";
 
-EffectCardQW::EffectCardQW(LwfScene* scene, std::vector<CardEffectParamQW> params)
+EffectCardQW::EffectCardQW(LwfDelegateHost* scene, std::vector<CardEffectParamQW> params)
     : EffectCard(scene), params_(std::move(params)) {}
 
 CardEffectParamQW EffectCardQW::createParam(DuelSide side, int row, int column, CardEffectTypeQW type) {

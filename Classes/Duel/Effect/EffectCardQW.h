@@ -24,7 +24,7 @@ class EffectCardQW : public EffectCard {
   static const char* const LWF_FILE_PATH;
   static const char* const LUA_FILE_PATH;
 
-  EffectCardQW(LwfScene* scene, std::vector<CardEffectParamQW> params);
+  EffectCardQW(LwfDelegateHost* scene, std::vector<CardEffectParamQW> params);
 
   // A character card; row and column are clamped to 0..2.
   static CardEffectParamQW createParam(DuelSide side, int row, int column, CardEffectTypeQW type);

@@ -5,7 +5,7 @@
 const char* const EffectCardQX::LWF_FILE_PATH = "lwf/Effect/E_qx.lwf";
 const char* const EffectCardQX::LUA_FILE_PATH = "lwf/Effect/E_qx.lua";
 
-EffectCardQX::EffectCardQX(LwfScene* scene, std::vector<CardEffectParamQX> params)
+EffectCardQX::EffectCardQX(LwfDelegateHost* scene, std::vector<CardEffectParamQX> params)
     : EffectCard(scene), params_(std::move(params)) {}
 
 CardEffectParamQX EffectCardQX::createParam(DuelSide side, int row, int column, CardEffectTypeQX type) {

@@ -24,7 +24,7 @@ class EffectCardQX : public EffectCard {
   static const char* const LWF_FILE_PATH;
   static const char* const LUA_FILE_PATH;
 
-  EffectCardQX(LwfScene* scene, std::vector<CardEffectParamQX> params);
+  EffectCardQX(LwfDelegateHost* scene, std::vector<CardEffectParamQX> params);
 
   // A character card; row and column are clamped to 0..2.
   static CardEffectParamQX createParam(DuelSide side, int row, int column, CardEffectTypeQX type);

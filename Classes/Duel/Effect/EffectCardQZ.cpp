@@ -5,7 +5,7 @@
 const char* const EffectCardQZ::LWF_FILE_PATH = "lwf/Effect/E_qz.lwf";
 const char* const EffectCardQZ::LUA_FILE_PATH = "lwf/Effect/E_qz.lua";
 
-EffectCardQZ::EffectCardQZ(LwfScene* scene, std::vector<CardEffectParamQZ> params)
+EffectCardQZ::EffectCardQZ(LwfDelegateHost* scene, std::vector<CardEffectParamQZ> params)
     : EffectCard(scene), params_(std::move(params)) {}
 
 CardEffectParamQZ EffectCardQZ::createParam(DuelSide side, int row, int column, CardEffectTypeQZ type) {

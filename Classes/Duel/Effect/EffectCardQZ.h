@@ -24,7 +24,7 @@ class EffectCardQZ : public EffectCard {
   static const char* const LWF_FILE_PATH;
   static const char* const LUA_FILE_PATH;
 
-  EffectCardQZ(LwfScene* scene, std::vector<CardEffectParamQZ> params);
+  EffectCardQZ(LwfDelegateHost* scene, std::vector<CardEffectParamQZ> params);
 
   // A character card; row and column are clamped to 0..2.
   static CardEffectParamQZ createParam(DuelSide side, int row, int column, CardEffectTypeQZ type);

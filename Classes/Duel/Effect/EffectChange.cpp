@@ -9,9 +9,9 @@ const char* const EffectChange::LUA_FILE_PATH = "lwf/Effect/E_change.lua";
 const char* const EffectChange::INSTANCE_NAME_PATTERN = "change_effect_%d";
 int EffectChange::s_NameCount = 0;
 
-EffectChange::EffectChange(LwfScene* scene) : EffectBase(scene) {}
+EffectChange::EffectChange(LwfDelegateHost* scene) : EffectBase(scene) {}
 
-EffectChange::EffectChange(LwfScene* scene, std::vector<ChangeEffectParam> params) : EffectChange(scene) {
+EffectChange::EffectChange(LwfDelegateHost* scene, std::vector<ChangeEffectParam> params) : EffectChange(scene) {
   params_ = std::move(params);
 }
 

@@ -36,8 +36,8 @@ class EffectChange : public EffectBase {
   // Instance names made so far; advanced once per loaded effect.
   static int s_NameCount;
 
-  explicit EffectChange(LwfScene* scene);
-  EffectChange(LwfScene* scene, std::vector<ChangeEffectParam> params);
+  explicit EffectChange(LwfDelegateHost* scene);
+  EffectChange(LwfDelegateHost* scene, std::vector<ChangeEffectParam> params);
 
   // A character card; row and column are clamped to 0..2; a range (RANGE) value to 1..3.
   static ChangeEffectParam createParam(DuelSide side, int row, int column, int value, ChangeEffectType type);

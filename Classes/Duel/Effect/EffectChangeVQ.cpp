@@ -5,7 +5,7 @@
 const char* const EffectChangeVQ::LWF_FILE_PATH = "lwf/Effect/E_vq.lwf";
 const char* const EffectChangeVQ::LUA_FILE_PATH = "lwf/Effect/E_vq.lua";
 
-EffectChangeVQ::EffectChangeVQ(LwfScene* scene, std::vector<ChangeEffectParamVQ> params)
+EffectChangeVQ::EffectChangeVQ(LwfDelegateHost* scene, std::vector<ChangeEffectParamVQ> params)
     : EffectChange(scene), params_(std::move(params)) {}
 
 ChangeEffectParamVQ EffectChangeVQ::createParam(DuelSide side, int row, int column, int value,

@@ -26,7 +26,7 @@ class EffectChangeVQ : public EffectChange {
   static const char* const LWF_FILE_PATH;
   static const char* const LUA_FILE_PATH;
 
-  EffectChangeVQ(LwfScene* scene, std::vector<ChangeEffectParamVQ> params);
+  EffectChangeVQ(LwfDelegateHost* scene, std::vector<ChangeEffectParamVQ> params);
 
   // A character card; row and column are clamped to 0..2.
   static ChangeEffectParamVQ createParam(DuelSide side, int row, int column, int value, ChangeEffectTypeVQ type);

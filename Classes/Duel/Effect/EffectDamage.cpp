@@ -7,9 +7,9 @@ const char* const EffectDamage::LUA_FILE_PATH = "lwf/Effect/E_damage.lua";
 const char* const EffectDamage::INSTANCE_NAME_PATTERN = "damage_effect_%d";
 int EffectDamage::s_NameCount = 0;
 
-EffectDamage::EffectDamage(LwfScene* scene) : EffectBase(scene) { setZOrder(DAMAGE_Z_ORDER); }
+EffectDamage::EffectDamage(LwfDelegateHost* scene) : EffectBase(scene) { setZOrder(DAMAGE_Z_ORDER); }
 
-EffectDamage::EffectDamage(LwfScene* scene, std::vector<DamageEffectParam> params) : EffectDamage(scene) {
+EffectDamage::EffectDamage(LwfDelegateHost* scene, std::vector<DamageEffectParam> params) : EffectDamage(scene) {
   params_ = std::move(params);
 }
 

@@ -24,8 +24,8 @@ class EffectDamage : public EffectBase {
   static int s_NameCount;
   static constexpr int DAMAGE_Z_ORDER = 1000;
 
-  explicit EffectDamage(LwfScene* scene);
-  EffectDamage(LwfScene* scene, std::vector<DamageEffectParam> params);
+  explicit EffectDamage(LwfDelegateHost* scene);
+  EffectDamage(LwfDelegateHost* scene, std::vector<DamageEffectParam> params);
 
   // A character card; row and column are clamped to 0..2 and a negative damage becomes 0.
   static DamageEffectParam createParam(DuelSide side, int row, int column, int damage, bool critical);

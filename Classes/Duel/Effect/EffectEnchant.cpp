@@ -7,9 +7,9 @@ const char* const EffectEnchant::LUA_FILE_PATH = "lwf/Effect/E_enc.lua";
 const char* const EffectEnchant::INSTANCE_NAME_PATTERN = "enchant_effect_%d";
 int EffectEnchant::s_NameCount = 0;
 
-EffectEnchant::EffectEnchant(LwfScene* scene) : EffectBase(scene) {}
+EffectEnchant::EffectEnchant(LwfDelegateHost* scene) : EffectBase(scene) {}
 
-EffectEnchant::EffectEnchant(LwfScene* scene, std::vector<EnchantEffectParam> params) : EffectEnchant(scene) {
+EffectEnchant::EffectEnchant(LwfDelegateHost* scene, std::vector<EnchantEffectParam> params) : EffectEnchant(scene) {
   params_ = std::move(params);
 }
 

@@ -48,8 +48,8 @@ class EffectEnchant : public EffectBase {
   // Instance names made so far; advanced once per loaded effect.
   static int s_NameCount;
 
-  explicit EffectEnchant(LwfScene* scene);
-  EffectEnchant(LwfScene* scene, std::vector<EnchantEffectParam> params);
+  explicit EffectEnchant(LwfDelegateHost* scene);
+  EffectEnchant(LwfDelegateHost* scene, std::vector<EnchantEffectParam> params);
 
   // A character card; row and column are clamped to 0..2.
   static EnchantEffectParam createParam(DuelSide side, int row, int column, EnchantEffectType type);

@@ -7,9 +7,9 @@ const char* const EffectLink::LUA_FILE_PATH = "lwf/Effect/E_card.lua";
 const char* const EffectLink::INSTANCE_NAME_PATTERN = "link_effect_%d";
 int EffectLink::s_NameCount = 0;
 
-EffectLink::EffectLink(LwfScene* scene) : EffectBase(scene) {}
+EffectLink::EffectLink(LwfDelegateHost* scene) : EffectBase(scene) {}
 
-EffectLink::EffectLink(LwfScene* scene, std::vector<LinkEffectParam> params) : EffectLink(scene) {
+EffectLink::EffectLink(LwfDelegateHost* scene, std::vector<LinkEffectParam> params) : EffectLink(scene) {
   params_ = std::move(params);
 }
 

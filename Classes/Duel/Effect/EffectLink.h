@@ -20,8 +20,8 @@ class EffectLink : public EffectBase {
   // Instance names made so far; advanced once per loaded effect.
   static int s_NameCount;
 
-  explicit EffectLink(LwfScene* scene);
-  EffectLink(LwfScene* scene, std::vector<LinkEffectParam> params);
+  explicit EffectLink(LwfDelegateHost* scene);
+  EffectLink(LwfDelegateHost* scene, std::vector<LinkEffectParam> params);
 
   static LinkEffectParam createParam(DuelSide side, int lower, int upper);
 

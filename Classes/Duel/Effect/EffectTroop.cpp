@@ -7,9 +7,9 @@ const char* const EffectTroop::LUA_FILE_PATH = "lwf/Effect/E_screen.lua";
 const char* const EffectTroop::INSTANCE_NAME_PATTERN = "troop_effect_%d";
 int EffectTroop::s_NameCount = 0;
 
-EffectTroop::EffectTroop(LwfScene* scene) : EffectBase(scene) {}
+EffectTroop::EffectTroop(LwfDelegateHost* scene) : EffectBase(scene) {}
 
-EffectTroop::EffectTroop(LwfScene* scene, std::vector<TroopEffectParam> params) : EffectTroop(scene) {
+EffectTroop::EffectTroop(LwfDelegateHost* scene, std::vector<TroopEffectParam> params) : EffectTroop(scene) {
   params_ = std::move(params);
 }
 

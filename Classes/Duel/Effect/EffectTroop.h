@@ -28,8 +28,8 @@ class EffectTroop : public EffectBase {
   // Instance names made so far; advanced once per loaded effect.
   static int s_NameCount;
 
-  explicit EffectTroop(LwfScene* scene);
-  EffectTroop(LwfScene* scene, std::vector<TroopEffectParam> params);
+  explicit EffectTroop(LwfDelegateHost* scene);
+  EffectTroop(LwfDelegateHost* scene, std::vector<TroopEffectParam> params);
 
   static TroopEffectParam createParam(DuelSide side, TroopEffectType type);
   // "" for a value outside the table.

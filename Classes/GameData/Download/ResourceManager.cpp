@@ -14,8 +14,8 @@
 #include "Base/Log.h"
 #include "Base/Settings.h"
 #include "Core/CustomStringUtil.h"
-#include "Core/GameCSLoader.h"
 #include "Core/NativeBridge.h"
+#include "Core/SceneRouter.h"
 #include "Core/SystemText.h"
 #include "Engine/Director.h"
 #include "Engine/Scene.h"
@@ -24,12 +24,7 @@
 #include "Files/FileUtils.h"
 #include "GameData/CardData.h"
 #include "GameData/GameDataManager.h"
-#include "GameData/Network/NetworkIndicator.h"
 #include "Net/AssetPath.h"
-#include "Scene/TitleScene.h"
-#include "Widget/LoadingWindowLayer.h"
-#include "Widget/MessageWindowLayer.h"
-#include "Widget/ScrollViewTextParser.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +37,11 @@ const char* const ResourceManager::CARD_FILE_SALT_SETTING = "card_file_salt";
 namespace {
 
 ResourceManager* s_instance = nullptr;
+
+std::function<std::unique_ptr<DownloadView>()>& viewFactory() {
+  static std::function<std::unique_ptr<DownloadView>()> factory;
+  return factory;
+}
 
 const char* const kResourcesDir = "Resources/";
 const char* const kManifestsDir = "Manifests/";
@@ -97,11 +97,17 @@ void ResourceManager::destroyInstance() {
 ResourceManager::~ResourceManager() {
   targets_.clear();
   currentDownloader_.reset();
-  if (loadingWindow_) {
-    loadingWindow_->setOpenedCallback(nullptr);
-    loadingWindow_->release();
-  }
+  view_.reset();
   setScene(nullptr);
+}
+
+void ResourceManager::setWindowViewFactory(std::function<std::unique_ptr<DownloadView>()> factory) {
+  viewFactory() = std::move(factory);
+}
+
+DownloadView* ResourceManager::getView() {
+  if (!view_ && viewFactory()) view_ = viewFactory()();
+  return view_.get();
 }
 
 std::string ResourceManager::getDownloadResourceStrageRootPath() {
@@ -420,8 +426,9 @@ void ResourceManager::registerTargetTextResource(const std::string& markupText) 
   static const std::string kEvent = "images/event/";
   static const std::string kPackIcon = "images/pack_icon/";
   static const std::string kCard = std::string(CARD_TARGET_NAME) + "/";
-  ScrollViewTextParser parser(0, engine::Color3B::WHITE, engine::TextHAlignment::LEFT);
-  for (const std::string& path : parser.parseToImageFilePathList(markupText)) {
+  DownloadView* view = getView();
+  if (!view) return;
+  for (const std::string& path : view->getImageFilePaths(markupText)) {
     // The parser drops paths that leave the root; checked here too, as these become directories we write.
     if (!engine::AssetPath::isSafeRelative(path)) {
       engine::log("ResourceManager : refused picture path \"%s\"", path.c_str());
@@ -497,7 +504,7 @@ void ResourceManager::startDownload(engine::Scene* scene, bool showErrorDialog) 
   downloading_ = true;
   setScene(scene);
   showErrorDialog_ = showErrorDialog;
-  NetworkIndicator::getInstance()->setVisible(true, scene);
+  if (DownloadView* view = getView()) view->setIndicatorVisible(true, scene);
   checkNextDownload();
 }
 
@@ -519,10 +526,8 @@ bool ResourceManager::isUpdated() const {
 }
 
 void ResourceManager::updateLoadingWindow() {
-  if (!loadingWindow_) return;
-  loadingWindow_->setLoadNumber(getDownloadedNum());
-  loadingWindow_->setMaxNumber(getTotalDownloaderNum());
-  loadingWindow_->setPercent(getCurrentDownloadProgress());
+  if (!view_) return;
+  view_->updateLoadingWindow(getDownloadedNum(), getTotalDownloaderNum(), getCurrentDownloadProgress());
 }
 
 void ResourceManager::removeTarget(std::map<std::string, std::shared_ptr<AssetDownloader>>::iterator it) {
@@ -569,7 +574,7 @@ void ResourceManager::checkNextDownload() {
     keep->checkUpdate();
     return;
   }
-  NetworkIndicator::getInstance()->setVisible(false, scene_);
+  if (DownloadView* view = getView()) view->setIndicatorVisible(false, scene_);
   if (targets_.empty()) {
     onDownloadEnd(DownloadResult::SUCCESS, AssetDownloader::ERROR_NONE);
     return;
@@ -578,27 +583,15 @@ void ResourceManager::checkNextDownload() {
 }
 
 void ResourceManager::openLoadingWindow() {
-  if (!loadingWindow_ || loadingWindow_->getScene() != scene_) {
-    if (loadingWindow_) {
-      loadingWindow_->setOpenedCallback(nullptr);
-      loadingWindow_->release();
-    }
-    loadingWindow_ = GameCSLoader::createNode<LoadingWindowLayer*>(LoadingWindowLayer::CSB_FILE_PATH);
-    if (!loadingWindow_) {
-      engine::log("ResourceManager : no loading window %s", LoadingWindowLayer::CSB_FILE_PATH);
-      updateNextDownload();
-      return;
-    }
-    loadingWindow_->retain();
-    scene_->addChild(loadingWindow_, LOADING_WINDOW_Z_ORDER);
+  DownloadView* view = getView();
+  if (!view || !view->attachLoadingWindow(scene_, LOADING_WINDOW_Z_ORDER)) {
+    updateNextDownload();
+    return;
   }
   updateLoadingWindow();
-  loadingWindow_->setOpenedCallback([this](BaseWindowNode*) {
+  view->openLoadingWindow([this] {
     if (downloading_) updateNextDownload();
   });
-  // A window still closing from the last run would never report opened.
-  if (loadingWindow_->getState() != BaseWindowNode::STATE_CLOSED) loadingWindow_->close(true);
-  loadingWindow_->open();
 }
 
 void ResourceManager::updateNextDownload() {
@@ -614,10 +607,7 @@ void ResourceManager::updateNextDownload() {
 
 void ResourceManager::onDownloadEnd(int result, int errorType) {
   downloading_ = false;
-  if (loadingWindow_) {
-    loadingWindow_->setOpenedCallback(nullptr);
-    loadingWindow_->close(false);
-  }
+  if (view_) view_->closeLoadingWindow();
   while (!targets_.empty()) removeTarget(targets_.begin());
   if (currentDownloader_) releaseAtNextFrame(std::move(currentDownloader_));
   cardTargets_.clear();
@@ -628,19 +618,14 @@ void ResourceManager::onDownloadEnd(int result, int errorType) {
   setScene(nullptr);
   if (result == DownloadResult::FAILURE && showErrorDialog_ && scene) {
     endCallback_ = nullptr;
-    NetworkIndicator::getInstance()->setVisible(false, scene);
-    auto* window = GameCSLoader::createNode<MessageWindowLayer*>(MessageWindowLayer::CSB_FILE_PATH);
-    if (window) {
-      std::string text = SystemText::get("ST_ERROR_RESOURCE_DOWNLOAD");
-      CustomStringUtil::replaceFirst(text, "%code%", std::to_string(errorType));
-      CustomStringUtil::replaceFirst(text, "%return_to_title%", SystemText::get("ST_ERROR_RETURN_TO_TITLE"));
-      window->setText(text);
-      window->setClosedCallback([](BaseWindowNode*) { TitleScene::returnToTitle(); });
-      scene->addChild(window, ERROR_WINDOW_Z_ORDER);
-      window->open();
-    } else {
+    DownloadView* view = getView();
+    if (view) view->setIndicatorVisible(false, scene);
+    std::string text = SystemText::get("ST_ERROR_RESOURCE_DOWNLOAD");
+    CustomStringUtil::replaceFirst(text, "%code%", std::to_string(errorType));
+    CustomStringUtil::replaceFirst(text, "%return_to_title%", SystemText::get("ST_ERROR_RETURN_TO_TITLE"));
+    if (!view || !view->openFailureMessage(scene, ERROR_WINDOW_Z_ORDER, text)) {
       engine::log("ResourceManager : download failed (%d), no message window", errorType);
-      TitleScene::returnToTitle();
+      SceneRouter::open(SceneId::Title);
     }
   } else if (endCallback_) {
     // Taken out first: a callback that starts the next run sets its own.

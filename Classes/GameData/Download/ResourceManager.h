@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "GameData/Download/AssetDownloader.h"
+#include "GameData/Download/DownloadView.h"
 
 class CardData;
-class LoadingWindowLayer;
 namespace engine {
 class Scene;
 }
@@ -45,6 +45,8 @@ class ResourceManager {
 
   static ResourceManager* getInstance();
   static void destroyInstance();
+  // Makes the windows of each manager (the app installs it at start); without one nothing is shown.
+  static void setWindowViewFactory(std::function<std::unique_ptr<DownloadView>()> factory);
 
   // Engine version written into the manifests the game creates.
   static const char* const ENGINE_VERSION;
@@ -95,7 +97,7 @@ class ResourceManager {
   float getCurrentDownloadProgress() const;
   bool isUpdated() const;
   void updateLoadingWindow();
-  LoadingWindowLayer* getLoadingWindow() const { return loadingWindow_; }
+  LoadingWindowLayer* getLoadingWindow() const { return view_ ? view_->getLoadingWindow() : nullptr; }
 
   // The key of a card number: its first 8 characters ("XY03-007"), "" when they are not a key.
   static std::string getCardResourceKey(const std::string& cardNumber);
@@ -138,13 +140,15 @@ class ResourceManager {
   void removeTarget(std::map<std::string, std::shared_ptr<AssetDownloader>>::iterator it);
   void releaseAtNextFrame(std::shared_ptr<AssetDownloader> downloader);
   void setScene(engine::Scene* scene);
+  // Made on first use, null without a factory.
+  DownloadView* getView();
 
   bool downloading_ = false;
   std::shared_ptr<AssetDownloader> currentDownloader_;
   // Card keys by kind, in registration order.
   std::map<int, std::vector<std::string>> cardTargets_;
   DownloadEndCallback endCallback_;
-  LoadingWindowLayer* loadingWindow_ = nullptr;  // retained
+  std::unique_ptr<DownloadView> view_;
   // Retained during a run, so that a scene replaced meanwhile is not used after it is gone.
   engine::Scene* scene_ = nullptr;
   bool showErrorDialog_ = true;

@@ -1,10 +1,10 @@
-#include "Core/AppDelegate.h"
+#include "App/AppDelegate.h"
 
 #include <string>
 #include <vector>
 
+#include "App/AppRegistry.h"
 #include "Core/CustomGLView.h"
-#include "Core/GameCSLoader.h"
 #include "Core/NativeBridge.h"
 #include "Core/SoundManager.h"
 #include "Core/UrlScheme.h"
@@ -58,7 +58,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   gameData->getUserData()->setUserId(UserData::loadMyUserId());
   gameData->getConfigData()->load();
   gameData->reflectConfigData();
-  GameCSLoader::initialize();
+  AppRegistry::registerReaders();
+  AppRegistry::registerScenes();
   engine::ScriptEngineManager::getInstance()->setScriptEngine(engine::LuaEngine::getInstance());
 
   UrlGetRequestData request;

@@ -1,4 +1,4 @@
-#include "Core/NativeEntryPoints.h"
+#include "App/NativeEntryPoints.h"
 
 #include "Core/PushNotificationManagerNative.h"
 #include "Core/UrlScheme.h"

@@ -1,4 +1,4 @@
-#include "Core/BaseScene.h"
+#include "Scene/BaseScene.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,14 +14,14 @@
 #include "Core/InputInfo.h"
 #include "Core/NativeBridge.h"
 #include "Core/ProcessManager.h"
+#include "Core/SceneRouter.h"
 #include "Core/SystemText.h"
 #include "Engine/Director.h"
 #include "Engine/TransitionFade.h"
 #include "GameData/DatetimeData.h"
-#include "GameData/Network/NetworkIndicator.h"
-#include "Scene/TitleScene.h"
 #include "Widget/BaseButtonNode.h"
 #include "Widget/MessageWindowLayer.h"
+#include "Widget/NetworkIndicator.h"
 
 const char* const BaseScene::MESSAGE_WINDOW_CSB_FILE_PATH = "layer/window/LayerWindowMessage.csb";
 const char* const BaseScene::MESSAGE_WINDOW_MIDDLE_CSB_FILE_PATH = "layer/window/LayerWindowMessageMiddle.csb";
@@ -340,7 +340,7 @@ bool BaseScene::onFatalError(const NetworkClient::Code& code, const std::string&
     window->setOkButtonCallback([](BaseButtonNode*) { NativeBridge::openAppStore(); });
   }
   if (message.returnToTitle) {
-    window->setClosedCallback([](BaseWindowNode*) { TitleScene::returnToTitle(); });
+    window->setClosedCallback([](BaseWindowNode*) { SceneRouter::open(SceneId::Title); });
   }
   window->setText(message.text);
   addChild(window, FATAL_ERROR_WINDOW_Z_ORDER);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GameData/Network/NetworkIndicator.h"
 #include "Widget/ConnectWindowLayer.h"
+#include "Widget/NetworkIndicator.h"
 #include "Widget/WidgetTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "GameData/Network/NetworkIndicator.h"
+#include "Widget/NetworkIndicator.h"
 
 #include "Base/Log.h"
 #include "Core/GameCSLoader.h"

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Base/Log.h"
+#include "Core/SceneRouter.h"
+
+namespace {
+
+struct PackArgs {
+  int packId;
+  bool present;
+};
+
+class SceneRouterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+  }
+  void TearDown() override {
+    SceneRouter::registerScene(SceneId::Debug, nullptr);
+    SceneRouter::registerScene(SceneId::PackOpen, nullptr);
+    engine::setLogSink(nullptr);
+  }
+  std::vector<std::string> logLines;
+};
+
+TEST_F(SceneRouterTest, OpensARegisteredSceneWithItsArguments) {
+  std::vector<int> opened;
+  SceneRouter::registerScene(SceneId::PackOpen, [&](const SceneArgs& args) {
+    const auto* pack = std::any_cast<PackArgs>(&args.payload);
+    ASSERT_NE(pack, nullptr);
+    opened.push_back(pack->packId);
+    EXPECT_TRUE(pack->present);
+    EXPECT_EQ(args.value, -1);
+  });
+  EXPECT_TRUE(SceneRouter::isRegistered(SceneId::PackOpen));
+  SceneArgs args;
+  args.payload = PackArgs{12, true};
+  EXPECT_TRUE(SceneRouter::open(SceneId::PackOpen, args));
+  EXPECT_EQ(opened, std::vector<int>{12});
+}
+
+TEST_F(SceneRouterTest, AnUnregisteredSceneIsALoggedNoOp) {
+  EXPECT_FALSE(SceneRouter::isRegistered(SceneId::Debug));
+  EXPECT_FALSE(SceneRouter::open(SceneId::Debug));
+  ASSERT_EQ(logLines.size(), 1u);
+  EXPECT_NE(logLines[0].find("Debug"), std::string::npos);
+
+  int calls = 0;
+  SceneRouter::registerScene(SceneId::Debug, [&](const SceneArgs&) { ++calls; });
+  SceneRouter::registerScene(SceneId::Debug, nullptr);  // taken out again
+  EXPECT_FALSE(SceneRouter::open(SceneId::Debug));
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(SceneRouter::isRegistered(SceneId::Count));
+  EXPECT_FALSE(SceneRouter::open(SceneId::Count));
+}
+
+TEST_F(SceneRouterTest, EveryIdHasItsOwnName) {
+  std::set<std::string> names;
+  for (int i = 0; i < static_cast<int>(SceneId::Count); ++i)
+    names.insert(SceneRouter::getName(static_cast<SceneId>(i)));
+  EXPECT_EQ(names.size(), static_cast<size_t>(SceneId::Count));
+  EXPECT_STREQ(SceneRouter::getName(SceneId::Main), "Main");
+  EXPECT_STREQ(SceneRouter::getName(SceneId::ResourceDownloadTest), "ResourceDownloadTest");
+}
+
+// The app registers the scenes that are built, and only those.
+TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
+  for (SceneId id : {SceneId::Title, SceneId::UserPolicyCheck, SceneId::UserRegister, SceneId::InformationStart,
+                     SceneId::Information, SceneId::Main}) {
+    EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
+  }
+  for (SceneId id : {SceneId::CardMenu, SceneId::Gacha, SceneId::Shop, SceneId::Other, SceneId::PresentBox}) {
+    EXPECT_FALSE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
+  }
+}
+
+}  // namespace
