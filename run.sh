@@ -2,29 +2,46 @@
 # Installs what is missing, builds the game and the loopback server, and plays the game headless from
 # launch to home with the default scripted player against the loopback server on a free local port.
 #   ./run.sh [--server URL] [--data URL] [--fresh] [--until SCENE] [--frames N] [--script FILE]
+#            [--pictures DIR] [--width W --height H]
 # With --server the game plays against that API server instead and no local server starts.
+# Relative paths are the caller's: the run stays in the directory it was started from.
 # Exit 0 when the target scene is reached, 1 when not, 2 on a bad option.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-cd "$root"
+build=$root/build
 
 own_server=1
 for arg in "$@"; do
   [ "$arg" = "--server" ] && own_server=0
 done
 
-scripts/install-deps.sh
+# What takes a while on a fresh machine says so; a warm run prints nothing of it.
+stage() { echo "run.sh: $*" >&2; }
+"$root/scripts/install-deps.sh"
 opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_SANITIZE=OFF)
-if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja "${opts[@]}" >/dev/null
+if [ ! -f "$build/build.ninja" ]; then
+  stage "configuring the build in $build"
+  cmake -S "$root" -B "$build" -G Ninja "${opts[@]}" >/dev/null
 else
-  cmake build "${opts[@]}" >/dev/null
+  cmake "$build" "${opts[@]}" >/dev/null
 fi
-# Only what the game needs, not every test and benchmark.
-cmake --build build --target tarvo tarvo_server -- -j"$(nproc)" >/dev/null
+# Only what the game needs, not every test and benchmark; the build's count shows every tenth of the way.
+build_log=$(mktemp "${TMPDIR:-/tmp}/tarvo-build.XXXXXX")
+if ! cmake --build "$build" --target tarvo tarvo_server -- -j"$(nproc)" 2>&1 | tee "$build_log" |
+    awk '/^\[[0-9]+\/[0-9]+\]/ {
+           split(substr($1, 2, length($1) - 2), n, "/");
+           if (!started) { print "run.sh: building the game and the loopback server" > "/dev/stderr"; started = 1 }
+           tenth = int(n[1] * 10 / n[2]);
+           if (tenth > shown || n[1] == n[2]) { printf "run.sh: building [%s/%s]\n", n[1], n[2] > "/dev/stderr"; shown = tenth }
+         }'; then
+  cat "$build_log" >&2
+  rm -f "$build_log"
+  exit 1
+fi
+rm -f "$build_log"
 
 if [ "$own_server" = 0 ]; then
-  exec build/Platform/Host/tarvo "$@"
+  exec "$build/Platform/Host/tarvo" "$@"
 fi
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-run.XXXXXX")
@@ -47,13 +64,16 @@ if [ -z "$files_dir" ]; then
 fi
 preferred=$((20000 + $(printf '%s' "$files_dir" | cksum | cut -d' ' -f1) % 20000))
 
-# The server prints its API URL, then its data server's URL, before it takes requests.
+# The server prints its API URL, then its data server's URL, before it takes requests. Its log is made
+# here first, so it can be read before the server has written to it.
+log=$tmp/server.log
 start_server() {
-  build/tests/server/tarvo_server "$1" >"$tmp/server.log" 2>&1 &
+  : >"$log"
+  "$build/tests/server/tarvo_server" "$1" >>"$log" 2>&1 &
   server_pid=$!
   data=
   for _ in $(seq 100); do
-    data=$(sed -n 's/^data server at //p' "$tmp/server.log")
+    data=$(sed -n 's/^data server at //p' "$log")
     [ -n "$data" ] && return 0
     kill -0 "$server_pid" 2>/dev/null || break
     sleep 0.1
@@ -64,16 +84,16 @@ start_server() {
 }
 if ! start_server "$preferred" && ! start_server 0; then
   echo "run.sh: the loopback server did not start:" >&2
-  cat "$tmp/server.log" >&2
+  cat "$log" >&2
   exit 1
 fi
-api=$(sed -n 's/^API server at //p' "$tmp/server.log")
+api=$(sed -n 's/^API server at //p' "$log")
 args=(--server "$api" --data "$data")
 
 rc=0
-build/Platform/Host/tarvo "${args[@]}" "$@" || rc=$?
+"$build/Platform/Host/tarvo" "${args[@]}" "$@" || rc=$?
 if [ "$rc" = 1 ]; then
   echo "run.sh: the loopback server's last requests:" >&2
-  tail -n 20 "$tmp/server.log" >&2
+  tail -n 20 "$log" >&2
 fi
 exit "$rc"

@@ -129,6 +129,15 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
       std::count_if(it->second->actions.begin(), it->second->actions.end(), [](Action* a) { return a != nullptr; }));
 }
 
+std::vector<const Action*> ActionManager::getActionsOfTarget(const Node* target) const {
+  std::vector<const Action*> out;
+  auto it = byTarget_.find(target);
+  if (it == byTarget_.end()) return out;
+  for (const Action* a : it->second->actions)
+    if (a) out.push_back(a);
+  return out;
+}
+
 void ActionManager::pauseTarget(Node* target) {
   auto it = byTarget_.find(target);
   if (it != byTarget_.end()) it->second->paused = true;

@@ -25,6 +25,8 @@ class ActionManager {
 
   Action* getActionByTag(int tag, const Node* target) const;
   size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+  // The actions running on a target, paused ones included.
+  std::vector<const Action*> getActionsOfTarget(const Node* target) const;
 
   void pauseTarget(Node* target);
   void resumeTarget(Node* target);

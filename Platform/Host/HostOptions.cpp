@@ -1,5 +1,6 @@
 #include "Host/HostOptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -115,7 +116,27 @@ std::string HostOptions::usage() {
          "  --until SCENE  stop when this scene is reached (default MainScene)\n"
          "  --frames N     give up after N frames (default 36000)\n"
          "  --script FILE  the player's steps (default Resources/scripts/default_player.txt)\n"
-         "  --pictures DIR save a PNG of each scene, each window opening, each picture step and the end\n";
+         "  --pictures DIR save a PNG of each scene, each window opening, each picture step and the end\n"
+         "  --width W      the screen's width in pixels (default 640)\n"
+         "  --height H     the screen's height in pixels (default 1136)\n";
+}
+
+bool HostOptions::validate(const std::vector<std::string>& knownScenes, std::string& error) const {
+  if (!knownScenes.empty() && std::find(knownScenes.begin(), knownScenes.end(), until) == knownScenes.end()) {
+    std::string names;
+    for (const auto& name : knownScenes) names += (names.empty() ? "" : ", ") + name;
+    error = "--until: no scene \"" + until + "\" (known scenes: " + names + ")";
+    return false;
+  }
+  if (!pictures.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(pictures, ec);
+    if (ec || !std::filesystem::is_directory(pictures, ec)) {
+      error = "--pictures: cannot make the directory " + pictures + (ec ? ": " + ec.message() : "");
+      return false;
+    }
+  }
+  return true;
 }
 
 bool HostOptions::apply(std::string& error) const {

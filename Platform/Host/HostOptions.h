@@ -28,6 +28,10 @@ class HostOptions {
   static bool parse(const std::vector<std::string>& args, HostOptions& out, std::string& error);
   static std::string usage();
 
+  // What parsing alone cannot tell: the --until scene is one of `knownScenes` (when any are given) and
+  // the --pictures directory exists or can be made (it is made). False with a one-line message.
+  bool validate(const std::vector<std::string>& knownScenes, std::string& error) const;
+
   // Points the settings at the servers and, for --fresh, empties the app's kept and cached data.
   // False with a message when that cannot be done.
   bool apply(std::string& error) const;

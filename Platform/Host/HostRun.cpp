@@ -15,6 +15,9 @@
 #include "Host/Host.h"
 #include "Net/HttpClient.h"
 #include "Net/HttpResponse.h"
+#include "UI/Button.h"
+#include "UI/Text.h"
+#include "UI/TextBMFont.h"
 
 namespace engine {
 
@@ -30,7 +33,41 @@ void collect(const Node* node, std::unordered_set<const Node*>& out) {
   }
 }
 
+// The string a text node shows, else null.
+const std::string* shownText(const Node* node) {
+  if (const auto* text = dynamic_cast<const ui::Text*>(node)) return &text->getString();
+  if (const auto* text = dynamic_cast<const ui::TextBMFont*>(node)) return &text->getString();
+  if (const auto* label = dynamic_cast<const Label*>(node)) return &label->getString();
+  return nullptr;
+}
+
+std::string firstTextBelow(const Node* node) {
+  if (!node || !node->isVisible() || dynamic_cast<const ui::Button*>(node)) return "";
+  if (const std::string* text = shownText(node)) {
+    const std::size_t begin = text->find_first_not_of(" \t\r\n");
+    if (begin != std::string::npos) {
+      const std::string line = text->substr(begin, text->find_first_of("\r\n", begin) - begin);
+      return line.substr(0, line.find_last_not_of(" \t") + 1);
+    }
+  }
+  for (const Node* child : node->getOwnChildren()) {
+    std::string found = firstTextBelow(child);
+    if (!found.empty()) return found;
+  }
+  return "";
+}
+
 }  // namespace
+
+std::string HostRun::windowText(const Node* window) { return firstTextBelow(window); }
+
+std::string HostRun::shownScene() {
+  const Scene* scene = Director::getInstance()->getRunningScene();
+  if (const auto* transition = dynamic_cast<const TransitionScene*>(scene)) {
+    if (transition->getInScene()) scene = transition->getInScene();
+  }
+  return Host::describeScene(scene);
+}
 
 HostRun::HostRun(Application* app, const HostOptions& options, PlayerScript script)
     : app_(app), options_(options), player_(std::move(script)) {
@@ -78,7 +115,8 @@ void HostRun::onWindowOpened(Node* window) {
     if (w.node == window) return;
   ScriptPlayer::Window w{Host::describeClass(window), window->getName(), window};
   windows_.push_back(w);
-  report("window " + w.name + " opened");
+  const std::string text = windowText(window);
+  report("window " + w.name + " opened" + (text.empty() ? "" : ": " + text));
   player_.onWindowOpened(w);
 }
 
@@ -110,6 +148,18 @@ void HostRun::pruneWindows() {
   for (const auto& w : windows_)
     if (!shown.count(w.node)) gone.push_back(w.node);
   for (const Node* node : gone) onWindowClosed(node, "gone with its scene");
+}
+
+void HostRun::describeFailure() {
+  pruneWindows();
+  details_.clear();
+  details_.push_back("running scene " + shownScene());
+  for (const auto& w : windows_) {
+    const std::string text = windowText(w.node);
+    details_.push_back("window " + w.name + " open" + (text.empty() ? "" : ": " + text));
+  }
+  const std::string waiting = player_.describeWaiting();
+  if (!waiting.empty()) details_.push_back("waiting at " + waiting);
 }
 
 void HostRun::install() {
@@ -153,9 +203,11 @@ int HostRun::run() {
         break;
       }
       const bool reached = !landed_.empty() && landed_ == options_.until;
-      // A script that goes on at the target (a picture, say) runs first; one that, as the target is
+      // A script that goes on at the target (its blocks, a picture) runs first; one that, as the target is
       // entered, only waits for a later scene ends here.
-      if (reached && (player_.isDone() || (arrived_ && player_.isWaitingForScene()))) break;
+      if (reached && ((player_.isDone() && !player_.hasPendingBlock()) ||
+                      (arrived_ && player_.isWaitingForOtherScene(landed_))))
+        break;
       arrived_ = false;
       if (framesRun_ >= options_.frames) {
         failure_ = reached ? "the script's main steps did not end in " + std::to_string(options_.frames) + " frames"
@@ -172,7 +224,8 @@ int HostRun::run() {
   }
   host.takeLastPicture();
   player_.setPictureTaker(nullptr);
-  report("running scene " + Host::describeScene(director->getRunningScene()));
+  if (!failure_.empty()) describeFailure();
+  report("running scene " + shownScene());
   uninstall();
   return failure_.empty() ? EXIT_REACHED : EXIT_NOT_REACHED;
 }

@@ -41,12 +41,19 @@ class HostRun {
 
   const std::vector<std::string>& getLog() const { return log_; }
   const std::string& getFailure() const { return failure_; }
+  // After a run that failed: what was on screen and where the script stood, one line each ("running
+  // scene S", "window W open: first line of its text", "waiting at script line N (...): step").
+  const std::vector<std::string>& getFailureDetails() const { return details_; }
   // Names of the windows open now, in the order they opened.
   std::vector<std::string> getOpenWindows() const;
   int getFramesRun() const { return framesRun_; }
 
   // The path of a URL ("http://host:port/api/a/b?x" -> "/api/a/b").
   static std::string urlPath(const std::string& url);
+  // The first line of the first text shown in a window, its buttons' captions left out; "" when none.
+  static std::string windowText(const Node* window);
+  // The scene a player sees: the landed scene, or during a transition the scene being entered.
+  static std::string shownScene();
 
  private:
   void report(const std::string& line);
@@ -55,6 +62,7 @@ class HostRun {
   void onWindowClosed(const Node* window, const char* how);
   void onResponse(const HttpResponse& response);
   void pruneWindows();
+  void describeFailure();
   void install();
   void uninstall();
 
@@ -65,6 +73,7 @@ class HostRun {
   std::vector<std::string> log_;
   std::vector<ScriptPlayer::Window> windows_;
   std::string failure_;
+  std::vector<std::string> details_;
   std::string landed_;  // name of the last scene landed on
   bool arrived_ = false;  // a scene was landed on in the frame just run
   EventListenerCustom* openedListener_ = nullptr;

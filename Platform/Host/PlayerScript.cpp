@@ -109,6 +109,7 @@ bool PlayerScript::parse(const std::string& text, PlayerScript& out, std::string
   std::string raw;
   int number = 0;
   Block* block = nullptr;
+  float timeout = DEFAULT_TIMEOUT_SECONDS;
   auto fail = [&](const std::string& message) {
     error = "line " + std::to_string(number) + ": " + message;
     return false;
@@ -133,8 +134,14 @@ bool PlayerScript::parse(const std::string& text, PlayerScript& out, std::string
       block = nullptr;
       continue;
     }
+    if (word == "timeout") {
+      if (!parseSeconds(rest, timeout) || timeout <= 0) return fail("timeout needs seconds from 0 to 3600");
+      continue;
+    }
     Step step;
     step.line = number;
+    step.timeout = timeout;
+    step.source = line;
     std::string message;
     if (!parseStep(line, step, message)) return fail(message);
     (block ? block->steps : out.steps_).push_back(step);

@@ -1,6 +1,7 @@
 #include "Host/ScriptPlayer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Engine/Director.h"
 #include "Engine/Node.h"
@@ -132,6 +133,19 @@ Node* ScriptPlayer::rootOf(const Run& run) const {
   return landedScene();
 }
 
+bool ScriptPlayer::isWaitingForOtherScene(const std::string& current) const {
+  if (hasPendingBlock() || isDone()) return false;
+  const PlayerScript::Step& step = script_.getSteps()[main_.index];
+  return step.kind == Kind::WAIT_SCENE && step.name != current;
+}
+
+std::string ScriptPlayer::describeWaiting() const {
+  const Run& run = inBlock_ ? block_ : main_;
+  if (run.index >= run.steps->size()) return "";
+  const PlayerScript::Step& step = (*run.steps)[run.index];
+  return "script line " + std::to_string(step.line) + " (" + run.subject + "): " + step.source;
+}
+
 bool ScriptPlayer::fail(const Run& run, const std::string& message) {
   const PlayerScript::Step& step = (*run.steps)[run.index];
   failure_ = "script line " + std::to_string(step.line) + " (" + run.subject + "): " + message;
@@ -142,29 +156,35 @@ ScriptPlayer::Outcome ScriptPlayer::runStep(Run& run, const std::vector<Window>&
   const PlayerScript::Step& step = (*run.steps)[run.index];
   if (run.stepStart < 0) run.stepStart = now();
   const bool transition = landedScene() == nullptr;
+  // Waiting goes on until the step's time-out, then the run fails with `what` and the time waited.
+  auto waitOrFail = [&](const std::string& what) {
+    if (now() - run.stepStart < step.timeout) return Outcome::WAITING;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(step.timeout));
+    fail(run, what + " after " + seconds + " s");
+    return Outcome::FAILED;
+  };
   auto waitForNode = [&](Node*& node) {
     node = transition ? nullptr : findShownNode(rootOf(run), step.name);
     if (node) return Outcome::DONE;
-    if (now() - run.stepStart < NODE_WAIT_SECONDS) return Outcome::WAITING;
-    fail(run, "no node \"" + step.name + "\" shown after " + std::to_string(static_cast<int>(NODE_WAIT_SECONDS)) +
-                  " s");
-    return Outcome::FAILED;
+    return waitOrFail("no node \"" + step.name + "\" shown");
   };
   Node* node = nullptr;
   switch (step.kind) {
     case Kind::WAIT_SCENE: {
       Scene* scene = landedScene();
-      return scene && Host::describeScene(scene) == step.name ? Outcome::DONE : Outcome::WAITING;
+      if (scene && Host::describeScene(scene) == step.name) return Outcome::DONE;
+      return waitOrFail("scene " + step.name + " not entered");
     }
     case Kind::WAIT_WINDOW:
       for (const Window& w : openWindows)
         if (w.name == step.name || w.nodeName == step.name) return Outcome::DONE;
-      return Outcome::WAITING;
+      return waitOrFail("window " + step.name + " not open");
     case Kind::WAIT_SECONDS:
       return now() - run.stepStart >= step.seconds ? Outcome::DONE : Outcome::WAITING;
     case Kind::TAP: {
       if (step.name.empty()) {
-        if (transition) return Outcome::WAITING;
+        if (transition) return waitOrFail("no scene to tap");
         const Size size = Director::getInstance()->getVisibleSize();
         press(run, Director::getInstance()->getVisibleOrigin() + Vec2(size.width / 2, size.height / 2));
         return Outcome::WAITING;
@@ -178,10 +198,8 @@ ScriptPlayer::Outcome ScriptPlayer::runStep(Run& run, const std::vector<Window>&
       node = transition ? nullptr : findShownNode(rootOf(run), step.name);
       if (!node) {
         if (run.taps > 0 && !transition) return Outcome::DONE;
-        if (run.taps > 0 || now() - run.stepStart < NODE_WAIT_SECONDS) return Outcome::WAITING;
-        fail(run, "no node \"" + step.name + "\" shown after " +
-                      std::to_string(static_cast<int>(NODE_WAIT_SECONDS)) + " s");
-        return Outcome::FAILED;
+        if (run.taps > 0) return Outcome::WAITING;
+        return waitOrFail("no node \"" + step.name + "\" shown");
       }
       if (run.lastTap >= 0 && now() - run.lastTap < KEEP_TAPPING_INTERVAL) return Outcome::WAITING;
       press(run, NodeDriver::getWorldCenter(node));

@@ -18,8 +18,6 @@ class Scene;
 // when its scene is left or its window closes.
 class ScriptPlayer {
  public:
-  // How long a tap waits for its node to show, in virtual seconds.
-  static constexpr double NODE_WAIT_SECONDS = 20.0;
   // The pause between the taps of "keep tapping".
   static constexpr double KEEP_TAPPING_INTERVAL = 1.0;
   // A tap holds its finger down this many frames, so that scenes polling the touch state per frame
@@ -49,10 +47,13 @@ class ScriptPlayer {
   const std::string& getFailure() const { return failure_; }
   // Every main step has run.
   bool isDone() const { return main_.index >= script_.getSteps().size(); }
-  // The main step now is a wait for a scene (so a run may end at another target).
-  bool isWaitingForScene() const {
-    return !isDone() && script_.getSteps()[main_.index].kind == PlayerScript::Step::Kind::WAIT_SCENE;
-  }
+  // A block runs or waits to run.
+  bool hasPendingBlock() const { return inBlock_ || !queued_.empty(); }
+  // Nothing is left to do in the scene `current`: no block pending and the main step now waits for
+  // another scene (so a run may end at an earlier target).
+  bool isWaitingForOtherScene(const std::string& current) const;
+  // The step being waited at, "script line N (subject): step", or "" when nothing is left to run.
+  std::string describeWaiting() const;
 
   // The visible node at a path below root: the first name anywhere below root (breadth first, through
   // visible nodes only), each further name a direct child. Empty path: root. Null when not shown.

@@ -1,5 +1,6 @@
 // Desktop host: launches the game headless and plays it with a scripted player up to a target scene.
-//   tarvo [--server URL] [--data URL] [--fresh] [--until SCENE] [--frames N] [--script FILE]
+//   tarvo [--server URL] [--data URL] [--fresh] [--until SCENE] [--frames N] [--script FILE] [--pictures DIR]
+//         [--width W --height H]
 // Exit 0 when the target scene is reached, 1 when not (with a one-line reason), 2 on a bad option.
 #include <cstdio>
 #include <string>
@@ -12,6 +13,15 @@
 #include "Host/HostRun.h"
 #include "Host/PlayerScript.h"
 
+namespace {
+
+// The scenes a run can stop at, as the run names them.
+const std::vector<std::string> kKnownScenes = {"TitleScene",           "UserPolicyCheckScene", "UserRegisterScene",
+                                               "InformationStartScene", "InformationScene",     "MainScene",
+                                               "LwfScene"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   engine::HostOptions options;
   std::string error;
@@ -22,6 +32,10 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::printf("%s", engine::HostOptions::usage().c_str());
     return 0;
+  }
+  if (!options.validate(kKnownScenes, error)) {
+    std::fprintf(stderr, "tarvo: %s\n", error.c_str());
+    return 2;
   }
   const std::string scriptPath =
       options.script.empty()
@@ -42,7 +56,10 @@ int main(int argc, char** argv) {
     AppDelegate app;
     engine::HostRun run(&app, options, std::move(script));
     code = run.run();
-    if (code != engine::HostRun::EXIT_REACHED) std::fprintf(stderr, "tarvo: %s\n", run.getFailure().c_str());
+    if (code != engine::HostRun::EXIT_REACHED) {
+      std::fprintf(stderr, "tarvo: %s\n", run.getFailure().c_str());
+      for (const std::string& line : run.getFailureDetails()) std::fprintf(stderr, "tarvo:   %s\n", line.c_str());
+    }
   }
   engine::Director::getInstance()->reset();
   return code;

@@ -13,6 +13,9 @@
 #include "Engine/Scheduler.h"
 #include "Engine/Scene.h"
 #include "Engine/TransitionScene.h"
+#include "Engine/ActionInterval.h"
+#include "Engine/ActionManager.h"
+#include "Layout/ActionTimeline.h"
 #include "Files/FileUtils.h"
 
 namespace engine {
@@ -69,12 +72,35 @@ PictureTaker::~PictureTaker() {
   windowListener_->release();
 }
 
+bool PictureTaker::isAnimating(const Node* root) {
+  if (!root) return false;
+  const ActionManager* actions = root->getActionManager();
+  if (actions) {
+    for (const Action* action : actions->getActionsOfTarget(root)) {
+      if (const auto* timeline = dynamic_cast<const ActionTimeline*>(action)) {
+        if (timeline->isPlaying() && !timeline->isLooping()) return true;
+      } else if (!dynamic_cast<const RepeatForever*>(action) && !action->isDone()) {
+        return true;
+      }
+    }
+  }
+  for (const Node* child : root->getOwnChildren())
+    if (isAnimating(child)) return true;
+  return false;
+}
+
 void PictureTaker::onFrame() {
-  const Scene* running = Director::getInstance()->getRunningScene();
-  if (running == lastScene_) return;
-  lastScene_ = running;
-  // A transition ends with its incoming scene taking its place, which is when the fade is over.
-  if (!running || dynamic_cast<const TransitionScene*>(running)) return;
+  Director* director = Director::getInstance();
+  const Scene* running = director->getRunningScene();
+  if (running != lastScene_) {
+    lastScene_ = running;
+    // A transition ends with its incoming scene taking its place, which is when the fade is over.
+    sceneDue_ = running && !dynamic_cast<const TransitionScene*>(running);
+    landedAt_ = director->getTotalTime();
+  }
+  if (!sceneDue_) return;
+  if (isAnimating(running) && director->getTotalTime() - landedAt_ < OPENING_WAIT_SECONDS) return;
+  sceneDue_ = false;
   std::string error;
   save("", error);
 }

@@ -12,7 +12,8 @@ class Node;
 class Scene;
 
 // Saves PNG pictures of the running scene into one directory, as a player would have seen it: once a
-// scene change has finished (its fade included; taken in the frame after), when a window has finished
+// scene change has finished (its fade included) and the scene's opening animations have played (up to
+// OPENING_WAIT_SECONDS; looping ones are not waited for), when a window has finished
 // opening, on demand, and a last one at the end. Files are named by order, scene and window: "001-TitleScene.png",
 // "002-HomeScene-NoticeWindowLayer.png", "003-HomeScene-end.png".
 class PictureTaker {
@@ -20,6 +21,12 @@ class PictureTaker {
   // Null (with a log line) when the directory cannot be made.
   static std::unique_ptr<PictureTaker> create(const std::string& directory);
   ~PictureTaker();
+
+  static constexpr float OPENING_WAIT_SECONDS = 3.0f;
+
+  // True while a node of the tree plays an animation that will end: a layout animation played once, or
+  // an action that finishes on its own.
+  static bool isAnimating(const Node* root);
 
   // Pictures a scene that has just become the running one; the director's scheduler calls it every frame,
   // after the nodes' updates.
@@ -48,6 +55,8 @@ class PictureTaker {
   int count_ = 0;
   std::string lastPath_;
   const Scene* lastScene_ = nullptr;  // compared only, never followed
+  bool sceneDue_ = false;  // the landed scene's picture waits for its opening animations
+  double landedAt_ = 0;
   EventListenerCustom* windowListener_ = nullptr;  // retained
   std::unique_ptr<Renderer> renderer_;
 };

@@ -464,7 +464,7 @@ void Renderer::fillRect(const Rect& rect, const Color4B& color) {
 }
 
 void Renderer::drawPlaceholder(const Node* node, const Size& size, const std::string& label, const Color4B* fill,
-                               float shade) {
+                               float shade, bool writeLabel) {
   if (!hasArea(size)) return;
   if (fill) {
     fillRect(Rect(Vec2::ZERO, size), tinted(scaled(*fill, shade), node));
@@ -477,7 +477,7 @@ void Renderer::drawPlaceholder(const Node* node, const Size& size, const std::st
   cairo_set_line_width(cr_, border);
   cairo_rectangle(cr_, border / 2, border / 2, size.width - border, size.height - border);
   cairo_stroke(cr_);
-  if (label.empty() || size.height < 6 || size.width < 6) return;
+  if (!writeLabel || label.empty() || size.height < 6 || size.width < 6) return;
   // The name, as large as fits, clipped to the box: centred on small boxes (buttons, icons), in the
   // top-left corner of large ones (panels), where it stays clear of what lies on them.
   const float fontSize = std::min({18.0f, size.height * 0.45f});
@@ -539,6 +539,8 @@ void Renderer::drawImageView(const Node* node) {
 void Renderer::drawButton(const Node* node) {
   const auto* button = static_cast<const ui::Button*>(node);
   const Size& size = node->getContentSize();
+  const Label* title = button->getTitleRenderer();
+  const bool captioned = title && !title->getString().empty();
   Rect source;
   if (cairo_surface_t* picture = resolve(button->getCurrentFile(), source)) {
     if (button->isScale9Enabled()) {
@@ -552,10 +554,10 @@ void Renderer::drawButton(const Node* node) {
     const float shade = style == ui::Widget::BrightStyle::HIGHLIGHT ? 0.7f
                         : style == ui::Widget::BrightStyle::NONE    ? 0.5f
                                                                     : 1.0f;
-    drawPlaceholder(node, size, placeholderName(node), button->hasFillColor() ? &button->getFillColor() : nullptr, shade);
+    drawPlaceholder(node, size, placeholderName(node), button->hasFillColor() ? &button->getFillColor() : nullptr, shade,
+                    !captioned);
   }
-  const Label* title = button->getTitleRenderer();
-  if (!title || title->getString().empty()) return;
+  if (!captioned) return;
   const Size& titleSize = title->getContentSize();
   cairo_save(cr_);
   cairo_translate(cr_, (size.width - titleSize.width) / 2, (size.height - titleSize.height) / 2);
@@ -585,8 +587,10 @@ void Renderer::drawLoadingBar(const Node* node) {
   const Rect part(fromRight ? size.width - filled : 0, 0, filled, size.height);
   Rect source;
   cairo_surface_t* picture = resolve(bar->getTextureFile(), source);
-  const Color4B color = colorForName(placeholderName(node));
-  if (!picture) fillRect(Rect(Vec2::ZERO, size), tinted(Color4B(color.r, color.g, color.b, 70), node));
+  // Without a picture: a dark empty track, filled in one colour for every bar (a bar made of two halves
+  // then reads as one).
+  const Color4B color = colorForName("LoadingBar");
+  if (!picture) fillRect(Rect(Vec2::ZERO, size), tinted(Color4B(20, 20, 28, 160), node));
   cairo_save(cr_);
   cairo_rectangle(cr_, part.origin.x, part.origin.y, part.size.width, part.size.height);
   cairo_clip(cr_);

@@ -86,8 +86,9 @@ class Renderer {
   // The same in nine parts: corners kept, edges and centre stretched.
   void drawPicture9(cairo_surface_t* picture, const Rect& source, const Rect& capInsets, const Size& size,
                     const Node* node);
+  // `label` picks the colour; it is written inside only with `writeLabel` (a button's caption takes its place).
   void drawPlaceholder(const Node* node, const Size& size, const std::string& label, const Color4B* fill,
-                       float shade = 1.0f);
+                       float shade = 1.0f, bool writeLabel = true);
   void fillRect(const Rect& rect, const Color4B& color);
   void drawTextLines(const TextRun& run, const Size& box);
   void drawPlainText(const std::string& text, const std::string& fontName, float fontSize, const Size& box,

@@ -105,13 +105,16 @@ class EndToEndFixture : public ::testing::Test {
     return run->run();
   }
 
-  // The scenes landed on and the windows opened or closed, in order, from the run's log. The connecting and
-  // download windows are left out: they come and go with the server's speed and what the device holds.
+  // The scenes landed on and the windows opened or closed, in order, from the run's log, without the text an
+  // opened window shows. The connecting and download windows are left out: they come and go with the server's
+  // speed and what the device holds.
   std::vector<std::string> screens() const {
     std::vector<std::string> lines;
-    for (const auto& line : run->getLog())
-      if ((line.rfind("scene ", 0) == 0 || line.rfind("window ", 0) == 0) && !isProgressWindow(line))
-        lines.push_back(line);
+    for (const auto& line : run->getLog()) {
+      if ((line.rfind("scene ", 0) != 0 && line.rfind("window ", 0) != 0) || isProgressWindow(line)) continue;
+      const std::size_t text = line.rfind("window ", 0) == 0 ? line.find(" opened: ") : std::string::npos;
+      lines.push_back(text == std::string::npos ? line : line.substr(0, text + 7));
+    }
     return lines;
   }
 

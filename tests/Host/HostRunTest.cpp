@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -14,11 +15,14 @@
 #include "Engine/Scene.h"
 #include "Engine/Scheduler.h"
 #include "Engine/TransitionFade.h"
+#include "Engine/TransitionScene.h"
+#include "Engine/Label.h"
 #include "Host/Host.h"
 #include "Host/HostRun.h"
 #include "Host/PlayerScript.h"
 #include "Net/HttpClient.h"
 #include "UI/Button.h"
+#include "UI/Text.h"
 #include "UI/TextField.h"
 #include "server/LoopbackServer.h"
 
@@ -182,11 +186,20 @@ TEST_F(HostRunTest, EndsWithAReasonWhenTheTargetIsNotReached) {
   };
   const std::vector<Case> cases = {
       {"wait scene SecondScene\n", "SecondScene", 30, "SecondScene not reached in 30 frames"},
-      {"\n\ntap NoSuchButton\n", "SecondScene", 3000,
-       "script line 3 (the main steps): no node \"NoSuchButton\" shown after 20 s"},
+      {"\n\ntap NoSuchButton\n", "SecondScene", 6000,
+       "script line 3 (the main steps): no node \"NoSuchButton\" shown after 60 s"},
       {"on scene FirstScene\n  tap GoButton\nend\non window TestWindow\n  type CloseButton x\nend\n", "SecondScene",
        3000, "script line 5 (window TestWindow): no text field at \"CloseButton\""},
       {"wait window TestWindow\n", "FirstScene", 100, "the script's main steps did not end in 100 frames"},
+      // Waits and taps give up after their time-out: 60 s by default, or the script's.
+      {"wait window TestWindow\n", "FirstScene", 6000,
+       "script line 1 (the main steps): window TestWindow not open after 60 s"},
+      {"timeout 2\nwait scene SecondScene\n", "SecondScene", 3000,
+       "script line 2 (the main steps): scene SecondScene not entered after 2 s"},
+      {"on scene FirstScene\n  timeout 1.5\n  tap NoSuchButton\nend\nwait scene SecondScene\n", "SecondScene", 3000,
+       "script line 3 (scene FirstScene): no node \"NoSuchButton\" shown after 1.5 s"},
+      {"timeout 0.5\nkeep tapping NoSuchButton\n", "SecondScene", 3000,
+       "script line 2 (the main steps): no node \"NoSuchButton\" shown after 0.5 s"},
   };
   for (const Case& c : cases) {
     Director::getInstance()->reset();
@@ -197,6 +210,62 @@ TEST_F(HostRunTest, EndsWithAReasonWhenTheTargetIsNotReached) {
     EXPECT_EQ(run.getFailure(), c.reason);
     EXPECT_EQ(run.getLog().back(), "running scene FirstScene");
   }
+}
+
+TEST_F(HostRunTest, AFailedRunTellsWhatIsOnScreenAndWhereTheScriptWaits) {
+  // The window holds a caption, then a two-line text; its button's caption is not its text.
+  TwoSceneApp app;
+  HostRun run(&app, until("SecondScene", 200),
+              parsed("on scene FirstScene\n  tap GoButton\nend\n# comment\nwait window TestWindow\nwait scene SecondScene\n"));
+  std::vector<std::string> printed;
+  run.setPrinter([&printed](unsigned long, const std::string& line) { printed.push_back(line); });
+  Director::getInstance()->getScheduler()->schedule(
+      [&app](float) {
+        Node* window = app.field->getParent();
+        if (window->getChildByName("Message")) return;
+        auto* caption = dynamic_cast<ui::Button*>(window->getChildByName("CloseButton"));
+        caption->setTitleText("閉じる");
+        Label* hidden = Label::createWithSystemFont("hidden", "", 20);
+        hidden->setVisible(false);
+        window->addChild(hidden);
+        ui::Text* message = ui::Text::create("  通信エラーが発生しました。\n再度お試しください。", "", 20);
+        message->setName("Message");
+        window->addChild(message);
+      },
+      &app, 0, false, "fill");
+  EXPECT_EQ(run.run(), HostRun::EXIT_NOT_REACHED);
+  Director::getInstance()->getScheduler()->unscheduleAllForTarget(&app);
+  EXPECT_EQ(run.getFailure(), "SecondScene not reached in 200 frames");
+  EXPECT_EQ(run.getFailureDetails(),
+            (std::vector<std::string>{"running scene FirstScene", "window TestWindow open: 通信エラーが発生しました。",
+                                      "waiting at script line 6 (the main steps): wait scene SecondScene"}));
+  EXPECT_NE(std::find(printed.begin(), printed.end(), "window TestWindow opened: 通信エラーが発生しました。"),
+            printed.end());
+}
+
+TEST_F(HostRunTest, TheTargetScenesOwnBlockAndTheStepsAfterWaitingForItRun) {
+  TwoSceneApp app;
+  HostRun run(&app, until("FirstScene"),
+              parsed("on scene FirstScene\n  wait 2\n  picture a\nend\nwait scene FirstScene\nwait 3\npicture b\n"));
+  run.setPrinter([](unsigned long, const std::string&) {});
+  EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
+  EXPECT_EQ(run.getLog(), (std::vector<std::string>{"scene FirstScene",
+                                                    "picture a not taken: pictures are off (no --pictures DIR)",
+                                                    "picture b not taken: pictures are off (no --pictures DIR)",
+                                                    "running scene FirstScene"}));
+  EXPECT_GE(run.getFramesRun(), 300);  // 2 s, then 3 s
+}
+
+TEST_F(HostRunTest, ARunEndingInAFadeNamesTheSceneBeingEntered) {
+  TwoSceneApp app;
+  // The fade to SecondScene starts within ten frames and takes 48; the run stops inside it.
+  HostRun run(&app, until("SecondScene", 20),
+              parsed("on scene FirstScene\n  tap GoButton\nend\non window TestWindow\n  tap CloseButton\nend\n"
+                     "wait scene SecondScene\n"));
+  run.setPrinter([](unsigned long, const std::string&) {});
+  EXPECT_EQ(run.run(), HostRun::EXIT_NOT_REACHED);
+  ASSERT_NE(dynamic_cast<TransitionScene*>(Director::getInstance()->getRunningScene()), nullptr);
+  EXPECT_EQ(run.getLog().back(), "running scene SecondScene");
 }
 
 TEST_F(HostRunTest, AnEarlierTargetEndsARunThatWaitsForALaterSceneAsTheTargetIsEntered) {

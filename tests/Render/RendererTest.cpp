@@ -408,7 +408,8 @@ TEST_F(RenderTest, WidgetsDrawTheirState) {
   picture.clear(kBlack);
   picture.drawNode(root);
 
-  const Color4B filled = engine::Renderer::colorForName("Bar");
+  // Every bar fills in one colour, whatever its name, so a bar of two halves reads as one.
+  const Color4B filled = engine::Renderer::colorForName("LoadingBar");
   EXPECT_TRUE(same(picture.getPixel(35, 15), filled));   // the left 40 filled
   EXPECT_FALSE(same(picture.getPixel(45, 15), filled));  // the rest is the dim track
   EXPECT_TRUE(same(picture.getPixel(65, 35), filled));   // from the right: the right 40

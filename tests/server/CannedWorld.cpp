@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,14 +69,59 @@ const std::vector<Table>& tables() {
   return t;
 }
 
+// The help pages each player has seen, kept per device as a real server keeps them per user: help/check adds
+// to them and the player's user_help_state rows are read from them.
+class HelpStates {
+ public:
+  void opened(const std::string& session, const std::string& device) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    deviceOf_[session] = device;
+  }
+  void forget(const std::string& device) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    seen_.erase(device);
+  }
+  // The rows of the player of the request's session, after adding `ids`.
+  std::vector<std::vector<std::string>> rows(const RecordedRequest& req, const std::vector<int64_t>& ids = {}) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::set<int64_t>& seen = seen_[deviceOf_[req.decoded["session_id"].asString()]];
+    seen.insert(ids.begin(), ids.end());
+    std::vector<std::vector<std::string>> out;
+    for (int64_t id : seen) out.push_back({std::to_string(id)});
+    return out;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, std::string> deviceOf_;
+  std::map<std::string, std::set<int64_t>> seen_;
+};
+
+const char* const kHelpStateTable = "user_help_state";
+
+// A table's rows for the player of the request.
+std::vector<std::vector<std::string>> rowsOf(const Table& t, HelpStates& help, const RecordedRequest& req) {
+  return t.name == std::string(kHelpStateTable) ? help.rows(req) : t.rows;
+}
+
 }  // namespace
 
 void CannedWorld::install(LoopbackServer& server) {
-  server.setHandler("device/register", [](const RecordedRequest&) {
+  auto help = std::make_shared<HelpStates>();
+  server.setHandler("device/register", [help](const RecordedRequest&) {
+    help->forget("device-0001");  // a new player on the device it hands out
     return Reply::ok(Value::map({{"device_id", "device-0001"}}));
   });
-  server.setHandler("session/init", [](const RecordedRequest&) {
+  server.setHandler("session/init", [help, &server](const RecordedRequest& req) {
+    help->opened(server.currentSessionId(), req.decoded["device_id"].asString());
     return Reply::ok(Value::map({{"user_id", "100000001"}}));
+  });
+  server.setHandler("help/check", [help](const RecordedRequest& req) {
+    std::vector<int64_t> ids;
+    for (const Value& id : req.decoded["list"].items()) ids.push_back(id.asInt());
+    Value states = Value::array();
+    for (const auto& values : help->rows(req, ids)) states.items().push_back(row("UserHelpStateRecord", values));
+    return Reply::ok(Value::map({{kHelpStateTable, states}}));
   });
   server.setHandler("user/get", [](const RecordedRequest&) {
     return Reply::ok(Value::map({{"user_id", "100000001"},
@@ -101,28 +149,29 @@ void CannedWorld::install(LoopbackServer& server) {
                                  {"notices", Value::array()},
                                  {"tutorial_step", 99999999}}));
   });
-  server.setHandler("master_data/check_update", [](const RecordedRequest& req) {
+  server.setHandler("master_data/check_update", [help](const RecordedRequest& req) {
     Value result = Value::array();
     for (const Value& state : req.decoded["table_state"].items()) {
       int64_t rows = -2;
       for (const Table& t : tables())
-        if (state["table"].asString() == t.name) rows = static_cast<int64_t>(t.rows.size());
+        if (state["table"].asString() == t.name) rows = static_cast<int64_t>(rowsOf(t, *help, req).size());
       result.items().push_back(Value::map(
           {{"table", state["table"].asString()}, {"update", rows != -2 && state["record"].asInt() != rows}}));
     }
     return Reply::ok(Value::map({{"result", result}}));
   });
-  server.setHandler("master_data/get_latest_data", [](const RecordedRequest& req) {
+  server.setHandler("master_data/get_latest_data", [help](const RecordedRequest& req) {
     const std::string table = req.decoded["table"].asString();
     const int64_t page = req.decoded["page"].asInt();
     const int perPage = 100;
     Value answer = Value::map({{"table", table}, {"record_per_page", perPage}, {"current_page", page}});
     for (const Table& t : tables()) {
       if (table != t.name) continue;
-      answer.set("total_count", static_cast<int>(t.rows.size()));
+      const auto rows = rowsOf(t, *help, req);
+      answer.set("total_count", static_cast<int>(rows.size()));
       Value list = Value::array();
-      for (int64_t i = page * perPage; i < static_cast<int64_t>(t.rows.size()) && i < (page + 1) * perPage; ++i)
-        list.items().push_back(row(t.record, t.rows[i]));
+      for (int64_t i = page * perPage; i < static_cast<int64_t>(rows.size()) && i < (page + 1) * perPage; ++i)
+        list.items().push_back(row(t.record, rows[i]));
       answer.set(table, list);
     }
     return Reply::ok(answer);

@@ -69,7 +69,7 @@ void AssetDownloader::onAssetManagerEvent(EventAssetsManager* event) {
       checked(true);
       break;
     case EventCode::ALREADY_UP_TO_DATE:
-      printLog("Update finished. " + event->getMessage());
+      // Routine: only failures are logged.
       // Comes while checking or while updating; the state picks the one that applies. Only one is called,
       // since the listener may delete this downloader.
       if (state_ == STATE_CHECKING) {
@@ -92,7 +92,6 @@ void AssetDownloader::onAssetManagerEvent(EventAssetsManager* event) {
       printLog("Updating error Asset " + event->getAssetId() + " : " + event->getMessage());
       break;
     case EventCode::UPDATE_FINISHED:
-      printLog("Update finished. " + event->getMessage());
       succeed(true);
       break;
     case EventCode::UPDATE_FAILED:

@@ -69,6 +69,24 @@ bool startsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
+std::string packageUrlOf(const std::string& name) {
+  return GameDataManager::getInstance()->getUrlData()->getDataServerUrl() + kResourcesDir + name + "/";
+}
+
+// A kept manifest made for another data server (one that moved, or took another port) is pointed at the
+// current one, its remote URLs made from its package URL with it; the files it lists as downloaded stay.
+// True when it changed.
+bool followDataServer(rapidjson::Document& doc, const std::string& packageUrl) {
+  const std::string old = stringMember(doc, "packageUrl");
+  if (old == packageUrl) return false;
+  setStringMember(doc, "packageUrl", packageUrl);
+  for (const char* key : {"remoteVersionUrl", "remoteManifestUrl"}) {
+    const std::string url = stringMember(doc, key);
+    if (!old.empty() && startsWith(url, old)) setStringMember(doc, key, packageUrl + url.substr(old.size()));
+  }
+  return true;
+}
+
 // A time read back from the cache record; anything a long cannot hold, or before the epoch, is no time.
 bool toCacheTime(const engine::Value& value, long* out) {
   const engine::Value::Type type = value.getType();
@@ -134,8 +152,7 @@ std::unique_ptr<ResourceManager::ManifestDocument> ResourceManager::createPlainM
   auto doc = std::make_unique<ManifestDocument>();
   doc->SetObject();
   auto& a = doc->GetAllocator();
-  const std::string packageUrl =
-      GameDataManager::getInstance()->getUrlData()->getDataServerUrl() + kResourcesDir + name + "/";
+  const std::string packageUrl = packageUrlOf(name);
   auto str = [&a](const std::string& s) {
     return rapidjson::Value(s.c_str(), static_cast<rapidjson::SizeType>(s.size()), a);
   };
@@ -150,7 +167,11 @@ std::unique_ptr<ResourceManager::ManifestDocument> ResourceManager::createPlainM
 
 void ResourceManager::createOriginManifestFile(const std::string& name) {
   const std::string path = getOriginManifestFilePath(name);
-  if (fs::exists(path)) return;
+  if (fs::exists(path)) {
+    auto kept = loadManifest(path);
+    if (kept && followDataServer(*kept, packageUrlOf(name))) saveManifest(path, kept.get());
+    return;
+  }
   auto doc = createPlainManifestJson(name);
   saveManifest(path, doc.get());
 }
@@ -471,6 +492,7 @@ void ResourceManager::registerTargetDynamicResource() {
   const std::string originPath = getOriginManifestFilePath(CARD_TARGET_NAME);
   auto origin = loadManifest(originPath);
   if (!origin) origin = createPlainManifestJson(CARD_TARGET_NAME);
+  followDataServer(*origin, packageUrlOf(CARD_TARGET_NAME));
   setStringMember(*origin, "remoteManifestUrl", url);
   setStringMember(*origin, "remoteVersionUrl", url);
   // What is already on disk counts as present, so only new or changed zips are fetched.
