@@ -196,10 +196,10 @@ class DuelScene : public LwfScene {
   EffectBase* own(EffectBase* effect);
   static DuelSlot slotOf(const FieldInfo& record);
   // The substitute and damage lines of an attack or skill damage; true when a card stood in.
-  template <class Entry>
-  bool logDamage(const std::vector<Entry>& entries);
-  template <class Entry>
-  void startDamageEffects(const std::vector<Entry>& entries, float areaTime, float subTime, bool critical);
+  template <class Damage>
+  bool logDamage(const std::vector<Damage>& entries);
+  template <class Damage>
+  void startDamageEffects(const std::vector<Damage>& entries, float areaTime, float subTime, bool critical);
 
   // Listeners.
   void onOpenCardDetail(IEventData* event);

@@ -26,6 +26,7 @@
 #include "Duel/Element/DuelBackground.h"
 #include "Duel/Element/EffectScreen.h"
 #include "Duel/Element/SkillText.h"
+#include "Duel/Window/InDuelLogWindow.h"
 #include "Duel/Event/AddLinkEvent.h"
 #include "Duel/Event/AddSkillEvent.h"
 #include "Duel/Event/AddStatusIconEvent.h"
@@ -447,10 +448,10 @@ void DuelScene::onNoEffectStatusChange(IEventData* event) {
 
 // ---- attacks and skills
 
-template <class Entry>
-bool DuelScene::logDamage(const std::vector<Entry>& entries) {
+template <class Damage>
+bool DuelScene::logDamage(const std::vector<Damage>& entries) {
   bool substituted = false;
-  for (const Entry& entry : entries) {
+  for (const Damage& entry : entries) {
     if (entry.receiverSide == entry.targetSide && entry.receiverIndex == entry.targetIndex) continue;
     substituted = true;
     const InDuelCard* receiver = cardAt({entry.receiverSide, entry.receiverIndex});
@@ -461,7 +462,7 @@ bool DuelScene::logDamage(const std::vector<Entry>& entries) {
                                        {"%color2%", colorOf(target->getSide())},
                                        {"%card2%", nameOf(target)}});
   }
-  for (const Entry& entry : entries) {
+  for (const Damage& entry : entries) {
     const InDuelCard* receiver = cardAt({entry.receiverSide, entry.receiverIndex});
     if (!receiver) continue;
     log("ST_MSG_DUEL_LOG_DAMAGE", {{"%color%", colorOf(receiver->getSide())},
@@ -472,20 +473,20 @@ bool DuelScene::logDamage(const std::vector<Entry>& entries) {
 }
 
 // The substitute flashes at areaTime, the damage numbers at areaTime + subTime.
-template <class Entry>
-void DuelScene::startDamageEffects(const std::vector<Entry>& entries, float areaTime, float subTime, bool critical) {
+template <class Damage>
+void DuelScene::startDamageEffects(const std::vector<Damage>& entries, float areaTime, float subTime, bool critical) {
   if (subTime > 0) {
     std::vector<CardEffectParam> cover;
-    for (const Entry& entry : entries) {
+    for (const Damage& entry : entries) {
       if (entry.receiverSide == entry.targetSide && entry.receiverIndex == entry.targetIndex) continue;
       cover.push_back(cardParam<EffectCard>({entry.targetSide, entry.targetIndex}, CARD_EFFECT_DMG_COVER));
     }
     effectStart(new EffectCard(this, std::move(cover)), areaTime, "se_106");
   }
   std::vector<DamageEffectParam> damage;
-  for (const Entry& entry : entries) {
+  for (const Damage& entry : entries) {
     bool isCritical = false;
-    if constexpr (std::is_same_v<Entry, AttackEvent::DamageInfo>) isCritical = entry.critical;
+    if constexpr (std::is_same_v<Damage, AttackEvent::DamageInfo>) isCritical = entry.critical;
     const DuelSlot receiver{entry.receiverSide, entry.receiverIndex};
     damage.push_back(isVarke(receiver) ? EffectDamage::createVarkeCardParam(receiver.first, entry.damage, isCritical)
                                        : EffectDamage::createParam(receiver.first, receiver.second / 3,
