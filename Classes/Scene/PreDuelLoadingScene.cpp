@@ -43,6 +43,11 @@ bool PreDuelLoadingScene::init() {
 
 void PreDuelLoadingScene::onEnterTransitionDidFinish() {
   BaseScene::onEnterTransitionDidFinish();
+  // Without its layout there is no animation whose end would go on.
+  if (!background_->getDisplayObject()) {
+    startGetOpponentDeck();
+    return;
+  }
   background_->playAnimation(PreDuelLoadingBackground::ANIMATION_NAME_IN,
                              MakeDelegate(this, &PreDuelLoadingScene::startGetOpponentDeck));
 }

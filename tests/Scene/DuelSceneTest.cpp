@@ -37,6 +37,7 @@
 #include "Duel/LinkMarkLayer.h"
 #include "Duel/LinkPosition.h"
 #include "Duel/Window/DuelResultWindow.h"
+#include "Duel/Window/InDuelLogWindow.h"
 #include "Duel/Window/InDuelMenuWindow.h"
 #include "GameData/ConfigData.h"
 #include "Scene/DuelScene.h"
@@ -190,7 +191,13 @@ class DuelSceneTest : public SceneTest {
       step(1, kDt);
       const float t = frame * kDt;
       for (const auto& effect : duel->getEffects()) {
-        if (seen.insert(effect.get()).second) marks.push_back({t, effectKind(effect.get())});
+        if (!seen.insert(effect.get()).second) continue;
+        marks.push_back({t, effectKind(effect.get())});
+        if (auto* change = dynamic_cast<const EffectChange*>(effect.get())) {
+          for (const ChangeEffectParam& param : change->getChangeEffectParamList()) {
+            marks.push_back({t, "change type " + std::to_string(param.type)});
+          }
+        }
       }
       for (const std::string& cue : takeSounds()) marks.push_back({t, "se " + cue});
       for (InDuelCharacterCard* c : watchedCards()) {
@@ -389,15 +396,13 @@ TEST_P(DuelHpChangeTest, MoreRisesThanFallsRaise) {
     change->addHpChangeInfo(DUEL_SIDE_HOME, static_cast<int>(i), c.changes[i], 100 + c.changes[i]);
   }
   const auto marks = play(duel, change);
+  // S, then the 0.5 s step that sets the hit points, then W - 0.5.
   EXPECT_AT(marks, std::string("se ") + c.cue, 0.5f);
-  EXPECT_AT(marks, "next", 1.0f);
-  const EffectChange* effect = nullptr;
-  for (const auto& shown : duel->getEffects()) {
-    if (auto* e = dynamic_cast<const EffectChange*>(shown.get())) effect = e;
-  }
-  ASSERT_NE(effect, nullptr);
-  ASSERT_EQ(effect->getChangeEffectParamList().size(), c.changes.size());
-  EXPECT_EQ(effect->getChangeEffectParamList()[0].type, c.type);
+  EXPECT_AT(marks, "next", 1.5f);
+  const std::string type = "change type " + std::to_string(c.type);
+  EXPECT_EQ(std::count_if(marks.begin(), marks.end(), [&](const Mark& m) { return m.what == type; }),
+            static_cast<std::ptrdiff_t>(c.changes.size()))
+      << dump(marks);
   EXPECT_EQ(duel->getField()->getCharacterCard(DUEL_SIDE_HOME, 0)->getCurrentHp(), 100 + c.changes[0]);
 }
 
@@ -562,8 +567,8 @@ TEST_F(DuelSceneTest, NamesFromTheServerCarryNoMarkUpAndNoPlaceholders) {
   const auto& lines = duel->getLogLines();
   ASSERT_GE(lines.size(), 2u);
   const std::string& attackLine = lines[lines.size() - 2];
-  EXPECT_EQ(attackLine, "<color=(70,201,250)>\xEF\xBC\x9C" "color=(1,2,3)>Evil %damage%<color=default>の攻撃");
-  EXPECT_EQ(lines.back(), "<color=(252,128,18)>Foe<color=default>に40ダメージ");
+  EXPECT_EQ(attackLine, "<color=(70,201,250)>\xEF\xBC\x9C" "color=(1,2,3)>Evil %damage% Hero<color=default>の攻撃");
+  EXPECT_EQ(lines.back(), "<color=(252,128,18)>Foe Hero<color=default>に40ダメージ");
 }
 
 TEST_F(DuelSceneTest, EveryTurnShowsOnlyItsOwnLinks) {

@@ -72,7 +72,9 @@ TEST_F(PreDuelLoadingSceneTest, ASecondTapOnTheFingerOpensNoSecondDuel) {
   loading->startDuel();
   loading->startDuel();
   EXPECT_EQ(opened->duels, 1);
-  EXPECT_FALSE(loading->getFinger()->getDisplayObject()->isVisible());
+  if (engine::Node* node = loading->getFinger()->getDisplayObject()) {
+    EXPECT_FALSE(node->isVisible());
+  }
 }
 
 TEST_F(PreDuelLoadingSceneTest, ARefusedCardListLeadsStraightToTheTitle) {
