@@ -202,7 +202,7 @@ TEST_F(DuelWindowTest, LogWindowAppendsMarkUpLinesAndCloses) {
   InDuelLogWindow log;
   show(log);
   ASSERT_NE(log.getTextScrollView(), nullptr);
-  log.addLog("<color=#ff0000>ターン1</color>");
+  log.addLog("<color=red>ターン1<color=default>");
   log.addLog("二行目");
   step();
   std::string text;
