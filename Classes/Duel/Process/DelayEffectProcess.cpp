@@ -16,6 +16,14 @@ void DelayEffectProcess::addSkillText(std::string text, float duration) {
 
 void DelayEffectProcess::onSuccess() {
   if (!se_.empty()) SoundManager::getInstance()->playSe(se_);
-  if (skillText_) EventManager::getInstance()->queueEvent(new AddScreenElementEvent(skillText_.release()));
+  if (skillText_) {
+    auto* event = new AddScreenElementEvent(skillText_.get());
+    // Handed over only when a scene listens; otherwise the text goes with this process.
+    if (EventManager::getInstance()->queueEvent(event)) {
+      skillText_.release();
+    } else {
+      delete event;
+    }
+  }
   if (add_) add_(effect_);
 }
