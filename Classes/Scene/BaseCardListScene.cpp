@@ -309,8 +309,10 @@ bool BaseCardListScene::isBlockCostFilter(DisplayMode mode, int cost) const {
 
 bool BaseCardListScene::isBlockColorFilter(unsigned color) const {
   if (!m_characterFilterWindow) return false;
+  // A card of several colours shows while any of them is switched on; a colourless one with "none".
   for (int code : m_characterFilterWindow->getOnColor()) {
-    if (static_cast<unsigned>(code) == color) return false;
+    const auto bit = static_cast<unsigned>(code);
+    if (bit == color || (bit & color) != 0) return false;
   }
   return true;
 }
