@@ -128,14 +128,7 @@ class CardListSceneTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    // Card pictures come from the API base, as on the device: the data server answers there too.
-    server = std::make_unique<testserver::LoopbackServer>(
-        engine::Settings::getInstance()->getString(NetworkClient::MESSAGE_SALT_SETTING), "/api/", 0,
-        [this](httplib::Server& routes) { dataServer->mount(routes); });
-    testserver::CannedWorld::install(*server);
-    GameDataManager::getInstance()->getUrlData()->setApiEndPoint(server->baseUrl());
-    GameDataManager::getInstance()->getUrlData()->setDataServerUrl("http://127.0.0.1:" +
-                                                                   std::to_string(server->port()) + "/");
+    mountDataServerOnApi();
     makeReturningPlayer();
     markHelpSeen(10000009);
   }
