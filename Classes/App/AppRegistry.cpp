@@ -1,6 +1,9 @@
 #include "App/AppRegistry.h"
 
+#include <any>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Core/GameCSLoader.h"
 #include "Core/SceneRouter.h"
@@ -11,6 +14,9 @@
 #include "Scene/InformationStartScene.h"
 #include "Scene/MainScene.h"
 #include "Scene/PreDuelLoadingScene.h"
+#include "Scene/GachaMenuScene.h"
+#include "Scene/PackOpenArgs.h"
+#include "Scene/PackOpenScene.h"
 #include "Scene/TitleScene.h"
 #include "Scene/UserPolicyCheckScene.h"
 #include "Scene/UserRegisterScene.h"
@@ -227,5 +233,18 @@ void AppRegistry::registerScenes() {
   registerPlainScene<MainScene>(SceneId::Main);
   registerPlainScene<PreDuelLoadingScene>(SceneId::PreDuelLoading);
   registerPlainScene<DuelScene>(SceneId::Duel);
+  // The gacha menu opens on a pack (-1: the first); the pack opening takes the drawn cards.
+  SceneRouter::registerScene(SceneId::Gacha,
+                             [](const SceneArgs& args) { BaseScene::replaceScene(GachaMenuScene::create(args.value)); });
+  SceneRouter::registerScene(SceneId::PackOpen, [](const SceneArgs& args) {
+    const auto* open = std::any_cast<PackOpenArgs>(&args.payload);
+    if (!open || !open->cards) return;
+    std::vector<CardData*> cards;
+    for (auto& card : *open->cards) cards.push_back(card.release());
+    open->cards->clear();
+    if (PackOpenScene* scene = PackOpenScene::create(open->packId, std::move(cards), open->present, open->test)) {
+      BaseScene::replaceScene(scene);
+    }
+  });
   ResourceManager::setWindowViewFactory([] { return std::make_unique<DownloadWindowView>(); });
 }

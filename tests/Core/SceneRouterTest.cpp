@@ -21,7 +21,7 @@ class SceneRouterTest : public ::testing::Test {
   }
   void TearDown() override {
     SceneRouter::registerScene(SceneId::Debug, nullptr);
-    SceneRouter::registerScene(SceneId::PackOpen, nullptr);
+    SceneRouter::registerScene(SceneId::PackOpenTest, nullptr);
     engine::setLogSink(nullptr);
   }
   std::vector<std::string> logLines;
@@ -29,17 +29,17 @@ class SceneRouterTest : public ::testing::Test {
 
 TEST_F(SceneRouterTest, OpensARegisteredSceneWithItsArguments) {
   std::vector<int> opened;
-  SceneRouter::registerScene(SceneId::PackOpen, [&](const SceneArgs& args) {
+  SceneRouter::registerScene(SceneId::PackOpenTest, [&](const SceneArgs& args) {
     const auto* pack = std::any_cast<PackArgs>(&args.payload);
     ASSERT_NE(pack, nullptr);
     opened.push_back(pack->packId);
     EXPECT_TRUE(pack->present);
     EXPECT_EQ(args.value, -1);
   });
-  EXPECT_TRUE(SceneRouter::isRegistered(SceneId::PackOpen));
+  EXPECT_TRUE(SceneRouter::isRegistered(SceneId::PackOpenTest));
   SceneArgs args;
   args.payload = PackArgs{12, true};
-  EXPECT_TRUE(SceneRouter::open(SceneId::PackOpen, args));
+  EXPECT_TRUE(SceneRouter::open(SceneId::PackOpenTest, args));
   EXPECT_EQ(opened, std::vector<int>{12});
 }
 
@@ -70,10 +70,11 @@ TEST_F(SceneRouterTest, EveryIdHasItsOwnName) {
 // The app registers the scenes that are built, and only those.
 TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
   for (SceneId id : {SceneId::Title, SceneId::UserPolicyCheck, SceneId::UserRegister, SceneId::InformationStart,
-                     SceneId::Information, SceneId::Main, SceneId::PreDuelLoading, SceneId::Duel}) {
+                     SceneId::Information, SceneId::Main, SceneId::PreDuelLoading, SceneId::Duel, SceneId::Gacha,
+                     SceneId::PackOpen}) {
     EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
-  for (SceneId id : {SceneId::CardMenu, SceneId::Gacha, SceneId::Shop, SceneId::Other, SceneId::PresentBox}) {
+  for (SceneId id : {SceneId::CardMenu, SceneId::Shop, SceneId::Other, SceneId::PresentBox}) {
     EXPECT_FALSE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
 }

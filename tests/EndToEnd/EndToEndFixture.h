@@ -84,7 +84,16 @@ class EndToEndFixture : public ::testing::Test {
   }
 
   // The shipped default player's steps.
+  // The shipped default player's start-up part: its steps up to the first arrival at home.
   static std::string defaultPlayer() {
+    const std::string text = wholeDefaultPlayer();
+    const std::string home = "\nwait scene MainScene\n";
+    const std::size_t end = text.find(home);
+    return end == std::string::npos ? text : text.substr(0, end + home.size());
+  }
+
+  // The whole default player, as ./run.sh plays it.
+  static std::string wholeDefaultPlayer() {
     std::ifstream file(std::string(TARVO_RESOURCES_DIR) + "/" + engine::HostOptions::DEFAULT_SCRIPT);
     std::ostringstream text;
     text << file.rdbuf();

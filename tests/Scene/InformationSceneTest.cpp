@@ -3,6 +3,8 @@
 
 #include "Core/SystemText.h"
 #include "GameData/Record/MstNewsRecord.h"
+#include "Engine/TransitionScene.h"
+#include "Scene/GachaMenuScene.h"
 #include "Scene/InformationScene.h"
 #include "Scene/MainScene.h"
 #include "Scene/SceneTest.h"
@@ -41,8 +43,8 @@ TEST_F(InformationSceneTest, PictureTapDataOpensOnlyWebPages) {
        {Row{"web|https://example.com/news", "https://example.com/news", ""},
         Row{"web|http://example.com/a|extra", "http://example.com/a", ""},
         Row{"web|javascript:alert(1)", "", "not a web address"}, Row{"web|file:///etc/passwd", "", "not a web address"},
-        Row{"web", "", ""}, Row{"Web|https://example.com", "", ""}, Row{"scene|pack|12", "", "gacha menu (pack 12)"},
-        Row{"scene|pack", "", "gacha menu (pack -1)"}, Row{"scene|shop|3", "", "medal shop"}, Row{"Scene|shop", "", ""},
+        Row{"web", "", ""}, Row{"Web|https://example.com", "", ""}, Row{"scene|shop|3", "", "medal shop"},
+        Row{"Scene|shop", "", ""},
         Row{"", "", ""}}) {
     SCOPED_TRACE(row.data);
     engine::JavaActivity::getInstance()->restoreDefaults();
@@ -126,4 +128,24 @@ TEST_F(InformationSceneTest, RefusedNewsCheckGoesBackToTheTitle) {
   server->enqueue("master_data/check_update", testserver::Reply::error(-1401, "no"));
   startScene<InformationScene>();
   ASSERT_TRUE(runUntilScene<TitleScene>());
+}
+
+// "scene|pack" opens the gacha menu, on the pack named after it when there is one.
+TEST_F(InformationSceneTest, PackPictureOpensTheGachaMenuOnItsPack) {
+  for (const auto& [data, pack] : {std::pair<const char*, int>{"scene|pack|12", 12}, {"scene|pack", -1}}) {
+    SCOPED_TRACE(data);
+    auto* window = GameCSLoader::createNode<InformationWindowLayer*>(InformationWindowLayer::CSB_FILE_PATH);
+    ASSERT_NE(window, nullptr);
+    scene->addChild(window);
+    window->onClickImage(data);
+    auto* fade = dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getNextScene());
+    ASSERT_NE(fade, nullptr);
+    auto* gacha = dynamic_cast<GachaMenuScene*>(fade->getInScene());
+    ASSERT_NE(gacha, nullptr);
+    EXPECT_EQ(gacha->getInitialPackId(), pack);
+    NetworkClient::getInstance()->setSessionId(server->issueSession());
+    ASSERT_TRUE(runUntilScene<GachaMenuScene>());
+    ASSERT_TRUE(settle());
+    scene = engine::Director::getInstance()->getRunningScene();
+  }
 }

@@ -107,6 +107,18 @@ class SceneTest : public WidgetTest {
     std::ofstream(dir / "project.manifest") << "{\"version\":\"" << version << "\",\"assets\":{" << assets << "}}";
   }
 
+  // Card pictures come from the API base, as on the device: the API server then answers the data
+  // server's routes too.
+  void mountDataServerOnApi() {
+    server = std::make_unique<testserver::LoopbackServer>(
+        engine::Settings::getInstance()->getString(NetworkClient::MESSAGE_SALT_SETTING), "/api/", 0,
+        [this](httplib::Server& routes) { dataServer->mount(routes); });
+    testserver::CannedWorld::install(*server);
+    GameDataManager::getInstance()->getUrlData()->setApiEndPoint(server->baseUrl());
+    GameDataManager::getInstance()->getUrlData()->setDataServerUrl("http://127.0.0.1:" +
+                                                                   std::to_string(server->port()) + "/");
+  }
+
   static void wipeStorage() {
     std::error_code ec;
     std::filesystem::remove_all(NativeBridge::getKeepingStoragePath(), ec);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Scene/GachaMenuScene.h"
 #include "Scene/MainScene.h"
 #include "Scene/SceneTest.h"
 #include "UI/Button.h"
@@ -67,7 +68,7 @@ TEST_F(FooterLayerTest, HomeButtonBuildsOneNewHomeScenePerTap) {
 
 TEST_F(FooterLayerTest, TargetsNotBuiltYetAreLoggedAndLeaveTheSceneUsable) {
   MainScene* home = startHome();
-  for (const char* name : {"CardButton", "GachaButton", "ShopButton", "EtcButton"}) {
+  for (const char* name : {"CardButton", "ShopButton", "EtcButton"}) {
     ASSERT_TRUE(tapFooter(home, name)) << name;
     step(2);
     EXPECT_TRUE(logged(std::string("the scene of ") + name + " is not built yet")) << name;
@@ -100,4 +101,13 @@ TEST_F(FooterLayerTest, FooterWithoutButtonsLoads) {
   ASSERT_NE(footer, nullptr);
   for (const char* name : FooterLayer::BUTTON_NAMES) EXPECT_EQ(footer->getButtonNode(name), nullptr);
   footer->setEnabledTouchButton(false);
+}
+
+TEST_F(FooterLayerTest, GachaButtonOpensTheGachaMenuOnItsFirstPack) {
+  MainScene* home = startHome();
+  ASSERT_TRUE(tapFooter(home, "GachaButton"));
+  ASSERT_TRUE(runUntilScene<GachaMenuScene>());
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(runningScene<GachaMenuScene>()->getInitialPackId(), -1);
+  ASSERT_TRUE(settle());
 }

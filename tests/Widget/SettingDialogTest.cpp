@@ -72,12 +72,14 @@ TEST_F(SettingDialogTest, FilterCodesAndCancel) {
                            "Window/SwitchSetRange/SwitchRange3/CheckBox"}) {
     ASSERT_TRUE(tap(window, path)) << path;
   }
-  EXPECT_EQ(window->getOnCost(), (std::vector<int>{2, 4}));
-  EXPECT_EQ(window->getOnColor(), (std::vector<int>{0, 4}));
-  EXPECT_EQ(window->getOnRange(), (std::vector<int>{3}));
+  // Every switch starts on, so a list shows all its cards until the player filters: the taps turn off.
+  EXPECT_EQ(window->getOnCost(), (std::vector<int>{1, 3, 5, 6, 7, 8}));
+  EXPECT_EQ(window->getOnColor(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(window->getOnRange(), (std::vector<int>{1, 2}));
   window->reset();
-  EXPECT_TRUE(window->getOnCost().empty());
-  EXPECT_TRUE(window->getOnColor().empty());
+  EXPECT_EQ(window->getOnCost(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(window->getOnColor(), (std::vector<int>{0, 4, 1, 2}));
+  EXPECT_EQ(window->getOnRange(), (std::vector<int>{1, 2, 3}));
 
   // The other layout has costs only.
   auto* varke = load<CardFilterSettingWindowLayer>(CardFilterSettingWindowLayer::CSB_FILE_PATH_VARKE);

@@ -1,5 +1,7 @@
 #include "server/CannedWorld.h"
 
+#include "server/CannedGacha.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -47,8 +49,11 @@ const std::vector<Table>& tables() {
       {"mst_card",
        "MstCardRecord",
        {{"1", "1", "1", "1", "1", "1", "森の剣士", "1", "10", "1", "3", "1", "10", "1"},
-        {"2", "1", "1", "2", "2", "1", "湖の射手", "2", "10", "1", "2", "0", "10", "0"}}},
-      {"mst_card_status", "MstCardStatusRecord", {{"1", "1", "1", "1", "5", "1", "100", "30"}}},
+        {"2", "1", "1", "2", "2", "1", "湖の射手", "2", "10", "1", "2", "0", "10", "0"},
+        {"3", "1", "1", "3", "3", "1", "光の騎士", "1", "10", "1", "4", "0", "20", "0"}}},
+      {"mst_card_status", "MstCardStatusRecord", {{"1", "1", "1", "1", "5", "1", "100", "30"},
+                                                 {"2", "1", "1", "2", "3", "2", "80", "40"},
+                                                 {"3", "1", "1", "4", "3", "2", "150", "50"}}},
       {"mst_skillset", "MstSkillsetRecord", {}},
       {"mst_skill", "MstSkillRecord", {}},
       {"mst_skill_effect_link", "MstSkillEffectLinkRecord", {}},
@@ -107,6 +112,7 @@ std::vector<std::vector<std::string>> rowsOf(const Table& t, HelpStates& help, c
 }  // namespace
 
 void CannedWorld::install(LoopbackServer& server) {
+  CannedGacha::install(server);
   auto help = std::make_shared<HelpStates>();
   server.setHandler("device/register", [help](const RecordedRequest&) {
     help->forget("device-0001");  // a new player on the device it hands out
@@ -239,8 +245,9 @@ bool CannedWorld::writeAssets(const loopback::DataServer& data, const std::strin
                       {"license.txt", "ライセンス\n"},
                       {"salemention.txt", "特定商取引法に基づく表記\n"}});
   ok = ok && publish(root, "images/help", {{"help_001.png", png()}});
+  ok = ok && publish(root, "images/pack_icon", {{"pack_001.png", png()}});
   // The canned cards: title "TV", pack 1, cards 1 and 2.
-  for (const char* key : {"TV01-001", "TV01-002"}) {
+  for (const char* key : {"TV01-001", "TV01-002", "TV01-003"}) {
     const std::string k = key;
     for (int kind : {0, 1}) {
       const std::string zip = root + "/" + data.cardZipPath(kind, k);
