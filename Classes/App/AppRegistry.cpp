@@ -9,6 +9,7 @@
 #include "Scene/InformationScene.h"
 #include "Scene/InformationStartScene.h"
 #include "Scene/MainScene.h"
+#include "Scene/ShopMenuScene.h"
 #include "Scene/TitleScene.h"
 #include "Scene/UserPolicyCheckScene.h"
 #include "Scene/UserRegisterScene.h"
@@ -223,5 +224,6 @@ void AppRegistry::registerScenes() {
   registerPlainScene<InformationStartScene>(SceneId::InformationStart);
   registerPlainScene<InformationScene>(SceneId::Information);
   registerPlainScene<MainScene>(SceneId::Main);
+  registerPlainScene<ShopMenuScene>(SceneId::Shop);
   ResourceManager::setWindowViewFactory([] { return std::make_unique<DownloadWindowView>(); });
 }

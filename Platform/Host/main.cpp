@@ -18,7 +18,7 @@ namespace {
 // The scenes a run can stop at, as the run names them.
 const std::vector<std::string> kKnownScenes = {"TitleScene",           "UserPolicyCheckScene", "UserRegisterScene",
                                                "InformationStartScene", "InformationScene",     "MainScene",
-                                               "LwfScene"};
+                                               "LwfScene",             "ShopMenuScene"};
 
 }  // namespace
 

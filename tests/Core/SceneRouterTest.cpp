@@ -70,10 +70,10 @@ TEST_F(SceneRouterTest, EveryIdHasItsOwnName) {
 // The app registers the scenes that are built, and only those.
 TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
   for (SceneId id : {SceneId::Title, SceneId::UserPolicyCheck, SceneId::UserRegister, SceneId::InformationStart,
-                     SceneId::Information, SceneId::Main}) {
+                     SceneId::Information, SceneId::Main, SceneId::Shop}) {
     EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
-  for (SceneId id : {SceneId::CardMenu, SceneId::Gacha, SceneId::Shop, SceneId::Other, SceneId::PresentBox}) {
+  for (SceneId id : {SceneId::CardMenu, SceneId::Gacha, SceneId::Other, SceneId::PresentBox}) {
     EXPECT_FALSE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
 }

@@ -6,6 +6,7 @@
 #include "Scene/InformationScene.h"
 #include "Scene/MainScene.h"
 #include "Scene/SceneTest.h"
+#include "Scene/ShopMenuScene.h"
 #include "Widget/InformationWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
 #include "Widget/ScrollViewNode.h"
@@ -42,7 +43,7 @@ TEST_F(InformationSceneTest, PictureTapDataOpensOnlyWebPages) {
         Row{"web|http://example.com/a|extra", "http://example.com/a", ""},
         Row{"web|javascript:alert(1)", "", "not a web address"}, Row{"web|file:///etc/passwd", "", "not a web address"},
         Row{"web", "", ""}, Row{"Web|https://example.com", "", ""}, Row{"scene|pack|12", "", "gacha menu (pack 12)"},
-        Row{"scene|pack", "", "gacha menu (pack -1)"}, Row{"scene|shop|3", "", "medal shop"}, Row{"Scene|shop", "", ""},
+        Row{"scene|pack", "", "gacha menu (pack -1)"}, Row{"Scene|shop", "", ""},
         Row{"", "", ""}}) {
     SCOPED_TRACE(row.data);
     engine::JavaActivity::getInstance()->restoreDefaults();
@@ -59,6 +60,10 @@ TEST_F(InformationSceneTest, PictureTapDataOpensOnlyWebPages) {
     }
     EXPECT_EQ(engine::Director::getInstance()->getNextScene(), nullptr);
   }
+  // The shop link opens the medal shop.
+  NetworkClient::getInstance()->setSessionId(server->issueSession());
+  window->onClickImage("scene|shop|3");
+  EXPECT_TRUE(runUntilScene<ShopMenuScene>());
 }
 
 TEST_F(InformationSceneTest, NoCurrentNewsShowsTheEmptyMessageAndGoesHome) {
