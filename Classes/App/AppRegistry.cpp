@@ -17,6 +17,7 @@
 #include "Scene/GachaMenuScene.h"
 #include "Scene/PackOpenArgs.h"
 #include "Scene/PackOpenScene.h"
+#include "Scene/ShopMenuScene.h"
 #include "Scene/TitleScene.h"
 #include "Scene/UserPolicyCheckScene.h"
 #include "Scene/UserRegisterScene.h"
@@ -246,5 +247,6 @@ void AppRegistry::registerScenes() {
       BaseScene::replaceScene(scene);
     }
   });
+  registerPlainScene<ShopMenuScene>(SceneId::Shop);
   ResourceManager::setWindowViewFactory([] { return std::make_unique<DownloadWindowView>(); });
 }

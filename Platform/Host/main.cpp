@@ -16,9 +16,21 @@
 namespace {
 
 // The scenes a run can stop at, as the run names them.
-const std::vector<std::string> kKnownScenes = {"TitleScene",           "UserPolicyCheckScene", "UserRegisterScene",
-                                               "InformationStartScene", "InformationScene",     "MainScene",
-                                               "LwfScene"};
+// One a line, so that each new scene adds its own.
+const std::vector<std::string> kKnownScenes = {
+    "TitleScene",
+    "UserPolicyCheckScene",
+    "UserRegisterScene",
+    "InformationStartScene",
+    "InformationScene",
+    "MainScene",
+    "LwfScene",
+    "ShopMenuScene",
+    "GachaMenuScene",
+    "PackOpenScene",
+    "PreDuelLoadingScene",
+    "DuelScene",
+};
 
 }  // namespace
 

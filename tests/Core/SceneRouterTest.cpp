@@ -71,10 +71,10 @@ TEST_F(SceneRouterTest, EveryIdHasItsOwnName) {
 TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
   for (SceneId id : {SceneId::Title, SceneId::UserPolicyCheck, SceneId::UserRegister, SceneId::InformationStart,
                      SceneId::Information, SceneId::Main, SceneId::PreDuelLoading, SceneId::Duel, SceneId::Gacha,
-                     SceneId::PackOpen}) {
+                     SceneId::PackOpen, SceneId::Shop}) {
     EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
-  for (SceneId id : {SceneId::CardMenu, SceneId::Shop, SceneId::Other, SceneId::PresentBox}) {
+  for (SceneId id : {SceneId::CardMenu, SceneId::Other, SceneId::PresentBox}) {
     EXPECT_FALSE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
 }

@@ -100,11 +100,17 @@ class EndToEndFixture : public ::testing::Test {
     return text.str();
   }
 
-  // Plays the script (the shipped default player when empty) until the scene; the exit code.
+  // The shipped default player's start-up part: from launch to home, without the tour that follows.
+  static std::string defaultPlayerToHome() {
+    const std::string all = defaultPlayer();
+    return all.substr(0, all.find("\n# ---"));
+  }
+
+  // Plays the script (the default player to home when empty) until the scene; the exit code.
   int play(const std::string& until, const std::string& scriptText = "", int frames = 20000) {
     engine::PlayerScript script;
     std::string error;
-    EXPECT_TRUE(engine::PlayerScript::parse(scriptText.empty() ? defaultPlayer() : scriptText, script, error))
+    EXPECT_TRUE(engine::PlayerScript::parse(scriptText.empty() ? defaultPlayerToHome() : scriptText, script, error))
         << error;
     engine::HostOptions options;
     options.until = until;

@@ -8,6 +8,7 @@
 #include "Scene/InformationScene.h"
 #include "Scene/MainScene.h"
 #include "Scene/SceneTest.h"
+#include "Scene/ShopMenuScene.h"
 #include "Widget/InformationWindowLayer.h"
 #include "Widget/MessageWindowLayer.h"
 #include "Widget/ScrollViewNode.h"
@@ -43,8 +44,7 @@ TEST_F(InformationSceneTest, PictureTapDataOpensOnlyWebPages) {
        {Row{"web|https://example.com/news", "https://example.com/news", ""},
         Row{"web|http://example.com/a|extra", "http://example.com/a", ""},
         Row{"web|javascript:alert(1)", "", "not a web address"}, Row{"web|file:///etc/passwd", "", "not a web address"},
-        Row{"web", "", ""}, Row{"Web|https://example.com", "", ""}, Row{"scene|shop|3", "", "medal shop"},
-        Row{"Scene|shop", "", ""},
+        Row{"web", "", ""}, Row{"Web|https://example.com", "", ""}, Row{"Scene|shop", "", ""},
         Row{"", "", ""}}) {
     SCOPED_TRACE(row.data);
     engine::JavaActivity::getInstance()->restoreDefaults();
@@ -61,6 +61,10 @@ TEST_F(InformationSceneTest, PictureTapDataOpensOnlyWebPages) {
     }
     EXPECT_EQ(engine::Director::getInstance()->getNextScene(), nullptr);
   }
+  // The shop link opens the medal shop.
+  NetworkClient::getInstance()->setSessionId(server->issueSession());
+  window->onClickImage("scene|shop|3");
+  EXPECT_TRUE(runUntilScene<ShopMenuScene>());
 }
 
 TEST_F(InformationSceneTest, NoCurrentNewsShowsTheEmptyMessageAndGoesHome) {

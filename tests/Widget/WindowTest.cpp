@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Director.h"
+#include "Engine/EventDispatcher.h"
+#include "Engine/EventListenerCustom.h"
+#include "Engine/HostEvents.h"
 #include "UI/Button.h"
 #include "Widget/BaseButtonNode.h"
 #include "Widget/BaseWindowNode.h"
@@ -201,4 +205,25 @@ TEST_F(WindowTest, OkAndCancelReportBeforeClosing) {
     EXPECT_EQ(window->getState(), 4);
   }
   EXPECT_EQ(closed, 2);
+}
+
+// A scene change switches the dispatcher off against touches; a window opening and closing meanwhile is
+// still told to the host, and the dispatcher stays off.
+TEST_F(WindowTest, TheHostHearsOfWindowsDuringASceneChange) {
+  auto* window = loadWindow<BaseWindowNode>("TestWindow.csb");
+  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  std::vector<std::string> heard;
+  auto* openedListener = dispatcher->addCustomEventListener(
+      engine::HostEvents::WINDOW_OPENED, [&](engine::EventCustom*) { heard.push_back("opened"); });
+  auto* closedListener = dispatcher->addCustomEventListener(
+      engine::HostEvents::WINDOW_CLOSED, [&](engine::EventCustom*) { heard.push_back("closed"); });
+  dispatcher->setEnabled(false);
+  window->open();
+  step(13);
+  window->close(true);
+  EXPECT_FALSE(dispatcher->isEnabled());
+  dispatcher->setEnabled(true);
+  dispatcher->removeEventListener(openedListener);
+  dispatcher->removeEventListener(closedListener);
+  EXPECT_EQ(heard, (std::vector<std::string>{"opened", "closed"}));
 }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/CannedShop.h"
 #include "server/Schema.h"
 #include "server/ZipWriter.h"
 
@@ -62,8 +63,10 @@ const std::vector<Table>& tables() {
       {"mst_set", "MstSetRecord", {}},
       {"mst_news", "MstNewsRecord", {}},
       // The home's help page, on the help picture the data server serves.
-      {"mst_help", "MstHelpRecord", {{"30000001", "0", "ホーム", "1"}}},
-      {"mst_help_content", "MstHelpContentRecord", {{"30000001", "1", "images/help/help_001.png"}}},
+      {"mst_help", "MstHelpRecord", {{"30000001", "0", "ホーム", "1"}, {"10000014", "0", "ショップ", "2"}}},
+      {"mst_help_content",
+       "MstHelpContentRecord",
+       {{"30000001", "1", "images/help/help_001.png"}, {"10000014", "1", "images/help/help_001.png"}}},
       {"user_card_growth", "UserCardGrowthRecord", {{"1", "10", "1", "1"}}},
       {"user_card_state", "UserCardStateRecord", {{"1", "1", "1", "0"}, {"2", "1", "2", "0"}}},
       {"user_deck", "UserDeckRecord", {{"1", "デッキ1"}}},
@@ -113,6 +116,7 @@ std::vector<std::vector<std::string>> rowsOf(const Table& t, HelpStates& help, c
 
 void CannedWorld::install(LoopbackServer& server) {
   CannedGacha::install(server);
+  installCannedShop(server);
   auto help = std::make_shared<HelpStates>();
   server.setHandler("device/register", [help](const RecordedRequest&) {
     help->forget("device-0001");  // a new player on the device it hands out
