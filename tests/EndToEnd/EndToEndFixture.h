@@ -83,7 +83,6 @@ class EndToEndFixture : public ::testing::Test {
     engine::Director::getInstance()->reset();
   }
 
-  // The shipped default player's steps.
   // The shipped default player's start-up part: its steps up to the first arrival at home.
   static std::string defaultPlayer() {
     const std::string text = wholeDefaultPlayer();
@@ -100,17 +99,11 @@ class EndToEndFixture : public ::testing::Test {
     return text.str();
   }
 
-  // The shipped default player's start-up part: from launch to home, without the tour that follows.
-  static std::string defaultPlayerToHome() {
-    const std::string all = defaultPlayer();
-    return all.substr(0, all.find("\n# ---"));
-  }
-
   // Plays the script (the default player to home when empty) until the scene; the exit code.
   int play(const std::string& until, const std::string& scriptText = "", int frames = 20000) {
     engine::PlayerScript script;
     std::string error;
-    EXPECT_TRUE(engine::PlayerScript::parse(scriptText.empty() ? defaultPlayerToHome() : scriptText, script, error))
+    EXPECT_TRUE(engine::PlayerScript::parse(scriptText.empty() ? defaultPlayer() : scriptText, script, error))
         << error;
     engine::HostOptions options;
     options.until = until;
