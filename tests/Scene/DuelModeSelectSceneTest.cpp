@@ -145,6 +145,10 @@ TEST_F(DuelModeSelectSceneTest, BattleTabBuildsOneRowPerFrameAndEndsWithTheRanki
   EXPECT_EQ(requestPaths(), Paths{"matching/getmode"});
 
   // The ranking is opened by id; until it is built that is a logged no-op.
+  ASSERT_TRUE(runUntil([] {
+    const BaseWindowNode* connecting = NetworkIndicator::getInstance()->getWindow();
+    return !connecting || !connecting->getScene() || connecting->getState() == BaseWindowNode::STATE_CLOSED;
+  }));
   ASSERT_TRUE(tapRow(scene->getListView(), 3));
   step(2);
   EXPECT_TRUE(logged("Ranking"));
