@@ -11,7 +11,8 @@ namespace engine {
 
 // The script engine of the animation scripts: one Lua 5.4 state for the process.
 // Scripts come from packaged or downloaded files, so the state is sandboxed: only the base
-// functions without file or code loading, and the string, table, math and utf8 libraries.
+// functions without file or code loading, and the string, table, math and utf8 libraries. Scripts
+// cannot set finalizers (__gc), and the state's memory is capped.
 class LuaEngine {
  public:
   static LuaEngine* getInstance();

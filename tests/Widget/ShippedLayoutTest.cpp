@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/RapidJson.h"
 #include "Core/GameCSLoader.h"
 #include "Engine/EngineTest.h"
 #include "Layout/CSLoader.h"
