@@ -43,7 +43,9 @@ void openSandboxedLibraries(lua_State* L) {
 }
 
 // The count hook runs every this many instructions; a call is charged at least this many.
-const int HOOK_STEP = 1000;
+const int HOOK_STEP = 200;
+// Memory a script allocates is charged one instruction per this many bytes.
+const double ALLOC_BYTES_PER_INSTRUCTION = 32;
 // Library work is charged by the time it took: one instruction per this many nanoseconds.
 const double NANOSECONDS_PER_INSTRUCTION = 10;
 // string.rep is charged one instruction per this many bytes it makes.
@@ -52,6 +54,13 @@ const double REP_BYTES_PER_INSTRUCTION = 32;
 const double MAX_PATTERN_STEPS = 1e8;
 
 const char* const BUDGET_ERROR = "instruction budget exceeded";
+const char* const TIME_ERROR = "time budget exceeded";
+
+std::chrono::steady_clock::time_point deadlineFromNow() {
+  return std::chrono::steady_clock::now() +
+         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+             std::chrono::duration<double>(LuaEngine::MAX_CALL_SECONDS));
+}
 
 // Skips a "[set]" of a pattern; i is at the '['.
 void skipSet(const char* p, std::size_t length, std::size_t& i) {
@@ -147,7 +156,10 @@ void noWarnings(void*, const char*, int) {}
 
 LuaEngine::BudgetScope::BudgetScope(LuaEngine* engine) : engine_(engine) {
   if (!engine_) return;
-  if (engine_->scopeDepth_++ == 0) engine_->remaining_ = engine_->budget_;
+  if (engine_->scopeDepth_++ == 0) {
+    engine_->remaining_ = engine_->budget_;
+    engine_->deadline_ = deadlineFromNow();
+  }
 }
 
 LuaEngine::BudgetScope::~BudgetScope() {
@@ -171,6 +183,16 @@ void* LuaEngine::allocate(void* ud, void* block, std::size_t oldSize, std::size_
   void* moved = std::realloc(block, newSize);
   if (!moved) return growing ? nullptr : block;  // a shrink that fails keeps the larger block
   engine->memoryUsed_ = engine->memoryUsed_ - old + newSize;
+  // Making big strings costs time that no instruction count shows: the bytes are spent from the budget,
+  // and once it is gone the next instruction stops the script (no error can be raised in here).
+  if (growing && engine->callDepth_ > 0 && engine->budget_ > 0 && engine->remaining_ > 0) {
+    engine->remaining_ -= static_cast<long long>(static_cast<double>(newSize - old) / ALLOC_BYTES_PER_INSTRUCTION);
+    if (engine->remaining_ <= 0) {
+      engine->remaining_ = 0;
+      engine->hookStep_ = 1;
+      lua_sethook(engine->state_, countHook, LUA_MASKCOUNT, 1);
+    }
+  }
   return moved;
 }
 
@@ -184,23 +206,25 @@ void LuaEngine::countHook(lua_State* L, lua_Debug*) {
   lua_getallocf(L, &ud);
   auto* engine = static_cast<LuaEngine*>(ud);
   engine->remaining_ -= engine->hookStep_;
-  if (engine->remaining_ <= 0) {
+  const bool late = std::chrono::steady_clock::now() > engine->deadline_;
+  if (engine->remaining_ <= 0 || late) {
     // From here on every instruction fails, so a script that catches the error with pcall cannot go on.
     engine->remaining_ = 0;
     engine->hookStep_ = 1;
     lua_sethook(L, countHook, LUA_MASKCOUNT, 1);
-    luaL_error(L, "%s", BUDGET_ERROR);
+    luaL_error(L, "%s", late ? TIME_ERROR : BUDGET_ERROR);
   }
   engine->armHook();
 }
 
 void LuaEngine::spend(lua_State* L, double instructions) {
   if (budget_ <= 0 || callDepth_ == 0) return;
-  if (instructions >= static_cast<double>(remaining_)) {
+  const bool late = std::chrono::steady_clock::now() > deadline_;
+  if (instructions >= static_cast<double>(remaining_) || late) {
     remaining_ = 0;
     hookStep_ = 1;
     lua_sethook(L, countHook, LUA_MASKCOUNT, 1);
-    luaL_error(L, "%s", BUDGET_ERROR);
+    luaL_error(L, "%s", late ? TIME_ERROR : BUDGET_ERROR);
   }
   remaining_ -= static_cast<long long>(instructions);
 }
@@ -312,6 +336,7 @@ LuaEngine::~LuaEngine() {
   if (!state_) return;
   // Closing runs what is left to close under a budget too.
   remaining_ = budget_ > 0 ? budget_ : DEFAULT_INSTRUCTION_BUDGET;
+  deadline_ = deadlineFromNow();
   ++callDepth_;
   armHook();
   lua_close(state_);
@@ -334,10 +359,14 @@ int LuaEngine::protectedCall(int nargs, const std::string& what) {
   // Inside a BudgetScope the calls share what is left of the scope's budget.
   const bool outermost = callDepth_ == 0;
   if (outermost && budget_ > 0) {
-    if (scopeDepth_ == 0) remaining_ = budget_;
-    if (remaining_ <= 0) {
+    if (scopeDepth_ == 0) {
+      remaining_ = budget_;
+      deadline_ = deadlineFromNow();
+    }
+    const bool late = std::chrono::steady_clock::now() > deadline_;
+    if (remaining_ <= 0 || late) {
       lua_pop(state_, nargs + 1);
-      log("LuaEngine: %s: %s", what.c_str(), BUDGET_ERROR);
+      log("LuaEngine: %s: %s", what.c_str(), late ? TIME_ERROR : BUDGET_ERROR);
       return LUA_ERRRUN;
     }
     armHook();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -35,9 +36,11 @@ class LuaEngine {
 
   // Every call from native code into a script may run this many Lua instructions (nested calls
   // included) before it is stopped with an error, so a broken or downloaded script cannot freeze
-  // the frame loop. Work inside library functions (string.rep, pattern matching) is spent from the
-  // same budget. 0 switches the limit off.
+  // the frame loop. Work inside library functions (string.rep, pattern matching) and the bytes the
+  // script allocates are spent from the same budget, and a call that runs past MAX_CALL_SECONDS is
+  // stopped too. 0 switches the limits off.
   static constexpr int DEFAULT_INSTRUCTION_BUDGET = 1000000;
+  static constexpr double MAX_CALL_SECONDS = 0.25;
   void setInstructionBudget(int budget) { budget_ = budget; }
   int getInstructionBudget() const { return budget_; }
 
@@ -87,6 +90,7 @@ class LuaEngine {
   int callDepth_ = 0;
   int scopeDepth_ = 0;
   long long remaining_ = 0;  // instructions left of the running call (or scope)
+  std::chrono::steady_clock::time_point deadline_;  // of the running call (or scope)
   int hookStep_ = 0;         // instructions until the count hook runs next
   std::size_t memoryLimit_ = DEFAULT_MEMORY_LIMIT;
   std::size_t memoryUsed_ = 0;

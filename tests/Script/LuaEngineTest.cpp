@@ -122,9 +122,11 @@ TEST_F(LuaEngineTest, FinalizersLibraryWorkAndMemoryAreBounded) {
       // Each call is bounded, and many of them spend the one budget.
       {"local s = ('a'):rep(5000) for i = 1, 1e6 do s:find('a*b') end", "instruction budget exceeded"},
       {"for i = 1, 1e6 do local s = ('x'):rep(1e6) end", "instruction budget exceeded"},
-      {"local t = {} for i = 1, 1e6 do t[i] = ('x'):rep(100) .. i end s = table.concat(t)",
-       "instruction budget exceeded"},
-      {"local t = {} for i = 1, 100 do t[i] = ('x'):rep(1e6) .. i end", "not enough memory"},
+      {"local t = {} for i = 1, 1e6 do t[i] = ('x'):rep(100) .. i end s = table.concat(t)", "budget exceeded"},
+      // Copies and comparisons of long strings inside single instructions.
+      {"local s = ('x'):rep(1e6) for i = 1, 1e6 do local t = s .. i end", "instruction budget exceeded"},
+      {"local a, b = ('x'):rep(1e6) .. 'a', ('x'):rep(1e6) .. 'b' while true do local _ = a == b end",
+       "time budget exceeded"},
       {"s = ('x'):rep(10):gsub('x', 'yy')", nullptr},
   };
   lua_->setMemoryLimit(32u * 1024 * 1024);
@@ -139,6 +141,11 @@ TEST_F(LuaEngineTest, FinalizersLibraryWorkAndMemoryAreBounded) {
     }
   }
   EXPECT_EQ(global("s"), "yyyyyyyyyyyyyyyyyyyy");
+  // The memory cap holds without any budget too.
+  lua_->setInstructionBudget(0);
+  logs_.clear();
+  EXPECT_NE(lua_->executeString("local t = {} for i = 1, 100 do t[i] = ('x'):rep(1e6) .. i end"), 0);
+  EXPECT_NE(logs_.find("not enough memory"), std::string::npos) << logs_;
   EXPECT_LT(lua_->getMemoryUsed(), 32u * 1024 * 1024);
   // Closing runs no script finalizer, and the whole lot took far less than a single unbounded call.
   engine::LuaEngine::destroyInstance();
