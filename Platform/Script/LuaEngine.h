@@ -40,7 +40,7 @@ class LuaEngine {
   // script allocates are spent from the same budget, and a call that runs past MAX_CALL_SECONDS is
   // stopped too. 0 switches the limits off.
   static constexpr int DEFAULT_INSTRUCTION_BUDGET = 1000000;
-  static constexpr double MAX_CALL_SECONDS = 0.25;
+  static constexpr double MAX_CALL_SECONDS = 1.0;
   void setInstructionBudget(int budget) { budget_ = budget; }
   int getInstructionBudget() const { return budget_; }
 

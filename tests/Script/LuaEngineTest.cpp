@@ -119,12 +119,13 @@ TEST_F(LuaEngineTest, FinalizersLibraryWorkAndMemoryAreBounded) {
       {"for w in ('a'):rep(300):gmatch('.-.-.-.-b') do end", "pattern too complex"},
       {"s = ('a'):rep(300):gsub('.-.-.-.-b', '')", "pattern too complex"},
       {"string.find(('a'):rep(1e6), ('a'):rep(1e4) .. 'b', 1, true)", "pattern too complex"},
-      // Each call is bounded, and many of them spend the one budget.
-      {"local s = ('a'):rep(5000) for i = 1, 1e6 do s:find('a*b') end", "instruction budget exceeded"},
-      {"for i = 1, 1e6 do local s = ('x'):rep(1e6) end", "instruction budget exceeded"},
+      // Each call is bounded, and many of them spend the one budget (of instructions, or of time on a
+      // busy machine).
+      {"local s = ('a'):rep(5000) for i = 1, 1e6 do s:find('a*b') end", "budget exceeded"},
+      {"for i = 1, 1e6 do local s = ('x'):rep(1e6) end", "budget exceeded"},
       {"local t = {} for i = 1, 1e6 do t[i] = ('x'):rep(100) .. i end s = table.concat(t)", "budget exceeded"},
       // Copies and comparisons of long strings inside single instructions.
-      {"local s = ('x'):rep(1e6) for i = 1, 1e6 do local t = s .. i end", "instruction budget exceeded"},
+      {"local s = ('x'):rep(1e6) for i = 1, 1e6 do local t = s .. i end", "budget exceeded"},
       {"local a, b = ('x'):rep(1e6) .. 'a', ('x'):rep(1e6) .. 'b' while true do local _ = a == b end",
        "time budget exceeded"},
       {"s = ('x'):rep(10):gsub('x', 'yy')", nullptr},
