@@ -44,12 +44,10 @@ void openSandboxedLibraries(lua_State* L) {
 
 // The count hook runs every this many instructions; a call is charged at least this many.
 const int HOOK_STEP = 200;
-// Memory a script allocates is charged one instruction per this many bytes.
-const double ALLOC_BYTES_PER_INSTRUCTION = 32;
+// Bytes a script allocates (or string.rep makes) are charged one instruction per this many.
+const double BYTES_PER_INSTRUCTION = 32;
 // Library work is charged by the time it took: one instruction per this many nanoseconds.
 const double NANOSECONDS_PER_INSTRUCTION = 10;
-// string.rep is charged one instruction per this many bytes it makes.
-const double REP_BYTES_PER_INSTRUCTION = 32;
 // A pattern call whose worst case passes this many matcher steps is refused before it starts.
 const double MAX_PATTERN_STEPS = 1e8;
 
@@ -186,7 +184,7 @@ void* LuaEngine::allocate(void* ud, void* block, std::size_t oldSize, std::size_
   // Making big strings costs time that no instruction count shows: the bytes are spent from the budget,
   // and once it is gone the next instruction stops the script (no error can be raised in here).
   if (growing && engine->callDepth_ > 0 && engine->budget_ > 0 && engine->remaining_ > 0) {
-    engine->remaining_ -= static_cast<long long>(static_cast<double>(newSize - old) / ALLOC_BYTES_PER_INSTRUCTION);
+    engine->remaining_ -= static_cast<long long>(static_cast<double>(newSize - old) / BYTES_PER_INSTRUCTION);
     if (engine->remaining_ <= 0) {
       engine->remaining_ = 0;
       engine->hookStep_ = 1;
@@ -260,7 +258,7 @@ int LuaEngine::boundedRep(lua_State* L) {
   }
   void* ud = nullptr;
   lua_getallocf(L, &ud);
-  static_cast<LuaEngine*>(ud)->spend(L, bytes / REP_BYTES_PER_INSTRUCTION);
+  static_cast<LuaEngine*>(ud)->spend(L, bytes / BYTES_PER_INSTRUCTION);
   lua_pushvalue(L, lua_upvalueindex(1));
   lua_insert(L, 1);
   lua_call(L, lua_gettop(L) - 1, 1);
