@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "Core/SystemText.h"
@@ -10,6 +11,9 @@
 #include "GameData/HelpData.h"
 #include "GameData/ItemData.h"
 #include "GameData/Record/FieldInfo.h"
+#include "GameData/Record/MstSkillEffectLinkRecord.h"
+#include "GameData/Record/MstSkillEffectRecord.h"
+#include "GameData/Record/MstSkillRecord.h"
 #include "GameData/SetData.h"
 #include "GameData/UserDataLite.h"
 #include "GameData/VarkeCardData.h"
@@ -144,6 +148,33 @@ TEST_F(DatabaseTest, SelfReferencingSkillTextTerminates) {
   ASSERT_NE(skill, nullptr);
   EXPECT_EQ(skill->getEffectTextList().size(), 1u);
   EXPECT_EQ(db()->getSkillWithOpenDB(12345), nullptr);
+}
+
+// Skill 910's effect rows each name its own text nine times: the work and the joined text stay bounded.
+TEST_F(DatabaseTest, SkillTextThatNamesItselfManyTimesIsBounded) {
+  const std::string D = fixtures::DATE;
+  for (int rows : {16, 64}) {
+    SCOPED_TRACE(rows);
+    ASSERT_TRUE(db()->openDB());
+    ASSERT_TRUE(db()->beginTransaction());
+    ASSERT_TRUE(db()->insertMstSkill({"910", "1", "0", "Echo", D, D}));
+    ASSERT_TRUE(db()->insertMstSkillEffect({"910", "1", "%1%2%3%4%5%6%7%8%9", D, D}));
+    std::string nine;
+    for (int i = 0; i < 9; ++i) nine += std::string(i ? "," : "") + "SKILLTEXT(910)";
+    for (int seq = 1; seq <= rows; ++seq) {
+      ASSERT_TRUE(db()->insertMstSkillEffectLink({"910", std::to_string(seq), "910", nine, D, D}));
+    }
+    ASSERT_TRUE(db()->commitTransaction());
+    db()->closeDB();
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::string text = db()->getSkillText(910);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(text.rfind("(自動)【Echo】『(自動)【Echo】『", 0), 0u);
+    EXPECT_LE(text.size(), 8192u);
+    ASSERT_TRUE(db()->clear());
+    fixtures::fillWorld(db());
+  }
 }
 
 TEST_F(DatabaseTest, FieldRecordsBecomeCards) {

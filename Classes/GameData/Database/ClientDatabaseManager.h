@@ -277,6 +277,8 @@ class ClientDatabaseManager {
   unsigned int syncGeneration_ = 0;  // answers of an ended sync are ignored
   int syncPage_ = 0;                 // the page last asked for
   std::string syncTable_;            // the table being replaced
+  long long syncRows_ = 0;           // rows received so far, held against the answers' total_count
+  int syncTotal_ = -1;               // the total_count of the first page
   // Lives in the pending page callback: expired while the sync is open means the answer was dropped.
   std::weak_ptr<int> syncAnswerToken_;
 };
