@@ -6,9 +6,14 @@
 #include "Core/SceneRouter.h"
 #include "GameData/Download/ResourceManager.h"
 #include "Scene/BaseScene.h"
+#include "Scene/FriendScene.h"
+#include "Scene/FriendSearchScene.h"
 #include "Scene/InformationScene.h"
 #include "Scene/InformationStartScene.h"
 #include "Scene/MainScene.h"
+#include "Scene/MissionScene.h"
+#include "Scene/PresentBoxScene.h"
+#include "Scene/RankingScene.h"
 #include "Scene/TitleScene.h"
 #include "Scene/UserPolicyCheckScene.h"
 #include "Scene/UserRegisterScene.h"
@@ -223,5 +228,10 @@ void AppRegistry::registerScenes() {
   registerPlainScene<InformationStartScene>(SceneId::InformationStart);
   registerPlainScene<InformationScene>(SceneId::Information);
   registerPlainScene<MainScene>(SceneId::Main);
+  registerPlainScene<PresentBoxScene>(SceneId::PresentBox);
+  registerPlainScene<FriendScene>(SceneId::Friend);
+  registerPlainScene<FriendSearchScene>(SceneId::FriendSearch);
+  registerPlainScene<RankingScene>(SceneId::Ranking);
+  registerPlainScene<MissionScene>(SceneId::Mission);
   ResourceManager::setWindowViewFactory([] { return std::make_unique<DownloadWindowView>(); });
 }

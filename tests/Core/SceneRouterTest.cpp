@@ -70,10 +70,11 @@ TEST_F(SceneRouterTest, EveryIdHasItsOwnName) {
 // The app registers the scenes that are built, and only those.
 TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
   for (SceneId id : {SceneId::Title, SceneId::UserPolicyCheck, SceneId::UserRegister, SceneId::InformationStart,
-                     SceneId::Information, SceneId::Main}) {
+                     SceneId::Information, SceneId::Main, SceneId::PresentBox, SceneId::Friend,
+                     SceneId::FriendSearch, SceneId::Ranking, SceneId::Mission}) {
     EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
-  for (SceneId id : {SceneId::CardMenu, SceneId::Gacha, SceneId::Shop, SceneId::Other, SceneId::PresentBox}) {
+  for (SceneId id : {SceneId::CardMenu, SceneId::Gacha, SceneId::Shop, SceneId::Other}) {
     EXPECT_FALSE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/HomeMenusWorld.h"
 #include "server/Schema.h"
 #include "server/ZipWriter.h"
 
@@ -127,6 +128,7 @@ void CannedWorld::install(LoopbackServer& server) {
     }
     return Reply::ok(answer);
   });
+  HomeMenusWorld::install(server);
 }
 
 namespace {
