@@ -141,18 +141,21 @@ void PresentBoxScene::callApiGetList() {
   NetworkIndicator::getInstance()->setVisible(true, this);
   MessageGetListRequestData request;
   request.get_all = 1;
-  MessageApi::getInstance()->requestGetList(request, m_life.wrap([this](const MessageGetListResponseData& answer) {
-    if (answer.code != NetworkClient::CODE_SUCCESS) {
-      NetworkIndicator::getInstance()->setVisible(false, this);
-      showMessage(answer.message);
-      return;
-    }
-    ClientDatabaseManager::getInstance()->updateUserMessage(answer.presents);
-    rebuildPresents();
-    m_notReadNum = answer.check_count;
-    m_allNum = answer.total_count;
-    callApiConfirm();
-  }));
+  MessageApi::getInstance()->requestGetList(
+      request, m_life.wrap([this](const MessageGetListResponseData& answer) { onGetList(answer); }));
+}
+
+void PresentBoxScene::onGetList(const MessageGetListResponseData& answer) {
+  if (answer.code != NetworkClient::CODE_SUCCESS) {
+    NetworkIndicator::getInstance()->setVisible(false, this);
+    showMessage(answer.message);
+    return;
+  }
+  ClientDatabaseManager::getInstance()->updateUserMessage(answer.presents);
+  rebuildPresents();
+  m_notReadNum = answer.check_count;
+  m_allNum = answer.total_count;
+  callApiConfirm();
 }
 
 void PresentBoxScene::rebuildPresents() {

@@ -16,7 +16,8 @@ class MessageWindowLayer;
 class PresentListItemButtonNode;
 class ScrollViewNode;
 class SelectWindowLayer;
-struct MessageReceiveResponseData;
+class MessageGetListResponseData;
+class MessageReceiveResponseData;
 namespace engine {
 class Node;
 }
@@ -55,6 +56,8 @@ class PresentBoxScene : public BaseCsdScene {
   void doReplaceScene() override;
 
   void callApiGetList();
+  // The present/getlist answer: the local table, the entries and the counts, then the confirmation.
+  void onGetList(const MessageGetListResponseData& answer);
   void callApiConfirm();
   void downloadResource();
   void setupList();
