@@ -91,11 +91,19 @@ class EndToEndFixture : public ::testing::Test {
     return text.str();
   }
 
-  // Plays the script (the shipped default player when empty) until the scene; the exit code.
+  // The default player's start-up part: its steps up to the first arrival at home.
+  static std::string defaultPlayerToHome() {
+    const std::string all = defaultPlayer();
+    const std::string home = "\nwait scene MainScene\n";
+    const size_t at = all.find(home);
+    return at == std::string::npos ? all : all.substr(0, at + home.size());
+  }
+
+  // Plays the script (the default player's start-up part when empty) until the scene; the exit code.
   int play(const std::string& until, const std::string& scriptText = "", int frames = 20000) {
     engine::PlayerScript script;
     std::string error;
-    EXPECT_TRUE(engine::PlayerScript::parse(scriptText.empty() ? defaultPlayer() : scriptText, script, error))
+    EXPECT_TRUE(engine::PlayerScript::parse(scriptText.empty() ? defaultPlayerToHome() : scriptText, script, error))
         << error;
     engine::HostOptions options;
     options.until = until;

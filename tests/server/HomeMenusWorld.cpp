@@ -31,6 +31,7 @@ struct Player {
 
 struct State {
   std::mutex mutex;
+  void reset();
   std::vector<Present> presents;
   std::vector<Player> friends;
   std::vector<std::pair<int, Player>> requests;  // friend_request_id, who asked
@@ -40,8 +41,12 @@ struct State {
   int item1 = 3;
 };
 
-std::shared_ptr<State> makeState() {
-  auto s = std::make_shared<State>();
+void State::reset() {
+  State* s = this;
+  s->medal = 100;
+  s->exp = 0;
+  s->gem = 50;
+  s->item1 = 3;
   s->presents = {
       {1001, "ようこそ", "ヴァルケの森へようこそ。\nプレゼントを受け取りましょう。", 0, "", 0, false, 0},
       {1002, "ログインボーナス", "1日目のボーナスです。", 1, "0", 100, false, 0},
@@ -53,7 +58,6 @@ std::shared_ptr<State> makeState() {
   };
   s->friends = {{"100000011", "ミナト", 12, 1, 1}, {"100000012", "カエデ", 8, 0, 0}};
   s->requests = {{501, {"100000013", "ソラ", 5, 2, 1}}};
-  return s;
 }
 
 Value userOf(const Player& p) {
@@ -279,7 +283,16 @@ void installRankingAndMissions(LoopbackServer& server) {
 }  // namespace
 
 void HomeMenusWorld::install(LoopbackServer& server) {
-  const std::shared_ptr<State> state = makeState();
+  const auto state = std::make_shared<State>();
+  state->reset();
+  // Each new session (a launch of the game) finds the box and the friends as they were at the start.
+  server.setHandler("session/init", [state, canned = server.handler("session/init")](const RecordedRequest& req) {
+    {
+      std::lock_guard<std::mutex> lock(state->mutex);
+      state->reset();
+    }
+    return canned ? canned(req) : Reply::ok();
+  });
   installPresents(server, state);
   installFriends(server, state);
   installRankingAndMissions(server);

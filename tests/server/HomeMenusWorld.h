@@ -5,7 +5,7 @@
 namespace testserver {
 
 // The canned player's present box, friends, friend requests, ranking and missions, kept as the
-// player changes them (received presents, approved requests, ...) for as long as the server runs.
+// player changes them (received presents, approved requests, ...) until the next session starts.
 class HomeMenusWorld {
  public:
   static void install(LoopbackServer& server);
