@@ -348,7 +348,7 @@ void FriendScene::onClickRequestRow(int friendRequestId) {
 void FriendScene::openFriendWindow(const std::string& name, int rank, const std::string& userId,
                                    const CardData* card) {
   if (!m_friendWindow) return;
-  FavoriteCardList::fillUserInfo(m_friendWindow->getFreindUserInfoNode(), name, rank, card);
+  UserFavoriteCards::fillUserInfo(m_friendWindow->getFreindUserInfoNode(), name, rank, card);
   m_friendWindow->setProposeDuelCallback([this, userId] { openBattleCheckWindow(userId); });
   m_friendWindow->setProposeNeoDuelCallback([this, userId] { openBattleNeoCheckWindow(userId); });
   m_friendWindow->setDeregisterCallback([this, userId] { openRemoveCheckWindow(userId); });
@@ -357,7 +357,7 @@ void FriendScene::openFriendWindow(const std::string& name, int rank, const std:
 
 void FriendScene::openApprovalWindow(const std::string& name, int rank, int friendRequestId, const CardData* card) {
   if (!m_approvalWindow) return;
-  FavoriteCardList::fillUserInfo(m_approvalWindow->getFreindUserInfoNode(), name, rank, card);
+  UserFavoriteCards::fillUserInfo(m_approvalWindow->getFreindUserInfoNode(), name, rank, card);
   m_approvalWindow->setApproveCallback([this, friendRequestId] { acceptFriend(friendRequestId); });
   m_approvalWindow->setDisapproveCallback([this, friendRequestId] { refuseFriend(friendRequestId); });
   m_approvalWindow->open();

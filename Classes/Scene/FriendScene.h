@@ -8,7 +8,7 @@
 #include "GameData/Record/FriendGetRequestResponseFriendData.h"
 #include "GameData/Record/FriendResponseBaseFriendData.h"
 #include "Scene/BaseCsdScene.h"
-#include "Scene/FavoriteCardList.h"
+#include "Scene/UserFavoriteCards.h"
 #include "Scene/SceneLifeToken.h"
 #include "Widget/RetainedRef.h"
 
@@ -107,7 +107,7 @@ class FriendScene : public BaseCsdScene {
   RetainedRef<engine::Node> m_displayMessage;
   std::vector<FriendResponseBaseFriendData> m_friends;
   std::vector<FriendGetRequestResponseFriendData> m_friendRequests;
-  FavoriteCardList m_favoriteCards;
+  UserFavoriteCards m_favoriteCards;
   int m_state = STATE_NEW;
   int m_previousState = STATE_NEW;
   bool m_transitionDone = false;

@@ -156,7 +156,7 @@ void FriendSearchScene::onClickRow(const std::string& userId) {
 void FriendSearchScene::openFriendSearchResultWindow(const std::string& userId, const std::string& name, int rank,
                                                      const CardData* card) {
   if (!m_searchResultWindow) return;
-  FavoriteCardList::fillUserInfo(m_searchResultWindow->getFreindUserInfoNode(), name, rank, card);
+  UserFavoriteCards::fillUserInfo(m_searchResultWindow->getFreindUserInfoNode(), name, rank, card);
   m_searchResultWindow->setEventCallback(
       [this, userId](OkCancelWindowNode*, const OkCancelWindowNode::EventType& type) {
         if (type == OkCancelWindowNode::EVENT_TYPE_OK) openFriendRequestCheckWindow(userId);

@@ -6,7 +6,7 @@
 #include "Engine/CreateFunc.h"
 #include "GameData/Record/FriendResponseBaseFriendData.h"
 #include "Scene/BaseCsdScene.h"
-#include "Scene/FavoriteCardList.h"
+#include "Scene/UserFavoriteCards.h"
 #include "Scene/SceneLifeToken.h"
 #include "Widget/RetainedRef.h"
 
@@ -67,6 +67,6 @@ class FriendSearchScene : public BaseCsdScene {
   RetainedRef<MessageWindowLayer> m_messageWindow;
   RetainedRef<engine::Node> m_displayMessage;
   std::vector<FriendResponseBaseFriendData> m_searchResults;
-  FavoriteCardList m_favoriteCards;
+  UserFavoriteCards m_favoriteCards;
   SceneLifeToken m_life;
 };

@@ -5,7 +5,7 @@
 
 #include "Engine/CreateFunc.h"
 #include "GameData/Record/RankingResponseItemData.h"
-#include "Scene/FavoriteCardList.h"
+#include "Scene/UserFavoriteCards.h"
 #include "Scene/BaseCsdScene.h"
 #include "Scene/SceneLifeToken.h"
 #include "Widget/RetainedRef.h"
@@ -58,6 +58,6 @@ class RankingScene : public BaseCsdScene {
   RetainedRef<engine::Node> m_contentsLayer;
   RetainedRef<MessageWindowLayer> m_messageWindow;
   std::vector<RankingResponseItemData> m_rankers;
-  FavoriteCardList m_favoriteCards;
+  UserFavoriteCards m_favoriteCards;
   SceneLifeToken m_life;
 };

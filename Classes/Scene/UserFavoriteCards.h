@@ -13,12 +13,12 @@ class Scene;
 
 // The favourite cards of the players a list shows (friends, requests, search results, rankers): read
 // from the local database by card id and subspecies number, their pictures downloaded before the list.
-class FavoriteCardList {
+class UserFavoriteCards {
  public:
-  FavoriteCardList();
-  ~FavoriteCardList();
-  FavoriteCardList(const FavoriteCardList&) = delete;
-  FavoriteCardList& operator=(const FavoriteCardList&) = delete;
+  UserFavoriteCards();
+  ~UserFavoriteCards();
+  UserFavoriteCards(const UserFavoriteCards&) = delete;
+  UserFavoriteCards& operator=(const UserFavoriteCards&) = delete;
 
   // Replaces the cards by those of the pairs (card id, subspecies number) and registers the download of
   // their pictures; false when none is known.

@@ -1,14 +1,14 @@
-#include "Scene/FavoriteCardList.h"
+#include "Scene/UserFavoriteCards.h"
 
 #include "GameData/CharacterCardData.h"
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Download/ResourceManager.h"
 #include "Widget/UserBaseInfoNode.h"
 
-FavoriteCardList::FavoriteCardList() = default;
-FavoriteCardList::~FavoriteCardList() = default;
+UserFavoriteCards::UserFavoriteCards() = default;
+UserFavoriteCards::~UserFavoriteCards() = default;
 
-bool FavoriteCardList::load(const std::vector<std::pair<int, int>>& cards) {
+bool UserFavoriteCards::load(const std::vector<std::pair<int, int>>& cards) {
   clear();
   for (CharacterCardData* card : ClientDatabaseManager::getInstance()->getCharacterCardList(cards)) {
     if (card) m_cards.emplace_back(card);
@@ -20,7 +20,7 @@ bool FavoriteCardList::load(const std::vector<std::pair<int, int>>& cards) {
   return !m_cards.empty();
 }
 
-const CardData* FavoriteCardList::find(int cardId, int subspeciesNo) const {
+const CardData* UserFavoriteCards::find(int cardId, int subspeciesNo) const {
   if (cardId <= 0) return nullptr;
   for (const auto& card : m_cards) {
     if (card->getCardId() == cardId && card->getSubspeciesNo() == subspeciesNo) return card.get();
@@ -28,9 +28,9 @@ const CardData* FavoriteCardList::find(int cardId, int subspeciesNo) const {
   return nullptr;
 }
 
-void FavoriteCardList::clear() { m_cards.clear(); }
+void UserFavoriteCards::clear() { m_cards.clear(); }
 
-void FavoriteCardList::fillUserInfo(UserBaseInfoNode* panel, const std::string& name, int rank, const CardData* card) {
+void UserFavoriteCards::fillUserInfo(UserBaseInfoNode* panel, const std::string& name, int rank, const CardData* card) {
   if (!panel) return;
   panel->setPlayerName(name);
   panel->setPlayerRank(rank);
