@@ -6,8 +6,14 @@
 #include "Core/SceneRouter.h"
 #include "GameData/Download/ResourceManager.h"
 #include "Scene/BaseScene.h"
+<<<<<<< HEAD
 #include "Scene/FriendScene.h"
 #include "Scene/FriendSearchScene.h"
+=======
+#include "Scene/DeckSelectArgs.h"
+#include "Scene/DeckSelectScene.h"
+#include "Scene/DuelModeSelectScene.h"
+>>>>>>> i26c
 #include "Scene/InformationScene.h"
 #include "Scene/InformationStartScene.h"
 #include "Scene/MainScene.h"
@@ -228,10 +234,23 @@ void AppRegistry::registerScenes() {
   registerPlainScene<InformationStartScene>(SceneId::InformationStart);
   registerPlainScene<InformationScene>(SceneId::Information);
   registerPlainScene<MainScene>(SceneId::Main);
+<<<<<<< HEAD
   registerPlainScene<PresentBoxScene>(SceneId::PresentBox);
   registerPlainScene<FriendScene>(SceneId::Friend);
   registerPlainScene<FriendSearchScene>(SceneId::FriendSearch);
   registerPlainScene<RankingScene>(SceneId::Ranking);
   registerPlainScene<MissionScene>(SceneId::Mission);
+=======
+  // The tab by its number (battle, quest, event); any other value opens the battle tab.
+  SceneRouter::registerScene(SceneId::DuelModeSelect, [](const SceneArgs& args) {
+    const bool known = args.value >= DuelModeSelectScene::CATEGORY_BATTLE && args.value <= DuelModeSelectScene::CATEGORY_EVENT;
+    BaseScene::replaceScene(DuelModeSelectScene::create(
+        known ? static_cast<DuelModeSelectScene::Category>(args.value) : DuelModeSelectScene::CATEGORY_BATTLE));
+  });
+  // A DeckSelectArgs payload picks a deck for a duel; without one the decks are edited.
+  SceneRouter::registerScene(SceneId::DeckSelect, [](const SceneArgs& args) {
+    BaseScene::replaceScene(DeckSelectScene::createFromArgs(std::any_cast<DeckSelectArgs>(&args.payload)));
+  });
+>>>>>>> i26c
   ResourceManager::setWindowViewFactory([] { return std::make_unique<DownloadWindowView>(); });
 }
