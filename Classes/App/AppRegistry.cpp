@@ -6,14 +6,11 @@
 #include "Core/SceneRouter.h"
 #include "GameData/Download/ResourceManager.h"
 #include "Scene/BaseScene.h"
-<<<<<<< HEAD
-#include "Scene/FriendScene.h"
-#include "Scene/FriendSearchScene.h"
-=======
 #include "Scene/DeckSelectArgs.h"
 #include "Scene/DeckSelectScene.h"
 #include "Scene/DuelModeSelectScene.h"
->>>>>>> i26c
+#include "Scene/FriendScene.h"
+#include "Scene/FriendSearchScene.h"
 #include "Scene/InformationScene.h"
 #include "Scene/InformationStartScene.h"
 #include "Scene/MainScene.h"
@@ -234,13 +231,11 @@ void AppRegistry::registerScenes() {
   registerPlainScene<InformationStartScene>(SceneId::InformationStart);
   registerPlainScene<InformationScene>(SceneId::Information);
   registerPlainScene<MainScene>(SceneId::Main);
-<<<<<<< HEAD
   registerPlainScene<PresentBoxScene>(SceneId::PresentBox);
   registerPlainScene<FriendScene>(SceneId::Friend);
   registerPlainScene<FriendSearchScene>(SceneId::FriendSearch);
   registerPlainScene<RankingScene>(SceneId::Ranking);
   registerPlainScene<MissionScene>(SceneId::Mission);
-=======
   // The tab by its number (battle, quest, event); any other value opens the battle tab.
   SceneRouter::registerScene(SceneId::DuelModeSelect, [](const SceneArgs& args) {
     const bool known = args.value >= DuelModeSelectScene::CATEGORY_BATTLE && args.value <= DuelModeSelectScene::CATEGORY_EVENT;
@@ -251,6 +246,5 @@ void AppRegistry::registerScenes() {
   SceneRouter::registerScene(SceneId::DeckSelect, [](const SceneArgs& args) {
     BaseScene::replaceScene(DeckSelectScene::createFromArgs(std::any_cast<DeckSelectArgs>(&args.payload)));
   });
->>>>>>> i26c
   ResourceManager::setWindowViewFactory([] { return std::make_unique<DownloadWindowView>(); });
 }

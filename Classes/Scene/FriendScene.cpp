@@ -10,9 +10,10 @@
 #include "Core/SoundManager.h"
 #include "Core/SystemText.h"
 #include "GameData/Download/ResourceManager.h"
+#include "GameData/GameDataType.h"
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/FriendApi.h"
-#include "Scene/FriendDuelArgs.h"
+#include "Scene/DeckSelectArgs.h"
 #include "UI/Text.h"
 #include "Widget/ApprovalWindowLayer.h"
 #include "Widget/BaseButtonNode.h"
@@ -36,8 +37,8 @@ BaseButtonNode* buttonOf(engine::Node* layer, const char* name) {
   return layer ? dynamic_cast<BaseButtonNode*>(layer->getChildByName(name)) : nullptr;
 }
 
-const int kDuelModeNeoStandard = 5;
-const int kDuelModeStandard = 6;
+const int kMatchModeNeoStandard = 5;
+const int kMatchModeStandard = 6;
 
 }  // namespace
 
@@ -363,11 +364,11 @@ void FriendScene::openApprovalWindow(const std::string& name, int rank, int frie
   m_approvalWindow->open();
 }
 
-void FriendScene::openBattleCheck(const char* textKey, int duelModeType, int allowDifferentTitle,
+void FriendScene::openBattleCheck(const char* textKey, int matchModeId, int allowDifferentTitle,
                                   const std::string& userId) {
   if (!m_checkWindow) return;
   m_checkWindow->setText(SystemText::get(textKey));
-  m_checkWindow->setEventCallback([this, duelModeType, allowDifferentTitle, userId](
+  m_checkWindow->setEventCallback([this, matchModeId, allowDifferentTitle, userId](
                                       OkCancelWindowNode*, const OkCancelWindowNode::EventType& type) {
     if (type != OkCancelWindowNode::EVENT_TYPE_OK) return;
     if (!SceneRouter::isRegistered(SceneId::DeckSelect)) {
@@ -375,20 +376,25 @@ void FriendScene::openBattleCheck(const char* textKey, int duelModeType, int all
       return;
     }
     doReplaceScene();
+    // A friend duel of match mode 6 (standard) or 5 (neo standard); deck selection owns the regulation.
+    DeckSelectArgs deck;
+    deck.modeId = matchModeId;
+    deck.duelModeType = DUEL_MODE_FRIEND;
+    deck.regulation.emplace(allowDifferentTitle);
+    deck.friendUserId = userId;
     SceneArgs args;
-    args.value = duelModeType;
-    args.payload = FriendDuelArgs{std::make_shared<RegulationData>(allowDifferentTitle), userId};
+    args.payload = deck;
     openScene(SceneId::DeckSelect, args);
   });
   m_checkWindow->open();
 }
 
 void FriendScene::openBattleCheckWindow(const std::string& userId) {
-  openBattleCheck("ST_MSG_CHECK_FRIEND_FREE_BATTLE_STANDERD", kDuelModeStandard, 1, userId);
+  openBattleCheck("ST_MSG_CHECK_FRIEND_FREE_BATTLE_STANDERD", kMatchModeStandard, 1, userId);
 }
 
 void FriendScene::openBattleNeoCheckWindow(const std::string& userId) {
-  openBattleCheck("ST_MSG_CHECK_FRIEND_FREE_BATTLE_NEO", kDuelModeNeoStandard, 0, userId);
+  openBattleCheck("ST_MSG_CHECK_FRIEND_FREE_BATTLE_NEO", kMatchModeNeoStandard, 0, userId);
 }
 
 void FriendScene::openRemoveCheckWindow(const std::string& userId) {

@@ -93,7 +93,7 @@ class FriendScene : public BaseCsdScene {
  private:
   void showMessage(const std::string& text);
   void openHelp();
-  void openBattleCheck(const char* textKey, int duelModeType, int allowDifferentTitle, const std::string& userId);
+  void openBattleCheck(const char* textKey, int matchModeId, int allowDifferentTitle, const std::string& userId);
   // Rows look their player up by id when tapped: the lists are replaced while rows stay.
   void onClickFriendRow(const std::string& userId);
   void onClickRequestRow(int friendRequestId);

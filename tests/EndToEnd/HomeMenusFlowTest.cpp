@@ -22,7 +22,8 @@ class HomeMenusFlowTest : public EndToEndFixture {
 
 }  // namespace
 
-// The whole default player: home, then the present box, friends and friend search and the missions,
+// The whole default player: home, then the present box, friends and friend search, the ranking (through
+// the duel mode selection) and the missions,
 // each entered from home through the host and left back to it.
 TEST_F(HomeMenusFlowTest, TheDefaultPlayerGoesThroughHomesMenus) {
   ASSERT_EQ(play("MainScene", defaultPlayer(), 30000), engine::HostRun::EXIT_REACHED) << run->getFailure();
@@ -34,14 +35,16 @@ TEST_F(HomeMenusFlowTest, TheDefaultPlayerGoesThroughHomesMenus) {
                           // a mail, one present, all presents, the important mail
                           "present/receive", "present/receive", "present/receive", "present/receive",
                           "friend/get", "friend/get_request", "friend/accept", "friend/get_request", "friend/get",
-                          "friend/search", "friend/request", "friend/get", "friend/get_request", "mission/getlist"}));
+                          "friend/search", "friend/request", "friend/get", "friend/get_request",
+                          "matching/getmode", "ranking/getlist", "matching/getmode", "mission/getlist"}));
   Lines scenes;
   for (const std::string& line : screens()) {
     if (line.rfind("scene ", 0) == 0) scenes.push_back(line);
   }
   const Lines tail(std::find(scenes.begin(), scenes.end(), "scene PresentBoxScene"), scenes.end());
   EXPECT_EQ(tail, (Lines{"scene PresentBoxScene", "scene MainScene", "scene FriendScene", "scene FriendSearchScene",
-                         "scene FriendScene", "scene MainScene", "scene MissionScene", "scene MainScene"}));
+                         "scene FriendScene", "scene MainScene", "scene DuelModeSelectScene", "scene RankingScene",
+                         "scene DuelModeSelectScene", "scene MainScene", "scene MissionScene", "scene MainScene"}));
   // The balances the received presents left: three times 100 medals on top of 100.
   EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getMedal(), 400);
   EXPECT_EQ(run->getLog().back(), "running scene MainScene");

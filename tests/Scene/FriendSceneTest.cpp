@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "Core/SystemText.h"
-#include "Scene/FriendDuelArgs.h"
+#include "Scene/DeckSelectArgs.h"
 #include "Scene/FriendScene.h"
 #include "Scene/FriendSearchScene.h"
 #include "Scene/MenuSceneCapture.h"
@@ -107,10 +107,11 @@ TEST_F(FriendSceneTest, FriendDuelsOpenDeckSelectionWithTheirModeAndRegulation) 
     EXPECT_EQ(windowText(scene->getCheckWindow()), SystemText::get(row.key));
     ASSERT_TRUE(tapWindowButton(scene->getCheckWindow(), "OkButton"));
     ASSERT_EQ(deckSelect.opened.size(), 1u);
-    EXPECT_EQ(deckSelect.opened[0].value, row.mode);
-    const auto* args = std::any_cast<FriendDuelArgs>(&deckSelect.opened[0].payload);
+    const auto* args = std::any_cast<DeckSelectArgs>(&deckSelect.opened[0].payload);
     ASSERT_NE(args, nullptr);
-    ASSERT_NE(args->regulation, nullptr);
+    EXPECT_EQ(args->modeId, row.mode);
+    EXPECT_EQ(args->duelModeType, 6);
+    ASSERT_TRUE(args->regulation.has_value());
     EXPECT_EQ(args->regulation->getAllowDifferentTitle(), row.allowDifferentTitle);
     EXPECT_EQ(args->friendUserId, "u0");
   }
