@@ -11,6 +11,7 @@
 #include "Scene/DeckSelectScene.h"
 #include "Scene/DuelModeSelectScene.h"
 #include "Scene/MainScene.h"
+#include "Scene/RankingScene.h"
 #include "Scene/SceneTest.h"
 #include "UI/Text.h"
 #include "UI/TextBMFont.h"
@@ -144,10 +145,11 @@ TEST_F(DuelModeSelectSceneTest, BattleTabBuildsOneRowPerFrameAndEndsWithTheRanki
   EXPECT_FALSE(scene->getDisplayMessage()->isVisible());
   EXPECT_EQ(requestPaths(), Paths{"matching/getmode"});
 
-  // The ranking is opened by id; until it is built that is a logged no-op.
+  // The ranking row opens the ranking, once the mode selection's own fade has ended (its help seen).
+  markHelpSeen(TutorialManager::TUTORIAL_ID_DUEL_MODE_SELECT);
+  ASSERT_TRUE(runUntilScene<DuelModeSelectScene>());
   ASSERT_TRUE(tapRow(scene->getListView(), 3));
-  step(2);
-  EXPECT_TRUE(logged("Ranking"));
+  EXPECT_TRUE(runUntilScene<RankingScene>());
 }
 
 TEST_F(DuelModeSelectSceneTest, TabsRebuildFromTheKeptModes) {
