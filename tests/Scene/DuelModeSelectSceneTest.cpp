@@ -145,9 +145,12 @@ TEST_F(DuelModeSelectSceneTest, BattleTabBuildsOneRowPerFrameAndEndsWithTheRanki
   EXPECT_FALSE(scene->getDisplayMessage()->isVisible());
   EXPECT_EQ(requestPaths(), Paths{"matching/getmode"});
 
-  // The ranking row opens the ranking, once the mode selection's own fade has ended (its help seen).
-  markHelpSeen(TutorialManager::TUTORIAL_ID_DUEL_MODE_SELECT);
+  // The ranking row opens the ranking, once the fade has ended and the connecting window is gone.
   ASSERT_TRUE(runUntilScene<DuelModeSelectScene>());
+  ASSERT_TRUE(runUntil([] {
+    const BaseWindowNode* connecting = NetworkIndicator::getInstance()->getWindow();
+    return !connecting || !connecting->getScene() || connecting->getState() == BaseWindowNode::STATE_CLOSED;
+  }));
   ASSERT_TRUE(tapRow(scene->getListView(), 3));
   EXPECT_TRUE(runUntilScene<RankingScene>());
 }
