@@ -32,6 +32,11 @@ const std::vector<std::string> kKnownScenes = {
     "DuelScene",
     "DuelModeSelectScene",
     "DeckSelectScene",
+    "PresentBoxScene",
+    "FriendScene",
+    "FriendSearchScene",
+    "RankingScene",
+    "MissionScene",
 };
 
 }  // namespace

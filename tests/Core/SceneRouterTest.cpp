@@ -79,10 +79,15 @@ TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
                      SceneId::Shop,
                      SceneId::DuelModeSelect,
                      SceneId::DeckSelect,
+                     SceneId::PresentBox,
+                     SceneId::Friend,
+                     SceneId::FriendSearch,
+                     SceneId::Ranking,
+                     SceneId::Mission,
                  }) {
     EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
-  for (SceneId id : {SceneId::CardMenu, SceneId::Other, SceneId::PresentBox}) {
+  for (SceneId id : {SceneId::CardMenu, SceneId::Other}) {
     EXPECT_FALSE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
 }

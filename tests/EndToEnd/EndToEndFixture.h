@@ -103,7 +103,7 @@ class EndToEndFixture : public ::testing::Test {
   int play(const std::string& until, const std::string& scriptText = "", int frames = 20000) {
     engine::PlayerScript script;
     std::string error;
-    EXPECT_TRUE(engine::PlayerScript::parse(scriptText.empty() ? defaultPlayer() : scriptText, script, error))
+    EXPECT_TRUE(engine::PlayerScript::parse(scriptText.empty() ? defaultPlayerToHome() : scriptText, script, error))
         << error;
     engine::HostOptions options;
     options.until = until;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "server/CannedShop.h"
+#include "server/HomeMenusWorld.h"
 #include "server/Schema.h"
 #include "server/ZipWriter.h"
 
@@ -186,6 +187,7 @@ void CannedWorld::install(LoopbackServer& server) {
     }
     return Reply::ok(answer);
   });
+  HomeMenusWorld::install(server);
 }
 
 namespace {
