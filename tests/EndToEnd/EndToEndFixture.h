@@ -91,6 +91,19 @@ class EndToEndFixture : public ::testing::Test {
     return end == std::string::npos ? text : text.substr(0, end + home.size());
   }
 
+  // The default player up to its n-th arrival at home (1: the start-up part, 2: after the first tour stop...).
+  static std::string defaultPlayerUntilHome(int n) {
+    const std::string text = wholeDefaultPlayer();
+    const std::string home = "\nwait scene MainScene\n";
+    std::size_t end = 0;
+    for (int i = 0; i < n; ++i) {
+      const std::size_t at = text.find(home, end);
+      if (at == std::string::npos) return text;
+      end = at + home.size();
+    }
+    return text.substr(0, end);
+  }
+
   // The whole default player, as ./run.sh plays it.
   static std::string wholeDefaultPlayer() {
     std::ifstream file(std::string(TARVO_RESOURCES_DIR) + "/" + engine::HostOptions::DEFAULT_SCRIPT);
@@ -103,7 +116,7 @@ class EndToEndFixture : public ::testing::Test {
   int play(const std::string& until, const std::string& scriptText = "", int frames = 20000) {
     engine::PlayerScript script;
     std::string error;
-    EXPECT_TRUE(engine::PlayerScript::parse(scriptText.empty() ? defaultPlayerToHome() : scriptText, script, error))
+    EXPECT_TRUE(engine::PlayerScript::parse(scriptText.empty() ? defaultPlayer() : scriptText, script, error))
         << error;
     engine::HostOptions options;
     options.until = until;
