@@ -170,6 +170,15 @@ bool ClientDatabaseManager::commitTransaction() { return executeSql("COMMIT;"); 
 
 bool ClientDatabaseManager::rollbackTransaction() { return executeSql("ROLLBACK;"); }
 
+bool ClientDatabaseManager::beginReadTransaction() {
+  if (!connection_ || openDepth_ != 1 || !sqlite3_get_autocommit(connection_)) return false;
+  return executeSql("BEGIN;");
+}
+
+void ClientDatabaseManager::endReadTransaction() {
+  if (connection_ && !sqlite3_get_autocommit(connection_)) executeSql("COMMIT;");
+}
+
 void ClientDatabaseManager::createTable() {
   for (const auto& sql : ClientDatabaseSchema::getCreateStatements()) executeSql(sql);
 }

@@ -95,6 +95,10 @@ class ClientDatabaseManager {
   bool beginTransaction();
   bool commitTransaction();
   bool rollbackTransaction();
+  // For an operation that only reads: a read transaction when the connection was just opened and holds
+  // none (false otherwise, and nothing begun); endReadTransaction() ends it.
+  bool beginReadTransaction();
+  void endReadTransaction();
   void createTable();
   void initialize();
   // Deletes and recreates the database directory and an empty database.
@@ -152,6 +156,8 @@ class ClientDatabaseManager {
 
   // Items.
   ItemData* getItem(int itemId);
+  // The master rows of these items (each once, in no set order).
+  std::vector<ItemData*> getItemList(const std::vector<int>& itemIds);
   ItemData* getHoldItemById(int itemId);
   std::vector<ItemData*> getItemByType(ItemType type);
   std::vector<ItemData*> getHoldItemByType(ItemType type);
