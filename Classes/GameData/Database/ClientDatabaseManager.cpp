@@ -29,6 +29,14 @@ ClientDatabaseManager* ClientDatabaseManager::getInstance() {
   return instance;
 }
 
+void ClientDatabaseManager::prepareKey() {
+  const std::string storage = NativeBridge::getKeepingStoragePath();
+  if (storage.empty()) return;
+  ClientDatabaseKey::prepare(engine::Settings::getInstance()->getString(CLIENT_DATABASE_PASSWORD_SETTING),
+                             storage + CLIENT_DATABASE_DIR_NAME + "/" + CLIENT_DATABASE_FILE_NAME +
+                                 std::to_string(CLIENT_DATABASE_VERSION));
+}
+
 ClientDatabaseManager::ClientDatabaseManager(const std::string& keepingStoragePath)
     : clock_([] { return std::time(nullptr); }) {
   namespace fs = std::filesystem;

@@ -65,6 +65,9 @@ struct UserMessageRecord;
 class ClientDatabaseManager {
  public:
   static ClientDatabaseManager* getInstance();
+  // Starts deriving the key of the device's database on another thread (at launch), so that the first
+  // open on the main thread finds it ready; the master-data check waits for it without holding a frame.
+  static void prepareKey();
 
   // The database under a keeping-storage path (ending with "/"); getInstance() uses the device's.
   // Names inside skill texts are always looked up through getInstance().
