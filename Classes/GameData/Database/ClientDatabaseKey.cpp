@@ -1,9 +1,11 @@
 #include "GameData/Database/ClientDatabaseKey.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -28,7 +30,9 @@ struct KeyCache {
   std::string processSalt;                                      // the salt new files get
   std::vector<std::thread> threads;
   ~KeyCache() {
-    for (std::thread& t : threads) t.join();
+    for (std::thread& t : threads) {
+      if (t.joinable()) t.join();
+    }
     for (auto& entry : keys) OPENSSL_cleanse(&entry.second[0], entry.second.size());
   }
 };
@@ -94,6 +98,18 @@ void store(KeyCache& c, const KeyId& id, const std::string& raw) {
   c.derived.notify_all();
 }
 
+// Derivations still running at exit end before the crypto library cleans up after itself, so that it
+// frees what it keeps for their threads.
+void joinDerivations() {
+  KeyCache& c = cache();
+  std::vector<std::thread> threads;
+  {
+    std::lock_guard<std::mutex> lock(c.mutex);
+    threads.swap(c.threads);
+  }
+  for (std::thread& t : threads) t.join();
+}
+
 }  // namespace
 
 std::string ClientDatabaseKey::rawKey(const std::string& passphrase, const std::string& filePath) {
@@ -115,11 +131,16 @@ void ClientDatabaseKey::prepare(const std::string& passphrase, const std::string
   KeyId id;
   if (passphrase.empty() || !keyId(c, passphrase, filePath, id) || c.keys.count(id) || c.deriving.count(id)) return;
   c.deriving.insert(id);
+  // The library's exit handler first, so that ours runs before it.
+  OPENSSL_init_crypto(0, nullptr);
+  static const bool joinAtExit = std::atexit(joinDerivations) == 0;
+  (void)joinAtExit;
   // The host waits for this work like for an answer, instead of running frames past it.
   engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
   scheduler->beginBackgroundWork();
   c.threads.emplace_back([&c, id, scheduler] {
     const std::string raw = derive(id);
+    OPENSSL_thread_stop();  // the library's state for this thread goes with it
     std::vector<std::function<void()>> then;
     {
       std::lock_guard<std::mutex> done(c.mutex);
