@@ -147,6 +147,30 @@ TEST_F(TouchTest, ListenersRemovedDuringDispatchAreNotCalledAgain) {
   view->handleTouchesEnd(1, &id, &x, &y);
 }
 
+// Listeners leave in any order, the last taking a leaver's place: delivery keeps the order of registration.
+TEST_F(TouchTest, RemovingListenersKeepsTheOthersInRegistrationOrder) {
+  auto* dispatcher = Director::getInstance()->getEventDispatcher();
+  std::string got;
+  std::vector<EventListenerCustom*> listeners;
+  for (char c = 'a'; c <= 'f'; ++c) {
+    listeners.push_back(dispatcher->addCustomEventListener("ping", [&got, c](EventCustom*) { got += c; }));
+  }
+  Node* holder = child(scene, 0);
+  listen(holder, "held", true, false);
+  listen(holder, "held2", true, false);
+  dispatcher->removeEventListener(listeners[1]);
+  dispatcher->removeEventListener(listeners[4]);
+  dispatcher->removeEventListener(listeners[4]);  // twice: nothing more
+  dispatcher->removeEventListenersForTarget(holder);
+  dispatcher->dispatchCustomEvent("ping");
+  EXPECT_EQ(got, "acdf");
+  tap();
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(dispatcher->hasEventListener("ping"));
+  dispatcher->removeCustomEventListeners("ping");
+  EXPECT_FALSE(dispatcher->hasEventListener("ping"));
+}
+
 TEST_F(TouchTest, ViewConvertsFramePositionsAndTracksIds) {
   // 1080 x 1920 frame showing a 640 x 1136 design, letterboxed 1.5 px at top and bottom.
   view->setFrameSize(1080, 1920);

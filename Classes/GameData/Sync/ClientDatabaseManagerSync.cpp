@@ -3,6 +3,8 @@
 #include <climits>
 
 #include "Base/Log.h"
+#include "Base/Settings.h"
+#include "GameData/Database/ClientDatabaseKey.h"
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Database/ClientDatabaseSchema.h"
 #include "GameData/Network/MasterDataApi.h"
@@ -54,6 +56,12 @@ void ClientDatabaseManager::startFirstCheckUpdate(CheckUpdateDelegate delegate) 
 }
 
 void ClientDatabaseManager::startCheckUpdate(const std::vector<std::string>& tables, CheckUpdateDelegate delegate) {
+  // The key still being derived at launch: the check starts once it is, and frames go on meanwhile.
+  const std::string passphrase = engine::Settings::getInstance()->getString(CLIENT_DATABASE_PASSWORD_SETTING);
+  if (!connection_ && !filePath_.empty() && !passphrase.empty() &&
+      !ClientDatabaseKey::whenReady(passphrase, filePath_, [this, tables, delegate] { startCheckUpdate(tables, delegate); })) {
+    return;
+  }
   checkUpdateDelegate_ = delegate;
   MasterDataCheckUpdateRequestData request;
   {
