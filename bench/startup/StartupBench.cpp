@@ -17,6 +17,7 @@
 #include "App/AppDelegate.h"
 #include "Base/Settings.h"
 #include "BenchTempDir.h"
+#include "BenchWorld.h"
 #include "CpuSampler.h"
 #include "Engine/Director.h"
 #include "Files/FileUtils.h"
@@ -66,6 +67,7 @@ bool launchToHome(int& frames) {
   {
     AppDelegate app;
     engine::HostOptions options;
+    options.until = "MainScene";  // the default player's first checkpoint: home, before its duel
     engine::HostRun run(&app, options, std::move(script));
     run.setPrinter([](unsigned long, const std::string&) {});
     reached = run.run() == engine::HostRun::EXIT_REACHED;
@@ -93,21 +95,9 @@ int main() {
   }
   int code = 0;
   {
-    // The API and data servers as the standalone server runs them, the data server's files in the run's directory.
-    engine::Settings* settings = engine::Settings::getInstance();
-    const std::string assets = dir + "/data-server";
-    std::filesystem::create_directories(assets);
-    loopback::DataServer data(assets);
-    data.setCardFileSalt(settings->getString("card_file_salt"));
-    testserver::LoopbackServer server(settings->getString("message_salt"), "/api/", 0,
-                                      [&data](httplib::Server& http) { data.mount(http, "/api/"); });
-    testserver::CannedWorld::install(server);
-    const std::string dataUrl = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
-    if (!testserver::CannedWorld::writeAssets(data, assets)) std::printf("startup_home figure note: canned assets incomplete\n");
-    settings->setString("api_end_point", server.baseUrl());
-    settings->setString("data_server_url", dataUrl);
-    GameDataManager::getInstance()->getUrlData()->setApiEndPoint(server.baseUrl());
-    GameDataManager::getInstance()->getUrlData()->setDataServerUrl(dataUrl);
+    bench::BenchWorld world(dir + "/data-server");
+    testserver::LoopbackServer& server = world.server();
+    if (!world.assetsComplete()) std::printf("startup_home figure note: canned assets incomplete\n");
 
     // The first launch makes the player and syncs the canned tables; it is not measured.
     int frames = 0;

@@ -91,6 +91,13 @@ class EndToEndFixture : public ::testing::Test {
     return text.str();
   }
 
+  // The shipped default player up to home: its lines before its first checkpoint (the duel after it left out).
+  static std::string homePlayer() {
+    const std::string text = defaultPlayer();
+    const std::size_t checkpoint = text.find("\ncheckpoint");
+    return checkpoint == std::string::npos ? text : text.substr(0, checkpoint + 1);
+  }
+
   // Plays the script (the shipped default player when empty) until the scene; the exit code.
   int play(const std::string& until, const std::string& scriptText = "", int frames = 20000) {
     engine::PlayerScript script;
