@@ -6,9 +6,11 @@
 #include "Core/SceneRouter.h"
 #include "GameData/Download/ResourceManager.h"
 #include "Scene/BaseScene.h"
+#include "Scene/DuelScene.h"
 #include "Scene/InformationScene.h"
 #include "Scene/InformationStartScene.h"
 #include "Scene/MainScene.h"
+#include "Scene/PreDuelLoadingScene.h"
 #include "Scene/TitleScene.h"
 #include "Scene/UserPolicyCheckScene.h"
 #include "Scene/UserRegisterScene.h"
@@ -223,5 +225,7 @@ void AppRegistry::registerScenes() {
   registerPlainScene<InformationStartScene>(SceneId::InformationStart);
   registerPlainScene<InformationScene>(SceneId::Information);
   registerPlainScene<MainScene>(SceneId::Main);
+  registerPlainScene<PreDuelLoadingScene>(SceneId::PreDuelLoading);
+  registerPlainScene<DuelScene>(SceneId::Duel);
   ResourceManager::setWindowViewFactory([] { return std::make_unique<DownloadWindowView>(); });
 }

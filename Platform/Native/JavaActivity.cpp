@@ -186,6 +186,7 @@ void JavaActivity::restoreDefaults() {
   appStoreOpenCount_ = 0;
   openedUrls_.clear();
   conversionReports_.clear();
+  ltvReports_.clear();
 }
 
 bool JavaActivity::setFilesDir(const std::string& path) {
@@ -243,6 +244,11 @@ void JavaActivity::installLinuxMethods() {
   setStaticMethod("sendConversion", "(Ljava/lang/String;)V", [this](const JavaArgs& a) -> JavaValue {
     const std::string* parameter = stringArg(a, 0);
     conversionReports_.push_back(parameter ? *parameter : std::string());
+    return std::monostate();
+  });
+  setStaticMethod("sendLtv", "(ILjava/lang/String;)V", [this](const JavaArgs& a) -> JavaValue {
+    const std::string* user = stringArg(a, 1);
+    ltvReports_.emplace_back(intArg(a, 0), user ? *user : std::string());
     return std::monostate();
   });
   setStaticMethod("getFreeStorageSize", "()D", [this](const JavaArgs&) -> JavaValue {

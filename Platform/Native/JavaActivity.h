@@ -50,6 +50,8 @@ class JavaActivity {
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   // Conversion reports handed to the ad-measurement SDK, with their parameter.
   const std::vector<std::string>& conversionReports() const { return conversionReports_; }
+  // Lifetime-value events handed to the ad-measurement SDK: (event id, user id).
+  const std::vector<std::pair<int, std::string>>& ltvReports() const { return ltvReports_; }
 
   static constexpr const char* kDefaultAppVersion = "1.0.0";
 
@@ -65,6 +67,7 @@ class JavaActivity {
   int appStoreOpenCount_ = 0;
   std::vector<std::string> openedUrls_;
   std::vector<std::string> conversionReports_;
+  std::vector<std::pair<int, std::string>> ltvReports_;
 };
 
 }  // namespace engine

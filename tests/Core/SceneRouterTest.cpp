@@ -70,7 +70,7 @@ TEST_F(SceneRouterTest, EveryIdHasItsOwnName) {
 // The app registers the scenes that are built, and only those.
 TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
   for (SceneId id : {SceneId::Title, SceneId::UserPolicyCheck, SceneId::UserRegister, SceneId::InformationStart,
-                     SceneId::Information, SceneId::Main}) {
+                     SceneId::Information, SceneId::Main, SceneId::PreDuelLoading, SceneId::Duel}) {
     EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
   for (SceneId id : {SceneId::CardMenu, SceneId::Gacha, SceneId::Shop, SceneId::Other, SceneId::PresentBox}) {

@@ -6,6 +6,7 @@
 
 #include "Core/ProcessManager.h"
 #include "Core/SoundManager.h"
+#include "Duel/Element/DuelBackground.h"
 #include "Duel/LinkMarkLayer.h"
 #include "Duel/Process/DelayAddCardProcess.h"
 #include "Duel/Process/DelayAddLinkProcess.h"
@@ -17,6 +18,7 @@
 #include "Duel/Process/SlideOutProcess.h"
 #include "Duel/Process/WaitProcess.h"
 #include "Engine/EngineTest.h"
+#include "Engine/Layer.h"
 #include "Engine/Node.h"
 
 namespace {
@@ -37,10 +39,6 @@ struct Recorder {
     log.push_back("cutin " + std::to_string(type) + " " + (card ? "card" : "none") + " " + std::to_string(duration));
   }
   void effect(EffectBase* effect) { log.push_back(effect ? "effect" : "no effect"); }
-  void addCard(FieldInfo& record) {
-    log.push_back("card " + std::to_string(record.index));
-    record.index = -99;  // the process's own copy must not change
-  }
 };
 
 class ProcessTest : public EngineTest {
@@ -142,10 +140,10 @@ TEST_F(ProcessTest, ScrollGoesToTheLocationsHeight) {
         << h.location;
   }
 
-  engine::Node* field = engine::Node::create();
-  field->retain();
+  DuelBackground background;
+  engine::Node* field = background.getLayer();
   field->setPosition(7, -352);
-  auto* scroll = new ScrollBattleFieldProcess(field, ScrollBattleFieldProcess::LOCATION_BOTTOM, 1.0f);
+  auto* scroll = new ScrollBattleFieldProcess(&background, ScrollBattleFieldProcess::LOCATION_BOTTOM, 1.0f);
   scroll->setCallback(MakeDelegate(&rec, &Recorder::done));
   manager.attachProcess(scroll);
   std::vector<float> ys;
@@ -161,10 +159,16 @@ TEST_F(ProcessTest, ScrollGoesToTheLocationsHeight) {
 
   // Outside the five: the resting height, reached in the update that finds the time is up.
   manager.attachProcess(
-      new ScrollBattleFieldProcess(field, static_cast<ScrollBattleFieldProcess::ScrollLocation>(9), 0.0f));
+      new ScrollBattleFieldProcess(&background, static_cast<ScrollBattleFieldProcess::ScrollLocation>(9), 0.0f));
   run(1);
   EXPECT_FLOAT_EQ(field->getPositionY(), -352.0f);
-  field->release();
+
+  // Without a field there is nothing to scroll, and the delegate still runs.
+  auto* none = new ScrollBattleFieldProcess(nullptr, ScrollBattleFieldProcess::LOCATION_TOP, 0.5f);
+  none->setCallback(MakeDelegate(&rec, &Recorder::done));
+  manager.attachProcess(none);
+  run(3);
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"done", "done"}));
 }
 
 TEST(ScrollLocationTest, LocationForEveryLineSpread) {
@@ -256,15 +260,9 @@ TEST_F(ProcessTest, EffectsCardsAndCutinsReachTheirDelegates) {
   withSe->setSe("se_301");
   manager.attachProcess(withSe);
   manager.attachProcess(new DelayEffectProcess(MakeDelegate(&rec, &Recorder::effect), nullptr, 0.0f));
-
-  FieldInfo first, second;
-  first.index = 4;
-  second.index = 100;
-  manager.attachProcess(
-      new DelayAddCardProcess(MakeDelegate(&rec, &Recorder::addCard), std::vector<FieldInfo>{first, second}, 0.0f));
   run(1);
   EXPECT_EQ(sound->getSeIds().size(), played + 1);
-  EXPECT_EQ(rec.log, (std::vector<std::string>{"no effect", "no effect", "card 4", "card 100"}));
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"no effect", "no effect"}));
   SoundManager::destroyInstance();
 }
 
@@ -281,7 +279,8 @@ TEST_F(ProcessTest, AbortAppliesNothing) {
   manager.attachProcess(new DelaySpChangeProcess(MakeDelegate(&rec, &Recorder::sp), HOME, 1, 2, 0.5f));
   manager.attachProcess(new DelayCutinProcess(MakeDelegate(&rec, &Recorder::cutin), CUTIN_TYPE_2, nullptr, 0.5f, 1));
   manager.attachProcess(new DelayEffectProcess(MakeDelegate(&rec, &Recorder::effect), nullptr, 0.5f));
-  manager.attachProcess(new DelayAddCardProcess(MakeDelegate(&rec, &Recorder::addCard), {FieldInfo()}, 0.5f));
+  DuelBackground background;
+  manager.attachProcess(new DelayAddCardProcess(&background, {FieldInfo()}, 0.5f));
   manager.attachProcess(new DelayAddLinkProcess(&layer, {&link}, 0.5f));
   auto* slide = new SlideOutProcess(node, engine::Vec2(0, 0), 1.0f);
   slide->setCallback(MakeDelegate(&rec, &Recorder::done));
@@ -297,6 +296,7 @@ TEST_F(ProcessTest, AbortAppliesNothing) {
   run(3);
   EXPECT_TRUE(rec.log.empty());
   EXPECT_EQ(layer.getLinkCount(), 0u);
+  EXPECT_TRUE(background.getCharacterCards().empty());
   EXPECT_TRUE(node->isVisible());
   EXPECT_EQ(node->getPosition(), engine::Vec2(10, 20));
   EXPECT_EQ(manager.getProcessCount(), 0);

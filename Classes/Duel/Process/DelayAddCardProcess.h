@@ -2,28 +2,21 @@
 
 #include <vector>
 
-#include "Core/FastDelegate.h"
 #include "Duel/Process/DelayProcess.h"
 #include "GameData/Record/FieldInfo.h"
 
-// After the delay, puts cards on the duel field: the delegate (the field's addCard) gets a copy of
-// each record, in order. The process keeps its own copies of the records.
+class DuelBackground;
+
+// After the delay, puts cards on the duel field: the field's addCard gets a copy of each record,
+// in order. The process keeps its own copies of the records.
 class DelayAddCardProcess : public DelayProcess {
  public:
-  using AddCardDelegate = FastDelegate1<FieldInfo&, void>;
+  DelayAddCardProcess(DuelBackground* field, std::vector<FieldInfo> records, float delay)
+      : DelayProcess(delay), field_(field), records_(std::move(records)) {}
 
-  DelayAddCardProcess(const AddCardDelegate& addCard, std::vector<FieldInfo> records, float delay)
-      : DelayProcess(delay), addCard_(addCard), records_(std::move(records)) {}
-
-  void onSuccess() override {
-    if (!addCard_) return;
-    for (const FieldInfo& record : records_) {
-      FieldInfo copy = record;
-      addCard_(copy);
-    }
-  }
+  void onSuccess() override;
 
  private:
-  AddCardDelegate addCard_;
+  DuelBackground* field_;  // not owned
   std::vector<FieldInfo> records_;
 };

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Engine/Node.h"
+#include "Duel/Element/DuelBackground.h"
+#include "Engine/Layer.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int showBelow(int a) {
 
 }  // namespace
 
-ScrollBattleFieldProcess::ScrollBattleFieldProcess(engine::Node* field, ScrollLocation location, float duration)
+ScrollBattleFieldProcess::ScrollBattleFieldProcess(DuelBackground* field, ScrollLocation location, float duration)
     : field_(field), targetY_(getTargetPositionY(location)), duration_(duration) {}
 
 float ScrollBattleFieldProcess::getTargetPositionY(ScrollLocation location) {
@@ -80,20 +81,22 @@ ScrollBattleFieldProcess::ScrollLocation ScrollBattleFieldProcess::getLocation(c
 
 void ScrollBattleFieldProcess::onInit() {
   Process::onInit();
-  if (field_) startY_ = field_->getPositionY();
+  if (engine::Node* layer = fieldLayer()) startY_ = layer->getPositionY();
 }
 
 void ScrollBattleFieldProcess::onUpdate(float dt) {
   if (elapsed_ < duration_) {
     const float t = elapsed_ / duration_;
-    if (field_) field_->setPositionY(startY_ + t * (targetY_ - startY_));
+    if (engine::Node* layer = fieldLayer()) layer->setPositionY(startY_ + t * (targetY_ - startY_));
     elapsed_ += dt;
     return;
   }
-  if (field_) field_->setPositionY(targetY_);
+  if (engine::Node* layer = fieldLayer()) layer->setPositionY(targetY_);
   succeed();
 }
 
 void ScrollBattleFieldProcess::onSuccess() {
   if (callback_) callback_();
 }
+
+engine::Node* ScrollBattleFieldProcess::fieldLayer() const { return field_ ? field_->getLayer() : nullptr; }

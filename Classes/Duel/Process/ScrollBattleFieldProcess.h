@@ -6,6 +6,7 @@
 #include "Core/Process.h"
 #include "Duel/DuelSide.h"
 
+class DuelBackground;
 namespace engine {
 class Node;
 }
@@ -22,8 +23,8 @@ class ScrollBattleFieldProcess : public Process {
     LOCATION_BOTTOM = 4,
   };
 
-  // field: the duel field's layer.
-  ScrollBattleFieldProcess(engine::Node* field, ScrollLocation location, float duration);
+  // Scrolls the field's layer (a null field scrolls nothing).
+  ScrollBattleFieldProcess(DuelBackground* field, ScrollLocation location, float duration);
 
   // The layer's y for a location; the resting height for any value outside the five.
   static float getTargetPositionY(ScrollLocation location);
@@ -36,7 +37,9 @@ class ScrollBattleFieldProcess : public Process {
   void onSuccess() override;
 
  private:
-  engine::Node* field_;  // not owned
+  engine::Node* fieldLayer() const;
+
+  DuelBackground* field_;  // not owned
   float startY_ = 0;
   float targetY_;
   float duration_;
