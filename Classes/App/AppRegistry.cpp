@@ -7,6 +7,9 @@
 #include "GameData/Download/ResourceManager.h"
 #include "Scene/BaseScene.h"
 #include "Scene/DuelScene.h"
+#include "Scene/DeckSelectArgs.h"
+#include "Scene/DeckSelectScene.h"
+#include "Scene/DuelModeSelectScene.h"
 #include "Scene/InformationScene.h"
 #include "Scene/InformationStartScene.h"
 #include "Scene/MainScene.h"
@@ -227,5 +230,15 @@ void AppRegistry::registerScenes() {
   registerPlainScene<MainScene>(SceneId::Main);
   registerPlainScene<PreDuelLoadingScene>(SceneId::PreDuelLoading);
   registerPlainScene<DuelScene>(SceneId::Duel);
+  // The tab by its number (battle, quest, event); any other value opens the battle tab.
+  SceneRouter::registerScene(SceneId::DuelModeSelect, [](const SceneArgs& args) {
+    const bool known = args.value >= DuelModeSelectScene::CATEGORY_BATTLE && args.value <= DuelModeSelectScene::CATEGORY_EVENT;
+    BaseScene::replaceScene(DuelModeSelectScene::create(
+        known ? static_cast<DuelModeSelectScene::Category>(args.value) : DuelModeSelectScene::CATEGORY_BATTLE));
+  });
+  // A DeckSelectArgs payload picks a deck for a duel; without one the decks are edited.
+  SceneRouter::registerScene(SceneId::DeckSelect, [](const SceneArgs& args) {
+    BaseScene::replaceScene(DeckSelectScene::createFromArgs(std::any_cast<DeckSelectArgs>(&args.payload)));
+  });
   ResourceManager::setWindowViewFactory([] { return std::make_unique<DownloadWindowView>(); });
 }

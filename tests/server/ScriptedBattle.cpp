@@ -62,12 +62,6 @@ Value fieldInfoOf(const ScriptedCard& card) {
 }
 
 ScriptedBattles::ScriptedBattles(LoopbackServer& server) {
-  modes_ = {mode(1, 1, "フリー対戦"),  mode(2, 1, "フリー対戦（同じ作品）"), mode(5, 5, "ランク戦"),
-            mode(4, 2, "チュートリアル"), mode(11, 2, "クエスト1"),        mode(21, 3, "イベント対戦")};
-  modes_[1].set("allow_different_title", 0);
-  modes_[4].set("is_clear", 1);
-  server.setHandler("matching/getmode", [this](const RecordedRequest& r) { return getMode(r); });
-  server.setHandler("matching/entry", [this](const RecordedRequest& r) { return entry(r); });
   server.setHandler("matching/start", [this](const RecordedRequest& r) { return start(r); });
   server.setHandler("matching/check_battle", [this](const RecordedRequest& r) { return checkBattle(r); });
   server.setHandler("matching/get_use_card", [this](const RecordedRequest& r) { return useCard(r); });
@@ -84,60 +78,6 @@ ScriptedBattle& ScriptedBattles::add(uint32_t battleId, const std::string& oppon
   battle.battleId = battleId;
   battle.opponent = opponentInfo(opponentId, opponentName, 12, 2, 1);
   return battle;
-}
-
-Value ScriptedBattles::mode(int modeId, int type, const std::string& name) {
-  return Value::map({{"mode_id", modeId},
-                     {"type", type},
-                     {"name", name},
-                     {"explain", name + "に挑戦しよう。"},
-                     {"period_status", 0},
-                     {"entry_status", 0},
-                     {"order", modeId},
-                     {"receipt", ""},
-                     {"start", "2016-03-01 00:00:00"},
-                     {"finish", "2099-12-31 23:59:59"},
-                     {"rank", 0},
-                     {"score", 0},
-                     {"division", 1},
-                     {"division_total", 1},
-                     {"is_clear", 0},
-                     {"battle_count", 0},
-                     {"battle_limit", 10},
-                     {"user_count", 0},
-                     {"user_limit", -1},
-                     {"use_item_type", 0},
-                     {"use_item_id", "0"},
-                     {"use_item_value", 0},
-                     {"allow_different_title", 1},
-                     {"title_id", -1},
-                     {"cost_from", -1},
-                     {"cost_to", -1},
-                     {"range_from", -1},
-                     {"range_to", -1},
-                     {"rarity_from", -1},
-                     {"rarity_to", -1}});
-}
-
-void ScriptedBattles::setModes(std::vector<Value> modes) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  modes_ = std::move(modes);
-}
-
-Reply ScriptedBattles::getMode(const RecordedRequest&) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return Reply::ok(Value::map({{"rank_point", 1200}, {"result", Value::array(modes_)}}));
-}
-
-Reply ScriptedBattles::entry(const RecordedRequest&) {
-  return Reply::ok(Value::map({{"use_item_type", 0},
-                               {"use_item_id", "0"},
-                               {"use_item_value", 0},
-                               {"use_item_after_value", 0},
-                               {"user_item", Value::array()},
-                               {"period_start", Value::array()},
-                               {"period_finish", Value::array()},
-                               {"tournament_id", 1}}));
 }
 
 void ScriptedBattles::startWith(uint32_t battleId) {

@@ -53,9 +53,7 @@ struct ScriptedBattle {
 // Answers the matching and battle endpoints of a loopback server from scripted battles, chosen by the
 // request's battle id. matching/start hands out the battle set with startWith(); matching/check_battle
 // answers the one set with resume() (battle id 0 when none, and once that battle was given up or its result
-// asked for). An unknown battle or an unscripted turn is answered with a server error. matching/getmode
-// answers the modes (free, free with one title, rank, the tutorial quest 4, a quest, an event by default)
-// and matching/entry enters any of them for nothing.
+// asked for). An unknown battle or an unscripted turn is answered with a server error.
 class ScriptedBattles {
  public:
   static constexpr int ERROR_NO_BATTLE = -301;
@@ -68,8 +66,6 @@ class ScriptedBattles {
   // The demo duel of five turns on the canned world's cards, handed out by matching/start: its logs hold
   // every action and effect code of the battle log, and it ends in a win on the fifth.
   ScriptedBattle& addDemo(uint32_t battleId);
-  void setModes(std::vector<Value> modes);
-  static Value mode(int modeId, int type, const std::string& name);
   void startWith(uint32_t battleId);
   void resume(uint32_t battleId, int turn);
 
@@ -80,8 +76,6 @@ class ScriptedBattles {
   static Value logOf(const ScriptedTurn& turn);
 
  private:
-  Reply getMode(const RecordedRequest& request);
-  Reply entry(const RecordedRequest& request);
   Reply start(const RecordedRequest& request);
   Reply checkBattle(const RecordedRequest& request);
   Reply useCard(const RecordedRequest& request);
@@ -93,7 +87,6 @@ class ScriptedBattles {
 
   mutable std::mutex mutex_;
   std::map<uint32_t, ScriptedBattle> battles_;
-  std::vector<Value> modes_;  // MatchModeInfo
   uint32_t startBattle_ = 0;
   uint32_t resumeBattle_ = 0;
   int resumeTurn_ = 0;
