@@ -16,14 +16,13 @@
 // Field-card records and the sprite frames the duel cards draw with, each frame its own size so a
 // test can tell the pictures apart.
 class CardTestBase : public EngineTest {
- protected:
+ public:
   static constexpr float CARD_WIDTH = 160;
   static constexpr float CARD_HEIGHT = 220;
   static constexpr float BAR_WIDTH = 100;
 
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::FileUtils::getInstance()->addSearchPath(std::string(TARVO_RESOURCES_DIR) + "/csbs", true);
+  // The frames every duel card draws with.
+  static void addCardFrames() {
     frame(CardUtil::BLANK_CHARA_FRAME, CARD_WIDTH, CARD_HEIGHT);
     frame(InDuelCard::CARD_MARKER_FRAME_NAME, 10, 10);
     frame("images/parts/icon/icon_finger.png", 10, 10);
@@ -45,6 +44,13 @@ class CardTestBase : public EngineTest {
         frame(CardUtil::createLinkIconFileName(links, colours), 40, 40);
     }
   }
+
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::FileUtils::getInstance()->addSearchPath(std::string(TARVO_RESOURCES_DIR) + "/csbs", true);
+    addCardFrames();
+  }
   void TearDown() override {
     // Missing card pictures were queued with it.
     ResourceManager::destroyInstance();
@@ -52,6 +58,7 @@ class CardTestBase : public EngineTest {
     engine::FileUtils::destroyInstance();
     EngineTest::TearDown();
   }
+ public:
   static void frame(const std::string& name, float width, float height) {
     engine::SpriteFrameCache::getInstance()->addSpriteFrame(
         engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, width, height)), name);
