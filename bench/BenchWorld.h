@@ -7,6 +7,7 @@
 
 #include "Base/Settings.h"
 #include "GameData/GameDataManager.h"
+#include "server/CannedDuelModes.h"
 #include "server/CannedWorld.h"
 #include "server/DataServer.h"
 #include "server/LoopbackServer.h"
@@ -21,6 +22,7 @@ class BenchWorld {
                 [this](httplib::Server& http) { data_.mount(http, "/api/"); }) {
     engine::Settings* settings = engine::Settings::getInstance();
     testserver::CannedWorld::install(server_);
+    testserver::CannedDuelModes::install(server_);
     assetsComplete_ = testserver::CannedWorld::writeAssets(data_, assets);
     const std::string dataUrl = "http://127.0.0.1:" + std::to_string(server_.port()) + "/";
     settings->setString("api_end_point", server_.baseUrl());

@@ -104,6 +104,9 @@ TEST(PlayerScriptTest, TheShippedDefaultPlayerParses) {
   ASSERT_NE(checkpoint, steps.begin());
   EXPECT_EQ((checkpoint - 1)->kind, Kind::WAIT_SCENE);
   EXPECT_EQ((checkpoint - 1)->name, "MainScene");
+  // It ends back home after its duel.
+  EXPECT_EQ(steps.back().kind, Kind::WAIT_SCENE);
+  EXPECT_EQ(steps.back().name, "MainScene");
 }
 
 }  // namespace

@@ -64,8 +64,13 @@ const std::vector<Table>& tables() {
       {"mst_set", "MstSetRecord", {}},
       {"mst_news", "MstNewsRecord", {}},
       // The home's help page, on the help picture the data server serves.
-      {"mst_help", "MstHelpRecord", {{"30000001", "0", "ホーム", "1"}}},
-      {"mst_help_content", "MstHelpContentRecord", {{"30000001", "1", "images/help/help_001.png"}}},
+      // The help pages of home, the duel modes and the duel, on the help picture the data server serves.
+      {"mst_help", "MstHelpRecord", {{"30000001", "0", "ホーム", "1"}, {"30000002", "0", "デュエル", "2"}, {"30000003", "0", "対戦", "3"}}},
+      {"mst_help_content",
+       "MstHelpContentRecord",
+       {{"30000001", "1", "images/help/help_001.png"},
+        {"30000002", "1", "images/help/help_001.png"},
+        {"30000003", "1", "images/help/help_001.png"}}},
       {"user_card_growth", "UserCardGrowthRecord", {{"1", "10", "1", "1"}}},
       {"user_card_state", "UserCardStateRecord", {{"1", "1", "1", "0"}, {"2", "1", "2", "0"}}},
       {"user_deck", "UserDeckRecord", {{"1", "デッキ1"}}},
@@ -91,7 +96,11 @@ class HelpStates {
   // The rows of the player of the request's session, after adding `ids`.
   std::vector<std::vector<std::string>> rows(const RecordedRequest& req, const std::vector<int64_t>& ids = {}) {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::set<int64_t>& seen = seen_[deviceOf_[req.decoded["session_id"].asString()]];
+    const std::string& device = deviceOf_[req.decoded["session_id"].asString()];
+    // Every player starts having seen the duel's help pages: one that opens over the duel modes while they
+    // fade in never finishes opening, which would hold a scripted player there.
+    if (!seen_.count(device)) seen_[device] = {30000002, 30000003};
+    std::set<int64_t>& seen = seen_[device];
     seen.insert(ids.begin(), ids.end());
     std::vector<std::vector<std::string>> out;
     for (int64_t id : seen) out.push_back({std::to_string(id)});
