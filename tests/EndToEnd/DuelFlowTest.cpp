@@ -21,12 +21,9 @@ class DuelFlowTest : public EndToEndFixture {
     EndToEndFixture::SetUp();
     battles = std::make_unique<testserver::ScriptedBattles>(*server);
     battles->addDemo(1);
-    // A returning player with nothing stale: straight to home.
+    // A returning player on a device that lost its data: the tables (decks among them) sync on the way home.
     ASSERT_TRUE(NetworkClient::saveDeviceId("device-0001"));
     ASSERT_TRUE(UserData::saveMyUserId("100000001"));
-    server->setHandler("master_data/check_update", [](const testserver::RecordedRequest&) {
-      return testserver::Reply::ok(testserver::Value::map({{"result", testserver::Value::array()}}));
-    });
   }
 
   // The run's lines that start with one of the prefixes, in order.
@@ -38,6 +35,12 @@ class DuelFlowTest : public EndToEndFixture {
     return lines;
   }
   Lines scenes() const { return logLines({"scene "}); }
+  // The scenes, windows and duel lines of the run, for a failure's message.
+  std::string shownLog() const {
+    std::string text;
+    for (const auto& line : logLines({"scene ", "window ", "turn ", "result", "server "})) text += line + "\n";
+    return text;
+  }
   // The duel's turn numbers as printed.
   Lines turnNumbers() const {
     Lines numbers;
@@ -121,11 +124,12 @@ TEST_F(DuelFlowTest, AFailedLogRequestShowsTheFatalWindowOnceThenTheTitle) {
   server->enqueue("battle/log", testserver::Reply::error(-302, "no log"));
   const std::string script = homePlayer() +
                              "on window MessageWindowLayer\n  wait 0.5\n  tap OkButton/Button\nend\n"
+                             "on window HelpWindowLayer\n  wait 1\n  tap CloseButton/Button\nend\n"
                              "keep tapping DuelButton/Button\nwait scene DuelModeSelectScene\n"
                              "keep tapping NodeButtonListItemBattleFree/Button\nwait scene DeckSelectScene\n"
                              "keep tapping NodeButtonListItemDeck/Button\nwait scene PreDuelLoadingScene\n"
                              "timeout 120\nkeep tapping FingerToNext\nwait scene DuelScene\nwait scene TitleScene\n";
-  ASSERT_EQ(play("", script, 30000), engine::HostRun::EXIT_REACHED) << run->getFailure();
+  ASSERT_EQ(play("", script, 30000), engine::HostRun::EXIT_REACHED) << run->getFailure() << "\n" << shownLog();
   const Lines messages = logLines({"window MessageWindowLayer opened"});
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(scenes().back(), "scene TitleScene");

@@ -4,10 +4,13 @@
 
 #include "Core/SystemText.h"
 #include "Duel/DuelController.h"
+#include "Engine/Director.h"
+#include "Engine/Scene.h"
 #include "GameData/GameDataManager.h"
 #include "GameData/Record/MstNewsRecord.h"
 #include "Scene/InformationStartScene.h"
 #include "Scene/MainScene.h"
+#include "Scene/PreDuelLoadingScene.h"
 #include "Scene/SceneTest.h"
 #include "Scene/UserPolicyCheckScene.h"
 #include "Widget/CheckUserPolicyWindowLayer.h"
@@ -193,7 +196,7 @@ TEST_F(StartupFlowTest, InterruptedDuelAnsweredNoSurrendersAndTakesOverTheRank) 
   EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getRank(), 9);
 }
 
-TEST_F(StartupFlowTest, InterruptedDuelAnsweredYesWaitsForTheDuelLoadingScene) {
+TEST_F(StartupFlowTest, InterruptedDuelAnsweredYesOpensTheVersusScreen) {
   makeReturningPlayer();
   ScriptedBattles battles(*server);
   battles.add(78);
@@ -202,10 +205,12 @@ TEST_F(StartupFlowTest, InterruptedDuelAnsweredYesWaitsForTheDuelLoadingScene) {
   touchTitle(title);
   ASSERT_TRUE(runUntil([this] { return openWindowOf<SelectWindowLayer>() != nullptr; }));
   ASSERT_TRUE(tapWindowButton(openWindowOf<SelectWindowLayer>(), "YesButton"));
-  ASSERT_TRUE(settle());
-  EXPECT_TRUE(logged("pre-duel loading scene, which is not built yet"));
-  EXPECT_EQ(runningScene<TitleScene>(), title);
+  ASSERT_TRUE(runUntilScene<PreDuelLoadingScene>());
+  EXPECT_EQ(DuelController::getInstance()->getBattleId(), 78u);
+  EXPECT_EQ(DuelController::getInstance()->getTurn(), 1);
   EXPECT_FALSE(battles.battle(78).surrendered);
+  // The versus screen's own downloads are not this test's: a plain scene takes over.
+  engine::Director::getInstance()->replaceScene(engine::Scene::create());
 }
 
 // A refused check_battle, surrender or result used to leave the title stuck; it starts over instead.
