@@ -7,6 +7,7 @@
 #include "Engine/Director.h"
 #include "Engine/EventCustom.h"
 #include "Engine/EventListenerCustom.h"
+#include "Engine/HostEvents.h"
 #include "Engine/EventListenerTouchOneByOne.h"
 #include "Engine/EventTouch.h"
 #include "Engine/Node.h"
@@ -235,7 +236,10 @@ void EventDispatcher::flushPending() {
 }
 
 void EventDispatcher::dispatchEvent(Event* event) {
-  if (!enabled_ || !event) return;
+  if (!event) return;
+  if (!enabled_ && !(event->getType() == Event::Type::CUSTOM &&
+                     static_cast<EventCustom*>(event)->getEventName().rfind(HostEvents::NAME_PREFIX, 0) == 0))
+    return;
   ++dispatching_;
   if (event->getType() == Event::Type::TOUCH) {
     dispatchTouchEvent(static_cast<EventTouch*>(event));

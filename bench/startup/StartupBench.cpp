@@ -25,6 +25,7 @@
 #include "Base/Settings.h"
 #include "BenchRatio.h"
 #include "BenchTempDir.h"
+#include "BenchWorld.h"
 #include "CpuSampler.h"
 #include "Engine/Director.h"
 #include "Engine/Scheduler.h"
@@ -106,6 +107,7 @@ int launchChild(const std::string& filesDir, const std::string& apiUrl, const st
   {
     AppDelegate app;
     engine::HostOptions options;
+    options.until = "MainScene";  // the default player's first checkpoint: home, before its duel
     engine::HostRun run(&app, options, std::move(script));
     run.setPrinter([](unsigned long, const std::string&) {});
     reached = run.run() == engine::HostRun::EXIT_REACHED;
@@ -188,17 +190,9 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(filesDir);
   int code = 0;
   {
-    // The API and data servers as the standalone server runs them, the data server's files in the run's directory.
-    engine::Settings* settings = engine::Settings::getInstance();
-    const std::string assets = dir + "/data-server";
-    std::filesystem::create_directories(assets);
-    loopback::DataServer data(assets);
-    data.setCardFileSalt(settings->getString("card_file_salt"));
-    testserver::LoopbackServer server(settings->getString("message_salt"), "/api/", 0,
-                                      [&data](httplib::Server& http) { data.mount(http, "/api/"); });
-    testserver::CannedWorld::install(server);
-    const std::string dataUrl = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
-    if (!testserver::CannedWorld::writeAssets(data, assets)) std::printf("launch_home figure note: canned assets incomplete\n");
+    bench::BenchWorld world(dir + "/data-server");
+    testserver::LoopbackServer& server = world.server();
+    if (!world.assetsComplete()) std::printf("launch_home figure note: canned assets incomplete\n");
 
     // The first launch makes the player and syncs the canned tables; it is not measured.
     Launch first;

@@ -24,6 +24,7 @@
 #include "Native/JavaActivity.h"
 #include "Net/HttpClient.h"
 #include "TempDir.h"
+#include "server/CannedDuelModes.h"
 #include "server/CannedWorld.h"
 #include "server/DataServer.h"
 #include "server/LoopbackServer.h"
@@ -54,6 +55,7 @@ class EndToEndFixture : public ::testing::Test {
         [this](httplib::Server& http) { data->mount(http, "/api/"); });
     server->setRejectBadRequests(true);  // as the standalone server does
     testserver::CannedWorld::install(*server);
+    testserver::CannedDuelModes::install(*server);
     server->setRequestLog([this](const std::string& line) {
       std::lock_guard<std::mutex> lock(logMutex);
       serverLog.push_back(line);

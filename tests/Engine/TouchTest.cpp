@@ -268,3 +268,20 @@ TEST_F(TouchTest, CustomEventsReachListenersByName) {
 }
 
 }  // namespace
+
+// A disabled dispatcher (a scene transition) holds back touches and the game's events, but not the host's
+// reports of what is on screen.
+TEST_F(TouchTest, ADisabledDispatcherStillDeliversTheHostsEvents) {
+  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+  std::vector<std::string> heard;
+  auto hear = [&heard](EventCustom* e) { heard.push_back(e->getEventName()); };
+  EventListenerCustom* game = dispatcher->addCustomEventListener("game.event", hear);
+  EventListenerCustom* host = dispatcher->addCustomEventListener("engine.host.window_opened", hear);
+  dispatcher->setEnabled(false);
+  dispatcher->dispatchCustomEvent("game.event");
+  dispatcher->dispatchCustomEvent("engine.host.window_opened");
+  dispatcher->setEnabled(true);
+  dispatcher->removeEventListener(game);
+  dispatcher->removeEventListener(host);
+  EXPECT_EQ(heard, std::vector<std::string>{"engine.host.window_opened"});
+}
