@@ -24,15 +24,16 @@ class BenchWorld {
     testserver::CannedWorld::install(server_);
     testserver::CannedDuelModes::install(server_);
     assetsComplete_ = testserver::CannedWorld::writeAssets(data_, assets);
-    const std::string dataUrl = "http://127.0.0.1:" + std::to_string(server_.port()) + "/";
+    dataUrl_ = "http://127.0.0.1:" + std::to_string(server_.port()) + "/";
     settings->setString("api_end_point", server_.baseUrl());
-    settings->setString("data_server_url", dataUrl);
+    settings->setString("data_server_url", dataUrl_);
     GameDataManager::getInstance()->getUrlData()->setApiEndPoint(server_.baseUrl());
-    GameDataManager::getInstance()->getUrlData()->setDataServerUrl(dataUrl);
+    GameDataManager::getInstance()->getUrlData()->setDataServerUrl(dataUrl_);
   }
 
   testserver::LoopbackServer& server() { return server_; }
   bool assetsComplete() const { return assetsComplete_; }
+  const std::string& dataUrl() const { return dataUrl_; }
 
  private:
   static const std::string& prepared(const std::string& assets) {
@@ -49,6 +50,7 @@ class BenchWorld {
   Data data_;  // outlives the server that mounts its routes
   testserver::LoopbackServer server_;
   bool assetsComplete_ = false;
+  std::string dataUrl_;
 };
 
 }  // namespace bench

@@ -192,6 +192,7 @@ int main(int argc, char** argv) {
   {
     bench::BenchWorld world(dir + "/data-server");
     testserver::LoopbackServer& server = world.server();
+    const std::string dataUrl = world.dataUrl();
     if (!world.assetsComplete()) std::printf("launch_home figure note: canned assets incomplete\n");
 
     // The first launch makes the player and syncs the canned tables; it is not measured.

@@ -72,7 +72,7 @@ Lines duelCalls(int fromTurn) {
 }  // namespace
 
 TEST_F(DuelFlowTest, HomeToAFinishedDuelAndBackHome) {
-  ASSERT_EQ(play("", wholeDefaultPlayer(), 60000), engine::HostRun::EXIT_REACHED) << run->getFailure();
+  ASSERT_EQ(play("", defaultPlayerUntilHome(2), 60000), engine::HostRun::EXIT_REACHED) << run->getFailure();
   Lines expected{"matching/getmode", "matching/start"};
   for (const auto& call : duelCalls(0)) expected.push_back(call);
   Lines paths = pathsFrom("matching/getmode");

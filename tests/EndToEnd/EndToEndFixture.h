@@ -28,6 +28,7 @@
 #include "server/CannedWorld.h"
 #include "server/DataServer.h"
 #include "server/LoopbackServer.h"
+#include "server/ScriptedBattle.h"
 
 // The whole game, launched on the host and played by a script against an in-process loopback server with
 // its canned world, as ./run.sh plays it.
@@ -56,6 +57,9 @@ class EndToEndFixture : public ::testing::Test {
     server->setRejectBadRequests(true);  // as the standalone server does
     testserver::CannedWorld::install(*server);
     testserver::CannedDuelModes::install(*server);
+    // The duel the default player plays, as the standalone server holds it.
+    demoBattles = std::make_unique<testserver::ScriptedBattles>(*server);
+    demoBattles->addDemo(1);
     server->setRequestLog([this](const std::string& line) {
       std::lock_guard<std::mutex> lock(logMutex);
       serverLog.push_back(line);
@@ -175,6 +179,7 @@ class EndToEndFixture : public ::testing::Test {
   std::string assets;  // the data server's files
   std::unique_ptr<loopback::DataServer> data;  // outlives the server that mounts its routes
   std::unique_ptr<testserver::LoopbackServer> server;
+  std::unique_ptr<testserver::ScriptedBattles> demoBattles;
   std::unique_ptr<engine::HostRun> run;
   std::mutex logMutex;
   std::vector<std::string> serverLog;
