@@ -79,10 +79,13 @@ TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
                      SceneId::Shop,
                      SceneId::DuelModeSelect,
                      SceneId::DeckSelect,
+                     SceneId::Other,
+                     SceneId::Help,
+                     SceneId::Rule,
                  }) {
     EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
-  for (SceneId id : {SceneId::CardMenu, SceneId::Other, SceneId::PresentBox}) {
+  for (SceneId id : {SceneId::CardMenu, SceneId::PresentBox}) {
     EXPECT_FALSE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
 }

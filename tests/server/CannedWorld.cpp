@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/CannedEtc.h"
 #include "server/CannedShop.h"
 #include "server/Schema.h"
 #include "server/ZipWriter.h"
@@ -63,10 +64,17 @@ const std::vector<Table>& tables() {
       {"mst_set", "MstSetRecord", {}},
       {"mst_news", "MstNewsRecord", {}},
       // The home's help page, on the help picture the data server serves.
-      {"mst_help", "MstHelpRecord", {{"30000001", "0", "ホーム", "1"}, {"10000014", "0", "ショップ", "2"}}},
+      {"mst_help", "MstHelpRecord", {{"30000001", "0", "ホーム", "1"}, {"10000014", "0", "ショップ", "2"},
+                                     // The other menu's help page, a help topic and two rules.
+                                     {"10000015", "0", "その他", "3"}, {"20000001", "0", "カードの見かた", "4"},
+                                     {"40000001", "1", "バトルの流れ", "1"}, {"40000002", "1", "デッキのルール", "2"}}},
       {"mst_help_content",
        "MstHelpContentRecord",
-       {{"30000001", "1", "images/help/help_001.png"}, {"10000014", "1", "images/help/help_001.png"}}},
+       {{"30000001", "1", "images/help/help_001.png"}, {"10000014", "1", "images/help/help_001.png"},
+        {"10000015", "1", "images/help/help_001.png"}, {"20000001", "1", "images/help/help_002.png"},
+        {"20000001", "2", "images/help/help_003.png"}, {"20000001", "3", "images/help/help_004.png"},
+        {"40000001", "1", "images/help/help_002.png"}, {"40000001", "2", "images/help/help_003.png"},
+        {"40000002", "1", "images/help/help_004.png"}}},
       {"user_card_growth", "UserCardGrowthRecord", {{"1", "10", "1", "1"}}},
       {"user_card_state", "UserCardStateRecord", {{"1", "1", "1", "0"}, {"2", "1", "2", "0"}}},
       {"user_deck", "UserDeckRecord", {{"1", "デッキ1"}}},
@@ -117,6 +125,7 @@ std::vector<std::vector<std::string>> rowsOf(const Table& t, HelpStates& help, c
 void CannedWorld::install(LoopbackServer& server) {
   CannedGacha::install(server);
   installCannedShop(server);
+  installCannedEtc(server);
   auto help = std::make_shared<HelpStates>();
   server.setHandler("device/register", [help](const RecordedRequest&) {
     help->forget("device-0001");  // a new player on the device it hands out
@@ -246,9 +255,11 @@ bool CannedWorld::writeAssets(const loopback::DataServer& data, const std::strin
   bool ok = publish(root, "sounds", {{"bgm/tarvo_title_loop.mp3", mp3()}, {"se/se_001.mp3", mp3()}});
   ok = ok && publish(root, "documents/android",
                      {{"user_policy.txt", "利用規約\n"},
+                      {"copyright.txt", "<size=28>権利表記\n<size=22>(C) Tarvo Project\n"},
                       {"license.txt", "ライセンス\n"},
                       {"salemention.txt", "特定商取引法に基づく表記\n"}});
-  ok = ok && publish(root, "images/help", {{"help_001.png", png()}});
+  ok = ok && publish(root, "images/help",
+                     {{"help_001.png", png()}, {"help_002.png", png()}, {"help_003.png", png()}, {"help_004.png", png()}});
   ok = ok && publish(root, "images/pack_icon", {{"pack_001.png", png()}});
   // The canned cards: title "TV", pack 1, cards 1 and 2.
   for (const char* key : {"TV01-001", "TV01-002", "TV01-003"}) {
