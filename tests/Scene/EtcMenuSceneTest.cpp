@@ -15,6 +15,7 @@
 #include "Scene/MainScene.h"
 #include "Scene/RuleScene.h"
 #include "Scene/SceneTest.h"
+#include "UI/Button.h"
 #include "UI/CheckBox.h"
 #include "UI/PageView.h"
 #include "UI/ScrollView.h"
@@ -113,8 +114,13 @@ class EtcMenuSceneTest : public SceneTest {
   }
   static std::string rowText(ScrollViewNode* list, int row) {
     engine::Node* node = rowNode(list, row);
-    auto* text = node ? dynamic_cast<engine::ui::Text*>(engine::NodeDriver::findNode(node, "Button/NameText")) : nullptr;
-    return text ? text->getString() : "<no row>";
+    if (!node) return "<no row>";
+    // A label row's "NameText", else the button's caption.
+    if (auto* text = dynamic_cast<engine::ui::Text*>(engine::NodeDriver::findNode(node, "Button/NameText"))) {
+      return text->getString();
+    }
+    auto* button = dynamic_cast<engine::ui::Button*>(node->getChildByName("Button"));
+    return button ? button->getTitleText() : "<no button>";
   }
 
   static bool pushSwitchOn(EtcMenuScene* etc) {
