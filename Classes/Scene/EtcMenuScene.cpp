@@ -108,11 +108,16 @@ void EtcMenuScene::setupList() {
   }
 }
 
+void EtcMenuScene::leaveTo(SceneId id, const SceneArgs& args) {
+  // A scene not built yet is only logged: the menu stays usable.
+  if (SceneRouter::isRegistered(id)) doReplaceScene();
+  openScene(id, args);
+}
+
 void EtcMenuScene::onClickRow(int row) {
   switch (row) {
     case ROW_ALL_CARD:
-      doReplaceScene();
-      openScene(SceneId::AllCard, SceneArgs{-1, {}});
+      leaveTo(SceneId::AllCard, SceneArgs{-1, {}});
       break;
     case ROW_CONFIG:
       m_pushStateOnOpen = config()->isReceivePush();
@@ -127,15 +132,13 @@ void EtcMenuScene::onClickRow(int row) {
       openSiteUrl("");
       break;
     case ROW_RULE:
-      doReplaceScene();
-      openScene(SceneId::Rule);
+      leaveTo(SceneId::Rule);
       break;
     case ROW_CONTACT:
       openSiteUrl(CONTACT_PAGE);
       break;
     case ROW_HELP:
-      doReplaceScene();
-      openScene(SceneId::Help);
+      leaveTo(SceneId::Help);
       break;
     case ROW_DATA_SUCCESSION:
       requestSuccessionInfo();
@@ -153,8 +156,7 @@ void EtcMenuScene::onClickRow(int row) {
       openSalementionWindow();
       break;
     case ROW_RETURN_TITLE:
-      doReplaceScene();
-      openScene(SceneId::Title);
+      leaveTo(SceneId::Title);
       break;
     default:
       break;
@@ -302,10 +304,7 @@ void EtcMenuScene::openSalementionWindow() {
   openDocumentWindow(m_salementionWindow, SalementionWindowLayer::CSB_FILE_PATH, "salemention.txt");
 }
 
-void EtcMenuScene::gotoDebugMenu() {
-  doReplaceScene();
-  openScene(SceneId::Debug);
-}
+void EtcMenuScene::gotoDebugMenu() { leaveTo(SceneId::Debug); }
 
 void EtcMenuScene::showMessage(const std::string& text, std::function<void()> onClosed) {
   if (!m_messageWindow) return;

@@ -87,6 +87,7 @@ class EtcMenuScene : public BaseCsdScene {
   ~EtcMenuScene() override = default;
 
  private:
+  void leaveTo(SceneId id, const SceneArgs& args = SceneArgs());
   void onConfigClosed(bool ok);
   void openSiteUrl(const std::string& page);
   // Made and filled on the first call; a missing or empty file shows a message and makes no window.

@@ -391,6 +391,13 @@ TEST_F(EtcMenuSceneTest, RowsLeaveThroughTheSceneRegistry) {
   EXPECT_EQ(debug, 1);
   SceneRouter::registerScene(SceneId::Debug, nullptr);
 
+  // Not built: logged, and the menu stays usable.
+  auto* unbuilt = startScene<EtcMenuScene>();
+  tapRow(unbuilt->getListView(), 0);
+  step(30);
+  EXPECT_EQ(runningScene<EtcMenuScene>(), unbuilt);
+  openConfig(unbuilt);
+
   auto* last = startScene<EtcMenuScene>();
   tapRow(last->getListView(), 12);
   EXPECT_TRUE(runUntilScene<TitleScene>());
