@@ -15,10 +15,13 @@
 #include "Scene/DuelModeSelectScene.h"
 #include "Scene/FriendScene.h"
 #include "Scene/FriendSearchScene.h"
+#include "Scene/EtcMenuScene.h"
+#include "Scene/HelpScene.h"
 #include "Scene/InformationScene.h"
 #include "Scene/InformationStartScene.h"
 #include "Scene/MainScene.h"
 #include "Scene/PreDuelLoadingScene.h"
+#include "Scene/RuleScene.h"
 #include "Scene/GachaMenuScene.h"
 #include "Scene/PackOpenArgs.h"
 #include "Scene/PackOpenScene.h"
@@ -271,5 +274,8 @@ void AppRegistry::registerScenes() {
   SceneRouter::registerScene(SceneId::DeckSelect, [](const SceneArgs& args) {
     BaseScene::replaceScene(DeckSelectScene::createFromArgs(std::any_cast<DeckSelectArgs>(&args.payload)));
   });
+  registerPlainScene<EtcMenuScene>(SceneId::Other);
+  registerPlainScene<HelpScene>(SceneId::Help);
+  registerPlainScene<RuleScene>(SceneId::Rule);
   ResourceManager::setWindowViewFactory([] { return std::make_unique<DownloadWindowView>(); });
 }

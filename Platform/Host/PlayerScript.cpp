@@ -106,6 +106,20 @@ bool parseStep(const std::string& line, PlayerScript::Step& step, std::string& e
     step.text = text;
     return true;
   }
+  if (word == "drag") {
+    std::istringstream args(rest);
+    std::string path, extra;
+    float dx = 0, dy = 0;
+    if (!(args >> path >> dx >> dy) || (args >> extra) || std::abs(dx) > 2000 || std::abs(dy) > 2000) {
+      error = "drag needs a node path and two distances up to 2000";
+      return false;
+    }
+    step.kind = Kind::DRAG;
+    step.name = path;
+    step.dx = dx;
+    step.dy = dy;
+    return true;
+  }
   if (word == "picture") {
     if (!isSingleWord(rest)) {
       error = "picture needs one name";

@@ -9,6 +9,7 @@ namespace engine {
 //   wait scene NAME | wait window NAME | wait SECONDS
 //   tap [PATH] | tap every NAME | keep tapping PATH | type PATH TEXT | picture NAME
 //   checkpoint   (a run whose --until scene is shown ends here)
+//   drag PATH DX DY   (a finger from the node's centre moved by DX, DY: scrolls a list)
 //   timeout SECONDS   (how long the waits and taps below it wait before the run fails)
 //   on scene NAME / on window NAME / on shown PATH ... end   (steps run each time that scene or window
 //   appears, or that node comes into view in the scene)
@@ -19,11 +20,23 @@ class PlayerScript {
   static constexpr float DEFAULT_TIMEOUT_SECONDS = 60;
 
   struct Step {
-    enum class Kind { WAIT_SCENE, WAIT_WINDOW, WAIT_SECONDS, TAP, TAP_EVERY, KEEP_TAPPING, TYPE, PICTURE, CHECKPOINT };
+    enum class Kind {
+      WAIT_SCENE,
+      WAIT_WINDOW,
+      WAIT_SECONDS,
+      TAP,
+      TAP_EVERY,
+      KEEP_TAPPING,
+      TYPE,
+      PICTURE,
+      CHECKPOINT,
+      DRAG,
+    };
     Kind kind = Kind::TAP;
     std::string name;  // scene, window, node path or picture name
     std::string text;  // what TYPE enters
     float seconds = 0;
+    float dx = 0, dy = 0;  // how far DRAG moves the finger, in design units
     float timeout = DEFAULT_TIMEOUT_SECONDS;  // for the steps that wait for a scene, a window or a node
     int line = -1;
     std::string source;  // the line as written, for messages

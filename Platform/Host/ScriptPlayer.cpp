@@ -271,6 +271,13 @@ ScriptPlayer::Outcome ScriptPlayer::runStep(Run& run, const std::vector<Window>&
       }
       return Outcome::ACTED;
     }
+    case Kind::DRAG: {
+      const Outcome found = waitForNode(node);
+      if (found != Outcome::DONE) return found;
+      const Vec2 from = NodeDriver::getWorldCenter(node);
+      NodeDriver::drag(from, from + Vec2(step.dx, step.dy), 8);
+      return Outcome::ACTED;
+    }
     case Kind::PICTURE: {
       if (transition) return Outcome::WAITING;
       std::string error = "pictures are not available in this build";

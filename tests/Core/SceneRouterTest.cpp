@@ -84,10 +84,13 @@ TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
                      SceneId::FriendSearch,
                      SceneId::Ranking,
                      SceneId::Mission,
+                     SceneId::Other,
+                     SceneId::Help,
+                     SceneId::Rule,
                  }) {
     EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
-  for (SceneId id : {SceneId::CardMenu, SceneId::Other}) {
+  for (SceneId id : {SceneId::CardMenu}) {
     EXPECT_FALSE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Scene/EtcMenuScene.h"
 #include "Scene/GachaMenuScene.h"
 #include "Scene/MainScene.h"
 #include "Scene/SceneTest.h"
@@ -68,7 +69,7 @@ TEST_F(FooterLayerTest, HomeButtonBuildsOneNewHomeScenePerTap) {
 
 TEST_F(FooterLayerTest, TargetsNotBuiltYetAreLoggedAndLeaveTheSceneUsable) {
   MainScene* home = startHome();
-  for (const char* name : {"CardButton", "EtcButton"}) {
+  for (const char* name : {"CardButton"}) {
     ASSERT_TRUE(tapFooter(home, name)) << name;
     step(2);
     EXPECT_TRUE(logged(std::string("the scene of ") + name + " is not built yet")) << name;
@@ -101,6 +102,14 @@ TEST_F(FooterLayerTest, FooterWithoutButtonsLoads) {
   ASSERT_NE(footer, nullptr);
   for (const char* name : FooterLayer::BUTTON_NAMES) EXPECT_EQ(footer->getButtonNode(name), nullptr);
   footer->setEnabledTouchButton(false);
+}
+
+TEST_F(FooterLayerTest, EtcButtonOpensTheOtherMenu) {
+  MainScene* home = startHome();
+  ASSERT_TRUE(tapFooter(home, "EtcButton"));
+  ASSERT_TRUE(runUntilScene<EtcMenuScene>());
+  EXPECT_EQ(changes.size(), 1u);
+  ASSERT_TRUE(settle());
 }
 
 TEST_F(FooterLayerTest, GachaButtonOpensTheGachaMenuOnItsFirstPack) {

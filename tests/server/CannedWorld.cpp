@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/CannedEtc.h"
 #include "server/CannedShop.h"
 #include "server/HomeMenusWorld.h"
 #include "server/Schema.h"
@@ -69,19 +70,31 @@ const std::vector<Table>& tables() {
       {"mst_item", "MstItemRecord", {{"1", "1", "", "強化石", "最大レベルを上げる", "item_001"}}},
       {"mst_set", "MstSetRecord", {}},
       {"mst_news", "MstNewsRecord", {}},
-      // The help pages of home, the shop, the duel modes and the duel, on the help picture the data server serves.
+      // The help pages of home, the shop, the duel modes, the duel and the other menu, a help topic and two
+      // rules, on the help pictures the data server serves.
       {"mst_help",
        "MstHelpRecord",
        {{"30000001", "0", "ホーム", "1"},
         {"10000014", "0", "ショップ", "2"},
         {"30000002", "0", "デュエル", "3"},
-        {"30000003", "0", "対戦", "4"}}},
+        {"30000003", "0", "対戦", "4"},
+        {"10000015", "0", "その他", "5"},
+        {"20000001", "0", "カードの見かた", "6"},
+        {"40000001", "1", "バトルの流れ", "1"},
+        {"40000002", "1", "デッキのルール", "2"}}},
       {"mst_help_content",
        "MstHelpContentRecord",
        {{"30000001", "1", "images/help/help_001.png"},
         {"10000014", "1", "images/help/help_001.png"},
         {"30000002", "1", "images/help/help_001.png"},
-        {"30000003", "1", "images/help/help_001.png"}}},
+        {"30000003", "1", "images/help/help_001.png"},
+        {"10000015", "1", "images/help/help_001.png"},
+        {"20000001", "1", "images/help/help_002.png"},
+        {"20000001", "2", "images/help/help_003.png"},
+        {"20000001", "3", "images/help/help_004.png"},
+        {"40000001", "1", "images/help/help_002.png"},
+        {"40000001", "2", "images/help/help_003.png"},
+        {"40000002", "1", "images/help/help_004.png"}}},
       {"user_card_growth", "UserCardGrowthRecord", {{"1", "10", "1", "1"}}},
       {"user_card_state", "UserCardStateRecord", {{"1", "1", "1", "0"}, {"2", "1", "2", "0"}}},
       {"user_deck", "UserDeckRecord", {{"1", "デッキ1"}}},
@@ -136,6 +149,7 @@ std::vector<std::vector<std::string>> rowsOf(const Table& t, HelpStates& help, c
 void CannedWorld::install(LoopbackServer& server) {
   CannedGacha::install(server);
   installCannedShop(server);
+  installCannedEtc(server);
   auto help = std::make_shared<HelpStates>();
   server.setHandler("device/register", [help](const RecordedRequest&) {
     help->forget("device-0001");  // a new player on the device it hands out
@@ -266,9 +280,11 @@ bool CannedWorld::writeAssets(const loopback::DataServer& data, const std::strin
   bool ok = publish(root, "sounds", {{"bgm/tarvo_title_loop.mp3", mp3()}, {"se/se_001.mp3", mp3()}});
   ok = ok && publish(root, "documents/android",
                      {{"user_policy.txt", "利用規約\n"},
+                      {"copyright.txt", "<size=28>権利表記\n<size=22>(C) Tarvo Project\n"},
                       {"license.txt", "ライセンス\n"},
                       {"salemention.txt", "特定商取引法に基づく表記\n"}});
-  ok = ok && publish(root, "images/help", {{"help_001.png", png()}});
+  ok = ok && publish(root, "images/help",
+                     {{"help_001.png", png()}, {"help_002.png", png()}, {"help_003.png", png()}, {"help_004.png", png()}});
   ok = ok && publish(root, "images/pack_icon", {{"pack_001.png", png()}});
   // The canned cards: title "TV", pack 1, cards 1 to 5.
   for (const char* key : {"TV01-001", "TV01-002", "TV01-003", "TV01-004", "TV01-005"}) {
