@@ -26,7 +26,7 @@ class HomeMenusFlowTest : public EndToEndFixture {
 // the duel mode selection) and the missions,
 // each entered from home through the host and left back to it.
 TEST_F(HomeMenusFlowTest, TheDefaultPlayerGoesThroughHomesMenus) {
-  ASSERT_EQ(play("", wholeDefaultPlayer(), 60000), engine::HostRun::EXIT_REACHED) << run->getFailure();
+  ASSERT_EQ(play("", defaultPlayerUntilHome(8), 60000), engine::HostRun::EXIT_REACHED) << run->getFailure();
   Lines menus;
   for (const std::string& path : requestsFrom("present/getlist")) {
     if (path != "help/check" && path != "notice/status") menus.push_back(path);
