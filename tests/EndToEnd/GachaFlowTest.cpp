@@ -36,7 +36,7 @@ TEST_F(GachaFlowTest, TheDefaultPlayerDrawsTenCardsAndComesBackHome) {
   EXPECT_EQ(count(screens, "scene GachaMenuScene"), 2);
   EXPECT_EQ(count(screens, "scene PackOpenScene"), 1);
   EXPECT_EQ(count(screens, "window OpenPackWindowLayer opened"), 10);
-  EXPECT_EQ(run->getLog().back(), "running scene MainScene");
+  EXPECT_EQ(run->getLog().back().rfind("running scene MainScene after ", 0), 0u) << run->getLog().back();
   EXPECT_TRUE(server->problems().empty());
 
   // The draw landed in the local database: card 1 five times on one held, card 3 once; the gems paid.

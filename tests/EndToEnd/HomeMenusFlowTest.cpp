@@ -47,6 +47,6 @@ TEST_F(HomeMenusFlowTest, TheDefaultPlayerGoesThroughHomesMenus) {
                          "scene DuelModeSelectScene", "scene MainScene", "scene MissionScene", "scene MainScene"}));
   // The balances the received presents left: three times 100 medals on top of 100.
   EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getMedal(), 400);
-  EXPECT_EQ(run->getLog().back(), "running scene MainScene");
+  EXPECT_EQ(run->getLog().back().rfind("running scene MainScene after ", 0), 0u) << run->getLog().back();
   EXPECT_TRUE(server->problems().empty());
 }
