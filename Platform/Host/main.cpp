@@ -28,6 +28,12 @@ const std::vector<std::string> kKnownScenes = {
     "ShopMenuScene",
     "GachaMenuScene",
     "PackOpenScene",
+    "CardMenuScene",
+    "CardHolderScene",
+    "CollectionScene",
+    "AllCardScene",
+    "GrowCardScene",
+    "ResolutionCardScene",
     "PreDuelLoadingScene",
     "DuelScene",
 };

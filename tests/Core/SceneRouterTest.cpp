@@ -71,10 +71,11 @@ TEST_F(SceneRouterTest, EveryIdHasItsOwnName) {
 TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
   for (SceneId id : {SceneId::Title, SceneId::UserPolicyCheck, SceneId::UserRegister, SceneId::InformationStart,
                      SceneId::Information, SceneId::Main, SceneId::PreDuelLoading, SceneId::Duel, SceneId::Gacha,
-                     SceneId::PackOpen, SceneId::Shop}) {
+                     SceneId::PackOpen, SceneId::Shop, SceneId::CardMenu, SceneId::CardHolder,
+                     SceneId::CardCollection, SceneId::AllCard, SceneId::CardGrowth, SceneId::CardExchange}) {
     EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
-  for (SceneId id : {SceneId::CardMenu, SceneId::Other, SceneId::PresentBox}) {
+  for (SceneId id : {SceneId::Other, SceneId::PresentBox}) {
     EXPECT_FALSE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
 }

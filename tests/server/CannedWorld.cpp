@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "server/CannedCards.h"
+#include "server/CannedHoldings.h"
 #include "server/CannedShop.h"
 #include "server/Schema.h"
 #include "server/ZipWriter.h"
@@ -34,6 +36,23 @@ Value row(const std::string& record, const std::vector<std::string>& values) {
   return map;
 }
 
+// Card 1 grows up to the top level, 100 exp a level; the others stay at level 1.
+std::vector<std::vector<std::string>> expRows() {
+  std::vector<std::vector<std::string>> rows;
+  for (int level = 1; level <= CannedCards::TOP_LEVEL; ++level)
+    rows.push_back({"1", std::to_string(level), std::to_string(CannedCards::EXP_PER_LEVEL * (level - 1))});
+  return rows;
+}
+
+std::vector<std::vector<std::string>> statusRows() {
+  std::vector<std::vector<std::string>> rows;
+  for (int level = 1; level <= CannedCards::TOP_LEVEL; ++level)
+    rows.push_back({"1", "1", std::to_string(level), "1", "5", "1", std::to_string(95 + 5 * level), "30"});
+  rows.push_back({"2", "1", "1", "2", "3", "2", "80", "40"});
+  rows.push_back({"3", "1", "1", "4", "3", "2", "150", "50"});
+  return rows;
+}
+
 // Table name, record name and rows (values in column order; dates are filled in).
 struct Table {
   const char* name;
@@ -46,20 +65,18 @@ const std::vector<Table>& tables() {
       {"mst_title", "MstTitleRecord", {{"1", "TV", "ヴァルケの森"}}},
       {"mst_pack", "MstPackRecord", {{"1", "1", "1", "第1弾", "pack_001", "1", "1"}}},
       {"mst_character", "MstCharacterRecord", {{"1", "アリサ"}, {"2", "ベルン"}}},
-      {"mst_exp", "MstExpRecord", {{"1", "1", "0"}, {"1", "2", "100"}}},
+      {"mst_exp", "MstExpRecord", expRows()},
       {"mst_card",
        "MstCardRecord",
        {{"1", "1", "1", "1", "1", "1", "森の剣士", "1", "10", "1", "3", "1", "10", "1"},
         {"2", "1", "1", "2", "2", "1", "湖の射手", "2", "10", "1", "2", "0", "10", "0"},
         {"3", "1", "1", "3", "3", "1", "光の騎士", "1", "10", "1", "4", "0", "20", "0"}}},
-      {"mst_card_status", "MstCardStatusRecord", {{"1", "1", "1", "1", "5", "1", "100", "30"},
-                                                 {"2", "1", "1", "2", "3", "2", "80", "40"},
-                                                 {"3", "1", "1", "4", "3", "2", "150", "50"}}},
+      {"mst_card_status", "MstCardStatusRecord", statusRows()},
       {"mst_skillset", "MstSkillsetRecord", {}},
       {"mst_skill", "MstSkillRecord", {}},
       {"mst_skill_effect_link", "MstSkillEffectLinkRecord", {}},
       {"mst_skill_effect", "MstSkillEffectRecord", {}},
-      {"mst_item", "MstItemRecord", {{"1", "1", "", "強化石", "最大レベルを上げる", "item_001"}}},
+      {"mst_item", "MstItemRecord", {{"1", "1", "1", "強化石", "最大レベルを上げる", "item_001"}}},
       {"mst_set", "MstSetRecord", {}},
       {"mst_news", "MstNewsRecord", {}},
       // The home's help page, on the help picture the data server serves.
@@ -115,7 +132,9 @@ std::vector<std::vector<std::string>> rowsOf(const Table& t, HelpStates& help, c
 }  // namespace
 
 void CannedWorld::install(LoopbackServer& server) {
-  CannedGacha::install(server);
+  auto holdings = std::make_shared<CannedHoldings>();
+  CannedGacha::install(server, holdings);
+  CannedCards::install(server, holdings);
   installCannedShop(server);
   auto help = std::make_shared<HelpStates>();
   server.setHandler("device/register", [help](const RecordedRequest&) {
