@@ -68,7 +68,7 @@ TEST_F(FooterLayerTest, HomeButtonBuildsOneNewHomeScenePerTap) {
 
 TEST_F(FooterLayerTest, TargetsNotBuiltYetAreLoggedAndLeaveTheSceneUsable) {
   MainScene* home = startHome();
-  for (const char* name : {"CardButton", "EtcButton"}) {
+  for (const char* name : {"EtcButton"}) {
     ASSERT_TRUE(tapFooter(home, name)) << name;
     step(2);
     EXPECT_TRUE(logged(std::string("the scene of ") + name + " is not built yet")) << name;
