@@ -8,7 +8,13 @@
 #include "Core/GameCSLoader.h"
 #include "Core/SceneRouter.h"
 #include "GameData/Download/ResourceManager.h"
+#include "Scene/AllCardScene.h"
 #include "Scene/BaseScene.h"
+#include "Scene/CardHolderScene.h"
+#include "Scene/CardMenuScene.h"
+#include "Scene/CollectionScene.h"
+#include "Scene/GrowCardScene.h"
+#include "Scene/ResolutionCardScene.h"
 #include "Scene/DuelScene.h"
 #include "Scene/DeckSelectArgs.h"
 #include "Scene/DeckSelectScene.h"
@@ -277,5 +283,13 @@ void AppRegistry::registerScenes() {
   registerPlainScene<EtcMenuScene>(SceneId::Other);
   registerPlainScene<HelpScene>(SceneId::Help);
   registerPlainScene<RuleScene>(SceneId::Rule);
+  // The card screens; the all-cards list opens on a pack (-1: from the other menu).
+  registerPlainScene<CardMenuScene>(SceneId::CardMenu);
+  registerPlainScene<CardHolderScene>(SceneId::CardHolder);
+  registerPlainScene<CollectionScene>(SceneId::CardCollection);
+  registerPlainScene<GrowCardScene>(SceneId::CardGrowth);
+  registerPlainScene<ResolutionCardScene>(SceneId::CardExchange);
+  SceneRouter::registerScene(SceneId::AllCard,
+                             [](const SceneArgs& args) { BaseScene::replaceScene(AllCardScene::create(args.value)); });
   ResourceManager::setWindowViewFactory([] { return std::make_unique<DownloadWindowView>(); });
 }

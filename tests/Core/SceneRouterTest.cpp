@@ -87,10 +87,16 @@ TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
                      SceneId::Other,
                      SceneId::Help,
                      SceneId::Rule,
+                     SceneId::CardMenu,
+                     SceneId::CardHolder,
+                     SceneId::CardCollection,
+                     SceneId::AllCard,
+                     SceneId::CardGrowth,
+                     SceneId::CardExchange,
                  }) {
     EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
-  for (SceneId id : {SceneId::CardMenu}) {
+  for (SceneId id : {SceneId::Debug}) {
     EXPECT_FALSE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "server/CannedEtc.h"
+#include "server/CannedCards.h"
+#include "server/CannedHoldings.h"
 #include "server/CannedShop.h"
 #include "server/HomeMenusWorld.h"
 #include "server/Schema.h"
@@ -36,6 +38,23 @@ Value row(const std::string& record, const std::vector<std::string>& values) {
   return map;
 }
 
+// Card 1 grows up to the top level, 100 exp a level; the others stay at level 1.
+std::vector<std::vector<std::string>> expRows() {
+  std::vector<std::vector<std::string>> rows;
+  for (int level = 1; level <= CannedCards::TOP_LEVEL; ++level)
+    rows.push_back({"1", std::to_string(level), std::to_string(CannedCards::EXP_PER_LEVEL * (level - 1))});
+  return rows;
+}
+
+std::vector<std::vector<std::string>> statusRows() {
+  std::vector<std::vector<std::string>> rows;
+  for (int level = 1; level <= CannedCards::TOP_LEVEL; ++level)
+    rows.push_back({"1", "1", std::to_string(level), "1", "5", "1", std::to_string(95 + 5 * level), "30"});
+  rows.push_back({"2", "1", "1", "2", "3", "2", "80", "40"});
+  rows.push_back({"3", "1", "1", "4", "3", "2", "150", "50"});
+  return rows;
+}
+
 // Table name, record name and rows (values in column order; dates are filled in).
 struct Table {
   const char* name;
@@ -48,7 +67,7 @@ const std::vector<Table>& tables() {
       {"mst_title", "MstTitleRecord", {{"1", "TV", "ヴァルケの森"}}},
       {"mst_pack", "MstPackRecord", {{"1", "1", "1", "第1弾", "pack_001", "1", "1"}}},
       {"mst_character", "MstCharacterRecord", {{"1", "アリサ"}, {"2", "ベルン"}, {"3", "カイ"}, {"4", "ヴェルデ"}}},
-      {"mst_exp", "MstExpRecord", {{"1", "1", "0"}, {"1", "2", "100"}}},
+      {"mst_exp", "MstExpRecord", expRows()},
       {"mst_card",
        "MstCardRecord",
        {{"1", "1", "1", "1", "1", "1", "森の剣士", "1", "10", "1", "3", "1", "10", "1"},
@@ -57,9 +76,7 @@ const std::vector<Table>& tables() {
         {"3", "1", "1", "3", "3", "1", "炎の魔導士", "3", "10", "1", "4", "0", "10", "1"},
         {"4", "1", "1", "4", "4", "1", "森の守護竜", "4", "10", "1", "5", "0", "10", "1"},
         {"5", "1", "1", "2", "5", "2", "古の祭壇", "0", "10", "1", "1", "0", "10", "0"}}},
-      {"mst_card_status", "MstCardStatusRecord", {{"1", "1", "1", "1", "5", "1", "100", "30"},
-                                                 {"2", "1", "1", "2", "3", "2", "80", "40"},
-                                                 {"3", "1", "1", "4", "3", "2", "150", "50"}}},
+      {"mst_card_status", "MstCardStatusRecord", statusRows()},
       {"mst_skillset", "MstSkillsetRecord", {}},
       // The demo duel's skills: active, automatic and continuous.
       {"mst_skill", "MstSkillRecord", {{"1001", "0", "2", "炎の矢"}, {"1002", "1", "0", "竜の加護"}, {"1003", "2", "0", "祭壇の守り"}}},
@@ -67,7 +84,7 @@ const std::vector<Table>& tables() {
       {"mst_skill_effect",
        "MstSkillEffectRecord",
        {{"1", "1", "敵1体にダメージを与える。"}, {"2", "1", "味方1体のHPを回復する。"}, {"3", "1", "味方全体の攻撃力を上げる。"}}},
-      {"mst_item", "MstItemRecord", {{"1", "1", "", "強化石", "最大レベルを上げる", "item_001"}}},
+      {"mst_item", "MstItemRecord", {{"1", "1", "1", "強化石", "最大レベルを上げる", "item_001"}}},
       {"mst_set", "MstSetRecord", {}},
       {"mst_news", "MstNewsRecord", {}},
       // The help pages of home, the shop, the duel modes, the duel and the other menu, a help topic and two
@@ -147,7 +164,9 @@ std::vector<std::vector<std::string>> rowsOf(const Table& t, HelpStates& help, c
 }  // namespace
 
 void CannedWorld::install(LoopbackServer& server) {
-  CannedGacha::install(server);
+  auto holdings = std::make_shared<CannedHoldings>();
+  CannedGacha::install(server, holdings);
+  CannedCards::install(server, holdings);
   installCannedShop(server);
   installCannedEtc(server);
   auto help = std::make_shared<HelpStates>();
