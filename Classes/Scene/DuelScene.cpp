@@ -335,6 +335,8 @@ void DuelScene::gotoNextAction() { DuelController::getInstance()->nextAction(); 
 void DuelScene::onFinishAction(IEventData*) { prepareInput(); }
 
 void DuelScene::prepareInput() {
+  // After a surrender (or the log's end) the turn input never opens again.
+  if (state_ == STATE_FINISHED) return;
   field_->sortOrder(DUEL_SIDE_HOME);
   const float duration = bySpeed(0.25f, 0.5f);
   attach(new ScrollBattleFieldProcess(field_, ScrollBattleFieldProcess::LOCATION_BOTTOM, duration));
@@ -347,6 +349,7 @@ void DuelScene::prepareInput() {
 }
 
 void DuelScene::startInput() {
+  if (state_ == STATE_FINISHED) return;
   for (ButtonId id : {BUTTON_MENU, BUTTON_LOG, BUTTON_REORDER, BUTTON_TURN_END}) {
     setButtonState(id, InDuelButton::STATE_NORMAL);
   }
