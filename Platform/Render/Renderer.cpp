@@ -113,6 +113,11 @@ bool paintsItself(const Node* node) {
   return painter && hasArea(node->getContentSize());
 }
 
+// Overlapping with some area in common (touching edges do not count).
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() && b.getMinY() < a.getMaxY();
+}
+
 // Whether a shown descendant of `node` paints over `area` (in the node's space), `toNode` taking the
 // descendant's parent's space to the node's.
 bool paintedOver(const Node* parent, const AffineTransform& toNode, const Rect& area) {
@@ -120,13 +125,27 @@ bool paintedOver(const Node* parent, const AffineTransform& toNode, const Rect& 
     if (!child->isVisible()) continue;
     const AffineTransform t = toNode * child->getNodeToParentTransform();
     if (!drawable(t)) continue;
-    if (paintsItself(child)) {
-      const Rect box = t.apply(Rect(Vec2::ZERO, child->getContentSize()));
-      const bool overlaps = box.getMinX() < area.getMaxX() && area.getMinX() < box.getMaxX() &&
-                            box.getMinY() < area.getMaxY() && area.getMinY() < box.getMaxY();
-      if (overlaps) return true;
-    }
+    if (paintsItself(child) && overlaps(t.apply(Rect(Vec2::ZERO, child->getContentSize())), area)) return true;
     if (paintedOver(child, t, area)) return true;
+  }
+  return false;
+}
+
+// The same for the node's later siblings (drawn over it) and what they hold.
+bool paintedOverBySiblings(const Node* node, const Rect& area) {
+  const Node* parent = node->getParent();
+  if (!parent) return false;
+  const Rect inParent = node->getNodeToParentTransform().apply(area);
+  const auto& siblings = parent->getOwnChildren();
+  const auto self = std::find(siblings.begin(), siblings.end(), node);
+  if (self == siblings.end()) return false;
+  for (auto it = self + 1; it != siblings.end(); ++it) {
+    const Node* sibling = *it;
+    if (!sibling->isVisible()) continue;
+    const AffineTransform t = sibling->getNodeToParentTransform();
+    if (!drawable(t)) continue;
+    if (paintsItself(sibling) && overlaps(t.apply(Rect(Vec2::ZERO, sibling->getContentSize())), inParent)) return true;
+    if (paintedOver(sibling, t, inParent)) return true;
   }
   return false;
 }
@@ -519,7 +538,7 @@ void Renderer::drawPlaceholder(const Node* node, const Size& size, const std::st
   const float lineHeight = Label::getSystemFontMetrics()->lineHeight(fitted);
   const Rect area = corner ? Rect(6, size.height - 4 - lineHeight, textWidth, lineHeight)
                            : Rect((size.width - textWidth) / 2, (size.height - lineHeight) / 2, textWidth, lineHeight);
-  if (paintedOver(node, AffineTransform::IDENTITY, area)) return;
+  if (paintedOver(node, AffineTransform::IDENTITY, area) || paintedOverBySiblings(node, area)) return;
   const bool dark = color.r * 299 + color.g * 587 + color.b * 114 < 120 * 1000;
   const Color4B writing = dark ? Color4B(235, 235, 235, 255) : Color4B(40, 40, 40, 255);
   cairo_save(cr_);

@@ -669,7 +669,10 @@ TEST_F(RenderTest, OutlinedAndShadowedTextDrawsItsEffectsAroundTheGlyphs) {
 }
 
 TEST_F(RenderTest, PlaceholderNameIsWrittenOnlyWhereNothingOfItsOwnLiesOverIt) {
-  enum class Child { NONE, TEXT_ABOVE_NAME, TEXT_OVER_NAME, HIDDEN_TEXT_OVER_NAME, EMPTY_TEXT_OVER_NAME, ICON_OVER_NAME };
+  enum class Child {
+    NONE, TEXT_ABOVE_NAME, TEXT_OVER_NAME, HIDDEN_TEXT_OVER_NAME, EMPTY_TEXT_OVER_NAME, ICON_OVER_NAME,
+    LATER_SIBLING_OVER_NAME, EARLIER_SIBLING_UNDER_NAME
+  };
   struct Case {
     Child child;
     bool written;
@@ -679,7 +682,9 @@ TEST_F(RenderTest, PlaceholderNameIsWrittenOnlyWhereNothingOfItsOwnLiesOverIt) {
                         {Child::TEXT_OVER_NAME, false},
                         {Child::HIDDEN_TEXT_OVER_NAME, true},
                         {Child::EMPTY_TEXT_OVER_NAME, true},
-                        {Child::ICON_OVER_NAME, false}};
+                        {Child::ICON_OVER_NAME, false},
+                        {Child::LATER_SIBLING_OVER_NAME, false},  // a badge's number beside its frame
+                        {Child::EARLIER_SIBLING_UNDER_NAME, true}};
   const Color4B fill = engine::Renderer::colorForName("NodeButtonListItemArticle");
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.child));
@@ -691,6 +696,13 @@ TEST_F(RenderTest, PlaceholderNameIsWrittenOnlyWhereNothingOfItsOwnLiesOverIt) {
     button->setAnchorPoint(Vec2::ZERO);
     button->setContentSize(engine::Size(190, 60));
     button->setPosition(5, 70);
+    if (c.child == Child::EARLIER_SIBLING_UNDER_NAME || c.child == Child::LATER_SIBLING_OVER_NAME) {
+      auto* text = engine::ui::Text::create("強化石", "", 20);
+      text->setAnchorPoint(Vec2::ZERO);
+      text->setPosition(15, 95);
+      row->addChild(text);
+      if (c.child == Child::LATER_SIBLING_OVER_NAME) text->setLocalZOrder(1);
+    }
     row->addChild(button);
     if (c.child == Child::ICON_OVER_NAME) {
       // Under a plain node, as item icons are.
@@ -698,7 +710,8 @@ TEST_F(RenderTest, PlaceholderNameIsWrittenOnlyWhereNothingOfItsOwnLiesOverIt) {
       info->setPosition(10, 15);
       button->addChild(info);
       info->addChild(block(Rect(0, 0, 30, 30), kBlue));
-    } else if (c.child != Child::NONE) {
+    } else if (c.child != Child::NONE && c.child != Child::LATER_SIBLING_OVER_NAME &&
+               c.child != Child::EARLIER_SIBLING_UNDER_NAME) {
       auto* text = engine::ui::Text::create(c.child == Child::EMPTY_TEXT_OVER_NAME ? "" : "強化石", "", 20);
       text->setAnchorPoint(Vec2::ZERO);
       text->setPosition(10, c.child == Child::TEXT_ABOVE_NAME ? 45 : 25);
