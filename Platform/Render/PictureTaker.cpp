@@ -54,10 +54,7 @@ PictureTaker::PictureTaker(const std::string& directory)
     : directory_(directory.back() == '/' ? directory : directory + "/") {
   EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
   windowListener_ = dispatcher->addCustomEventListener(HostEvents::WINDOW_OPENED, [this](EventCustom* event) {
-    // The opening animation has just ended: the window shows as it will stay.
-    const auto* window = static_cast<const Node*>(event->getUserData());
-    std::string error;
-    takePicture(window ? Renderer::className(window) : "window", error);
+    onWindowOpened(static_cast<Node*>(event->getUserData()));
   });
   windowListener_->retain();
   // After every node update, whoever drives the frames.
@@ -70,6 +67,7 @@ PictureTaker::~PictureTaker() {
   director->getScheduler()->unscheduleUpdate(this);
   director->getEventDispatcher()->removeEventListener(windowListener_);
   windowListener_->release();
+  if (dueWindow_) dueWindow_->release();
 }
 
 bool PictureTaker::isAnimating(const Node* root) {
@@ -89,8 +87,47 @@ bool PictureTaker::isAnimating(const Node* root) {
   return false;
 }
 
+bool PictureTaker::isCoveredByAnimation(const Node* node) {
+  for (const Node* child = node; child && child->getParent(); child = child->getParent()) {
+    for (const Node* sibling : child->getParent()->getOwnChildren()) {
+      const bool over = sibling->getLocalZOrder() > child->getLocalZOrder() ||
+                        (sibling->getLocalZOrder() == child->getLocalZOrder() &&
+                         sibling->getOrderOfArrival() > child->getOrderOfArrival());
+      if (over && sibling->isVisible() && isAnimating(sibling)) return true;
+    }
+  }
+  return false;
+}
+
+void PictureTaker::onWindowOpened(Node* window) {
+  // The opening animation has just ended: the window shows as it will stay, unless something over it
+  // (a connecting window still closing) has yet to go.
+  if (dueWindow_) takeWindowPicture();
+  if (window && isCoveredByAnimation(window)) {
+    window->retain();
+    dueWindow_ = window;
+    windowOpenedAt_ = Director::getInstance()->getTotalTime();
+    return;
+  }
+  std::string error;
+  takePicture(window ? Renderer::className(window) : "window", error);
+}
+
+void PictureTaker::takeWindowPicture() {
+  Node* window = dueWindow_;
+  dueWindow_ = nullptr;
+  std::string error;
+  takePicture(Renderer::className(window), error);
+  window->release();
+}
+
 void PictureTaker::onFrame() {
   Director* director = Director::getInstance();
+  // A window that starts to go (its closing animation plays) is pictured as it is rather than not at all.
+  if (dueWindow_ && (!isCoveredByAnimation(dueWindow_) || !dueWindow_->getParent() || !dueWindow_->isVisible() ||
+                     isAnimating(dueWindow_) || director->getTotalTime() - windowOpenedAt_ >= OPENING_WAIT_SECONDS)) {
+    takeWindowPicture();
+  }
   const Scene* running = director->getRunningScene();
   if (running != lastScene_) {
     lastScene_ = running;

@@ -14,7 +14,8 @@ class Scene;
 // Saves PNG pictures of the running scene into one directory, as a player would have seen it: once a
 // scene change has finished (its fade included) and the scene's opening animations have played (up to
 // OPENING_WAIT_SECONDS; looping ones are not waited for), when a window has finished
-// opening, on demand, and a last one at the end. Files are named by order, scene and window: "001-TitleScene.png",
+// opening (once what animates over it, such as a closing connecting window, has ended, up to the same
+// wait), on demand, and a last one at the end. Files are named by order, scene and window: "001-TitleScene.png",
 // "002-HomeScene-NoticeWindowLayer.png", "003-HomeScene-end.png".
 class PictureTaker {
  public:
@@ -27,6 +28,8 @@ class PictureTaker {
   // True while a node of the tree plays an animation that will end: a layout animation played once, or
   // an action that finishes on its own.
   static bool isAnimating(const Node* root);
+  // True while a shown node drawn over `node` (a later sibling of it or of one of its parents) animates.
+  static bool isCoveredByAnimation(const Node* node);
 
   // Pictures a scene that has just become the running one; the director's scheduler calls it every frame,
   // after the nodes' updates.
@@ -50,6 +53,8 @@ class PictureTaker {
  private:
   explicit PictureTaker(const std::string& directory);
   bool save(const std::string& suffix, std::string& error);
+  void onWindowOpened(Node* window);
+  void takeWindowPicture();
 
   std::string directory_;  // ends with "/"
   int count_ = 0;
@@ -58,6 +63,8 @@ class PictureTaker {
   bool sceneDue_ = false;  // the landed scene's picture waits for its opening animations
   double landedAt_ = 0;
   EventListenerCustom* windowListener_ = nullptr;  // retained
+  Node* dueWindow_ = nullptr;  // retained while its picture waits for what covers it
+  double windowOpenedAt_ = 0;
   std::unique_ptr<Renderer> renderer_;
 };
 

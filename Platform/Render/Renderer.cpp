@@ -35,6 +35,7 @@
 #include "UI/Text.h"
 #include "UI/TextBMFont.h"
 #include "UI/TextField.h"
+#include "UI/Widget.h"
 
 namespace engine {
 
@@ -99,6 +100,54 @@ cairo_surface_t* tintedCopy(cairo_surface_t* picture, const Rect& source, const 
   }
   cairo_surface_mark_dirty(copy);
   return copy;
+}
+
+// Whether a node paints anything of its own (its children aside).
+bool paintsItself(const Node* node) {
+  if (const auto* layout = dynamic_cast<const ui::Layout*>(node)) {
+    return layout->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE ||
+           !layout->getBackGroundImageFile().empty();
+  }
+  const bool painter = dynamic_cast<const ui::Widget*>(node) || dynamic_cast<const Sprite*>(node) ||
+                       dynamic_cast<const Label*>(node);
+  return painter && hasArea(node->getContentSize());
+}
+
+// Overlapping with some area in common (touching edges do not count).
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() && b.getMinY() < a.getMaxY();
+}
+
+// Whether a shown descendant of `node` paints over `area` (in the node's space), `toNode` taking the
+// descendant's parent's space to the node's.
+bool paintedOver(const Node* parent, const AffineTransform& toNode, const Rect& area) {
+  for (const Node* child : parent->getOwnChildren()) {
+    if (!child->isVisible()) continue;
+    const AffineTransform t = toNode * child->getNodeToParentTransform();
+    if (!drawable(t)) continue;
+    if (paintsItself(child) && overlaps(t.apply(Rect(Vec2::ZERO, child->getContentSize())), area)) return true;
+    if (paintedOver(child, t, area)) return true;
+  }
+  return false;
+}
+
+// The same for the node's later siblings (drawn over it) and what they hold.
+bool paintedOverBySiblings(const Node* node, const Rect& area) {
+  const Node* parent = node->getParent();
+  if (!parent) return false;
+  const Rect inParent = node->getNodeToParentTransform().apply(area);
+  const auto& siblings = parent->getOwnChildren();
+  const auto self = std::find(siblings.begin(), siblings.end(), node);
+  if (self == siblings.end()) return false;
+  for (auto it = self + 1; it != siblings.end(); ++it) {
+    const Node* sibling = *it;
+    if (!sibling->isVisible()) continue;
+    const AffineTransform t = sibling->getNodeToParentTransform();
+    if (!drawable(t)) continue;
+    if (paintsItself(sibling) && overlaps(t.apply(Rect(Vec2::ZERO, sibling->getContentSize())), inParent)) return true;
+    if (paintedOver(sibling, t, inParent)) return true;
+  }
+  return false;
 }
 
 std::string directoryOf(const std::string& path) {
@@ -484,6 +533,12 @@ void Renderer::drawPlaceholder(const Node* node, const Size& size, const std::st
   const float width = TextLayout::lineWidth(TextLayout::decodeUtf8(label), *Label::getSystemFontMetrics(), fontSize);
   const float fitted = width > size.width - 6 ? std::max(6.0f, fontSize * (size.width - 6) / width) : fontSize;
   const bool corner = size.height > 120 && size.width > 120;
+  // Only where nothing of the node's own (a row's texts, an icon) would be written over.
+  const float textWidth = std::min(width * fitted / fontSize, size.width - 6);
+  const float lineHeight = Label::getSystemFontMetrics()->lineHeight(fitted);
+  const Rect area = corner ? Rect(6, size.height - 4 - lineHeight, textWidth, lineHeight)
+                           : Rect((size.width - textWidth) / 2, (size.height - lineHeight) / 2, textWidth, lineHeight);
+  if (paintedOver(node, AffineTransform::IDENTITY, area) || paintedOverBySiblings(node, area)) return;
   const bool dark = color.r * 299 + color.g * 587 + color.b * 114 < 120 * 1000;
   const Color4B writing = dark ? Color4B(235, 235, 235, 255) : Color4B(40, 40, 40, 255);
   cairo_save(cr_);

@@ -2,10 +2,14 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
 
+#include "Engine/ActionInstant.h"
+#include "Engine/ActionInterval.h"
 #include "Engine/Director.h"
 #include "Engine/EventDispatcher.h"
 #include "Engine/HostEvents.h"
@@ -79,4 +83,48 @@ TEST_F(RenderTest, PictureTakerOutlivesTheDirectorsReset) {
   std::string error;
   EXPECT_TRUE(taker->takePicture("after", error)) << error;
   taker.reset();
+}
+
+TEST_F(RenderTest, WindowPictureWaitsForWhatAnimatesOverIt) {
+  testenv::TempDir dir;
+  auto* director = engine::Director::getInstance();
+  auto taker = engine::PictureTaker::create(dir.path());
+  ASSERT_NE(taker, nullptr);
+  engine::Scene* scene = engine::Scene::create();
+  scene->setName("ShopScene");
+  director->runWithScene(scene);
+  step(3);
+  ASSERT_EQ(taker->getPictureCount(), 1);
+  auto* window = WindowLayer::create();
+  window->addChild(block(engine::Rect(0, 0, 640, 1136), engine::Color4B(255, 0, 0, 255)));
+  scene->addChild(window, 10);
+  // A connecting window over it, closing for half a second, and a looping spinner that never ends.
+  engine::Sprite* connecting = block(engine::Rect(0, 0, 640, 1136), engine::Color4B(0, 0, 255, 255));
+  scene->addChild(connecting, 20);
+  connecting->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Hide::create()));
+  engine::Sprite* spinner = block(engine::Rect(0, 0, 10, 10), engine::Color4B(0, 255, 0, 255));
+  scene->addChild(spinner, 30);
+  spinner->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, 360)));
+  // Under it, a node that animates for long does not hold the picture.
+  engine::Sprite* below = block(engine::Rect(0, 0, 10, 10), engine::Color4B(0, 255, 0, 255));
+  scene->addChild(below, 5);
+  below->runAction(engine::DelayTime::create(10.0f));
+
+  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENED, window);
+  step(10);
+  EXPECT_EQ(taker->getPictureCount(), 1);
+  step(30);
+  ASSERT_EQ(taker->getPictureCount(), 2);
+  cairo_surface_t* shot = cairo_image_surface_create_from_png(taker->getLastPath().c_str());
+  ASSERT_EQ(cairo_surface_status(shot), CAIRO_STATUS_SUCCESS);
+  cairo_surface_flush(shot);
+  const auto* pixel = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(shot) +
+                                                        600 * cairo_image_surface_get_stride(shot)) + 300;
+  EXPECT_EQ(*pixel & 0xFFFFFFu, 0xFF0000u);  // the window, uncovered
+  cairo_surface_destroy(shot);
+  EXPECT_NE(taker->getLastPath().find("-ShopScene-WindowLayer.png"), std::string::npos);
+
+  // Nothing animating over it: at once.
+  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENED, window);
+  EXPECT_EQ(taker->getPictureCount(), 3);
 }

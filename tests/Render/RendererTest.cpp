@@ -667,3 +667,63 @@ TEST_F(RenderTest, OutlinedAndShadowedTextDrawsItsEffectsAroundTheGlyphs) {
     EXPECT_EQ(count([&](int x, int y, const Color4B& p) { return !inside(near, x, y) && !same(p, kBlack, 0); }), 0);
   }
 }
+
+TEST_F(RenderTest, PlaceholderNameIsWrittenOnlyWhereNothingOfItsOwnLiesOverIt) {
+  enum class Child {
+    NONE, TEXT_ABOVE_NAME, TEXT_OVER_NAME, HIDDEN_TEXT_OVER_NAME, EMPTY_TEXT_OVER_NAME, ICON_OVER_NAME,
+    LATER_SIBLING_OVER_NAME, EARLIER_SIBLING_UNDER_NAME
+  };
+  struct Case {
+    Child child;
+    bool written;
+  };
+  const Case cases[] = {{Child::NONE, true},
+                        {Child::TEXT_ABOVE_NAME, true},
+                        {Child::TEXT_OVER_NAME, false},
+                        {Child::HIDDEN_TEXT_OVER_NAME, true},
+                        {Child::EMPTY_TEXT_OVER_NAME, true},
+                        {Child::ICON_OVER_NAME, false},
+                        {Child::LATER_SIBLING_OVER_NAME, false},  // a badge's number beside its frame
+                        {Child::EARLIER_SIBLING_UNDER_NAME, true}};
+  const Color4B fill = engine::Renderer::colorForName("NodeButtonListItemArticle");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.child));
+    // A list row: a bare button whose placeholder takes its row's name, 190 x 60 at (5, 70).
+    auto* row = engine::Node::create();
+    row->setName("NodeButtonListItemArticle");
+    auto* button = engine::ui::Button::create();
+    button->setName("Button");
+    button->setAnchorPoint(Vec2::ZERO);
+    button->setContentSize(engine::Size(190, 60));
+    button->setPosition(5, 70);
+    if (c.child == Child::EARLIER_SIBLING_UNDER_NAME || c.child == Child::LATER_SIBLING_OVER_NAME) {
+      auto* text = engine::ui::Text::create("強化石", "", 20);
+      text->setAnchorPoint(Vec2::ZERO);
+      text->setPosition(15, 95);
+      row->addChild(text);
+      if (c.child == Child::LATER_SIBLING_OVER_NAME) text->setLocalZOrder(1);
+    }
+    row->addChild(button);
+    if (c.child == Child::ICON_OVER_NAME) {
+      // Under a plain node, as item icons are.
+      auto* info = engine::Node::create();
+      info->setPosition(10, 15);
+      button->addChild(info);
+      info->addChild(block(Rect(0, 0, 30, 30), kBlue));
+    } else if (c.child != Child::NONE && c.child != Child::LATER_SIBLING_OVER_NAME &&
+               c.child != Child::EARLIER_SIBLING_UNDER_NAME) {
+      auto* text = engine::ui::Text::create(c.child == Child::EMPTY_TEXT_OVER_NAME ? "" : "強化石", "", 20);
+      text->setAnchorPoint(Vec2::ZERO);
+      text->setPosition(10, c.child == Child::TEXT_ABOVE_NAME ? 45 : 25);
+      text->setVisible(c.child != Child::HIDDEN_TEXT_OVER_NAME);
+      button->addChild(text);
+    }
+    picture.clear(kBlack);
+    picture.drawNode(row);
+    // The right half of the name's line, clear of the child.
+    const int marks = count([&](int x, int y, const Color4B& p) {
+      return x >= 105 && x < 185 && y >= 95 && y < 105 && !same(p, fill, 8);
+    });
+    EXPECT_EQ(marks > 0, c.written) << marks;
+  }
+}
