@@ -9,6 +9,12 @@
 #include "Core/SceneRouter.h"
 #include "GameData/Download/ResourceManager.h"
 #include "Scene/BaseScene.h"
+#include "Scene/Debug/CsdTestScene.h"
+#include "Scene/Debug/DebugScene.h"
+#include "Scene/Debug/DuelEffectTestScene.h"
+#include "Scene/Debug/NetworkTestScene.h"
+#include "Scene/Debug/PackOpenTestScene.h"
+#include "Scene/Debug/ResourceDownloadTestScene.h"
 #include "Scene/DuelScene.h"
 #include "Scene/DeckSelectArgs.h"
 #include "Scene/DeckSelectScene.h"
@@ -271,5 +277,12 @@ void AppRegistry::registerScenes() {
   SceneRouter::registerScene(SceneId::DeckSelect, [](const SceneArgs& args) {
     BaseScene::replaceScene(DeckSelectScene::createFromArgs(std::any_cast<DeckSelectArgs>(&args.payload)));
   });
+  // The debug menu and its test scenes, reached only through the other menu's hidden entry.
+  registerPlainScene<DebugScene>(SceneId::Debug);
+  registerPlainScene<CsdTestScene>(SceneId::CsdTest);
+  registerPlainScene<DuelEffectTestScene>(SceneId::DuelEffectTest);
+  registerPlainScene<NetworkTestScene>(SceneId::NetworkTest);
+  registerPlainScene<PackOpenTestScene>(SceneId::PackOpenTest);
+  registerPlainScene<ResourceDownloadTestScene>(SceneId::ResourceDownloadTest);
   ResourceManager::setWindowViewFactory([] { return std::make_unique<DownloadWindowView>(); });
 }
