@@ -15,6 +15,12 @@
 #include "Scene/CollectionScene.h"
 #include "Scene/GrowCardScene.h"
 #include "Scene/ResolutionCardScene.h"
+#include "Scene/Debug/CsdTestScene.h"
+#include "Scene/Debug/DebugScene.h"
+#include "Scene/Debug/DuelEffectTestScene.h"
+#include "Scene/Debug/NetworkTestScene.h"
+#include "Scene/Debug/PackOpenTestScene.h"
+#include "Scene/Debug/ResourceDownloadTestScene.h"
 #include "Scene/DuelScene.h"
 #include "Scene/DeckSelectArgs.h"
 #include "Scene/DeckSelectScene.h"
@@ -291,5 +297,12 @@ void AppRegistry::registerScenes() {
   registerPlainScene<ResolutionCardScene>(SceneId::CardExchange);
   SceneRouter::registerScene(SceneId::AllCard,
                              [](const SceneArgs& args) { BaseScene::replaceScene(AllCardScene::create(args.value)); });
+  // The debug menu and its test scenes, reached only through the other menu's hidden entry.
+  registerPlainScene<DebugScene>(SceneId::Debug);
+  registerPlainScene<CsdTestScene>(SceneId::CsdTest);
+  registerPlainScene<DuelEffectTestScene>(SceneId::DuelEffectTest);
+  registerPlainScene<NetworkTestScene>(SceneId::NetworkTest);
+  registerPlainScene<PackOpenTestScene>(SceneId::PackOpenTest);
+  registerPlainScene<ResourceDownloadTestScene>(SceneId::ResourceDownloadTest);
   ResourceManager::setWindowViewFactory([] { return std::make_unique<DownloadWindowView>(); });
 }

@@ -12,6 +12,7 @@ namespace engine {
 
 const char* const HostOptions::DEFAULT_UNTIL = "";
 const char* const HostOptions::DEFAULT_SCRIPT = "scripts/default_player.txt";
+const char* const HostOptions::DEBUG_MENU_SCRIPT = "scripts/debug_menu_player.txt";
 
 namespace {
 
@@ -76,6 +77,8 @@ bool HostOptions::parse(const std::vector<std::string>& args, HostOptions& out, 
       out.help = true;
     } else if (arg == "--fresh") {
       out.fresh = true;
+    } else if (arg == "--debug-menu") {
+      out.debugMenu = true;
     } else if (arg == "--server" || arg == "--data") {
       if (!value(v)) return false;
       if (!isHttpUrl(v)) {
@@ -109,7 +112,7 @@ bool HostOptions::parse(const std::vector<std::string>& args, HostOptions& out, 
 
 std::string HostOptions::usage() {
   return "usage: tarvo [--server URL] [--data URL] [--fresh] [--until SCENE] [--frames N] [--script FILE]\n"
-         "             [--pictures DIR] [--width W --height H]\n"
+         "             [--pictures DIR] [--width W --height H] [--debug-menu]\n"
          "  --server URL   API server (default: the setting api_end_point)\n"
          "  --data URL     data server, unless the server's url/get answer names one\n"
          "  --fresh        start from empty kept and cached data\n"
@@ -119,7 +122,9 @@ std::string HostOptions::usage() {
          "  --script FILE  the player's steps (default Resources/scripts/default_player.txt)\n"
          "  --pictures DIR save a PNG of each scene, each window opening, each picture step and the end\n"
          "  --width W      the screen's width in pixels (default 640)\n"
-         "  --height H     the screen's height in pixels (default 1136)\n";
+         "  --height H     the screen's height in pixels (default 1136)\n"
+         "  --debug-menu   open the developer debug menu over the first home (default script\n"
+         "                 Resources/scripts/debug_menu_player.txt, which walks its test scenes)\n";
 }
 
 bool HostOptions::validate(const std::vector<std::string>& knownScenes, std::string& error) const {

@@ -10,11 +10,13 @@ class HostOptions {
  public:
   static const char* const DEFAULT_UNTIL;  // "": the run ends with the script's main steps
   static const char* const DEFAULT_SCRIPT;  // below the resource root
+  static const char* const DEBUG_MENU_SCRIPT;  // the default player of --debug-menu, below the resource root
   static constexpr int DEFAULT_FRAMES = 36000;  // ten minutes of virtual time
 
   std::string server;  // API base URL; empty: the setting's
   std::string data;    // data server URL; empty: the setting's
   bool fresh = false;
+  bool debugMenu = false;  // the debug menu opens over the first home
   std::string until = DEFAULT_UNTIL;
   int frames = DEFAULT_FRAMES;
   std::string script;  // empty: the default player

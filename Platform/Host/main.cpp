@@ -1,6 +1,6 @@
 // Desktop host: launches the game headless and plays it with a scripted player up to a target scene.
 //   tarvo [--server URL] [--data URL] [--fresh] [--until SCENE] [--frames N] [--script FILE] [--pictures DIR]
-//         [--width W --height H]
+//         [--width W --height H] [--debug-menu]
 // Without --until the run ends with the script's main steps; with it, at the target scene (its first checkpoint
 // there, or when the script only waits for a later scene). Exit 0 when that end is reached, 1 when not (with a
 // one-line reason), 2 on a bad option.
@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "App/AppDelegate.h"  // the executable entry is the one place outside Classes/ that starts the game
+#include "Core/SceneRouter.h"
+#include "GameData/Download/ResourceManager.h"
+#include "Net/HttpClient.h"
+#include "Scene/MainScene.h"
 #include "Engine/Director.h"
 #include "Files/FileUtils.h"
 #include "Host/HostOptions.h"
@@ -48,6 +52,12 @@ const std::vector<std::string> kKnownScenes = {
     "FriendSearchScene",
     "RankingScene",
     "MissionScene",
+    "DebugScene",
+    "NetworkTestScene",
+    "ResourceDownloadTestScene",
+    "PackOpenTestScene",
+    "CsdTestScene",
+    "DuelEffectTestScene",
 };
 
 }  // namespace
@@ -69,7 +79,8 @@ int main(int argc, char** argv) {
   }
   const std::string scriptPath =
       options.script.empty()
-          ? engine::FileUtils::getInstance()->fullPathForFilename(engine::HostOptions::DEFAULT_SCRIPT)
+          ? engine::FileUtils::getInstance()->fullPathForFilename(options.debugMenu ? engine::HostOptions::DEBUG_MENU_SCRIPT
+                                                                                    : engine::HostOptions::DEFAULT_SCRIPT)
           : options.script;
   engine::PlayerScript script;
   if (!engine::PlayerScript::load(scriptPath, script, error)) {
@@ -85,6 +96,22 @@ int main(int argc, char** argv) {
   {
     AppDelegate app;
     engine::HostRun run(&app, options, std::move(script));
+    // --debug-menu: once the first home has settled (its calls and downloads done), the debug menu
+    // opens over it, as the other menu's hidden entry would. Nothing in normal play opens it.
+    bool debugMenuOpened = false;
+    int settledFrames = 0;
+    if (options.debugMenu) {
+      run.setFrameObserver([&debugMenuOpened, &settledFrames](double) {
+        engine::Director* director = engine::Director::getInstance();
+        if (debugMenuOpened) return;
+        const bool settled = !director->getNextScene() && dynamic_cast<MainScene*>(director->getRunningScene()) &&
+                             engine::HttpClient::getInstance()->getPendingCount() == 0 &&
+                             !ResourceManager::getInstance()->isDownloading();
+        settledFrames = settled ? settledFrames + 1 : 0;
+        // A second of quiet on home.
+        if (settledFrames >= 60) debugMenuOpened = SceneRouter::open(SceneId::Debug);
+      });
+    }
     code = run.run();
     if (code != engine::HostRun::EXIT_REACHED) {
       std::fprintf(stderr, "tarvo: %s\n", run.getFailure().c_str());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "App/AppRegistry.h"
 #include "Base/Log.h"
 #include "Core/SceneRouter.h"
 
@@ -20,8 +21,8 @@ class SceneRouterTest : public ::testing::Test {
     engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
   }
   void TearDown() override {
-    SceneRouter::registerScene(SceneId::Debug, nullptr);
-    SceneRouter::registerScene(SceneId::PackOpenTest, nullptr);
+    // The app's own openers come back in place of the test's.
+    AppRegistry::registerScenes();
     engine::setLogSink(nullptr);
   }
   std::vector<std::string> logLines;
@@ -44,6 +45,7 @@ TEST_F(SceneRouterTest, OpensARegisteredSceneWithItsArguments) {
 }
 
 TEST_F(SceneRouterTest, AnUnregisteredSceneIsALoggedNoOp) {
+  SceneRouter::registerScene(SceneId::Debug, nullptr);
   EXPECT_FALSE(SceneRouter::isRegistered(SceneId::Debug));
   EXPECT_FALSE(SceneRouter::open(SceneId::Debug));
   ASSERT_EQ(logLines.size(), 1u);
@@ -93,10 +95,16 @@ TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
                      SceneId::AllCard,
                      SceneId::CardGrowth,
                      SceneId::CardExchange,
+                     SceneId::Debug,
+                     SceneId::CsdTest,
+                     SceneId::DuelEffectTest,
+                     SceneId::NetworkTest,
+                     SceneId::PackOpenTest,
+                     SceneId::ResourceDownloadTest,
                  }) {
     EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
-  for (SceneId id : {SceneId::Debug}) {
+  for (SceneId id : {SceneId::DeckEdit, SceneId::DeckEditCardPicker}) {
     EXPECT_FALSE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
 }

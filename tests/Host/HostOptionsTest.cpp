@@ -17,7 +17,7 @@ TEST(HostOptionsTest, ParsesEveryOption) {
   HostOptions o;
   std::string error;
   ASSERT_TRUE(HostOptions::parse({"--server", "http://10.0.0.2:9000/api", "--data", "https://cdn.example/", "--fresh",
-                                  "--until", "TitleScene", "--frames", "120", "--script", "my.txt", "--pictures", "pics"},
+                                  "--until", "TitleScene", "--frames", "120", "--script", "my.txt", "--pictures", "pics", "--debug-menu"},
                                  o, error))
       << error;
   EXPECT_EQ(o.server, "http://10.0.0.2:9000/api/");  // the API paths are appended to it
@@ -27,12 +27,14 @@ TEST(HostOptionsTest, ParsesEveryOption) {
   EXPECT_EQ(o.frames, 120);
   EXPECT_EQ(o.script, "my.txt");
   EXPECT_EQ(o.pictures, "pics");
+  EXPECT_TRUE(o.debugMenu);
 
   ASSERT_TRUE(HostOptions::parse({}, o, error));
   EXPECT_EQ(o.until, "");  // no target: the run ends with the script
   EXPECT_EQ(o.frames, HostOptions::DEFAULT_FRAMES);
   EXPECT_TRUE(o.server.empty());
   EXPECT_FALSE(o.fresh);
+  EXPECT_FALSE(o.debugMenu);  // normal play never opens the debug menu
 }
 
 TEST(HostOptionsTest, RefusesBadOptionsAndValues) {

@@ -202,6 +202,15 @@ void CannedWorld::install(LoopbackServer& server) {
   server.setHandler("succession/execute", [](const RecordedRequest&) {
     return Reply::ok(Value::map({{"device_id", "device-0002"}, {"user_id", "100000002"}}));
   });
+  // The developer echo test: the request's values come back under "data", beside its session and platform.
+  server.setHandler("echodata/", [](const RecordedRequest& req) {
+    Value data = Value::map();
+    for (const char* key : {"session_id", "platform", "number_1", "number_2", "number_3", "real_number", "string_map",
+                            "test_data", "test_data_list"}) {
+      data.add(Value(key), req.decoded[key]);
+    }
+    return Reply::ok(Value::map({{"data", data}}));
+  });
   server.setHandler("url/get", [](const RecordedRequest&) {
     return Reply::ok(Value::map({{"api_url", ""}, {"resource_url", ""}, {"enable_fox", 1}}));
   });
