@@ -55,9 +55,11 @@ PictureTaker::PictureTaker(const std::string& directory)
   EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
   windowListener_ = dispatcher->addCustomEventListener(HostEvents::WINDOW_OPENED, [this](EventCustom* event) {
     // The opening animation has just ended: the window shows as it will stay.
-    const auto* window = static_cast<const Node*>(event->getUserData());
+    const auto* window = static_cast<const HostEvents::Window*>(event->getUserData());
+    std::string name = window ? window->name : std::string();
+    if (name.empty()) name = window && window->node ? Renderer::className(window->node) : "window";
     std::string error;
-    takePicture(window ? Renderer::className(window) : "window", error);
+    takePicture(name, error);
   });
   windowListener_->retain();
   // After every node update, whoever drives the frames.

@@ -45,7 +45,8 @@ TEST_F(RenderTest, PicturesAreTakenAtSceneChangesWindowsAndOnDemandNamedInOrder)
   auto* window = WindowLayer::create();
   window->setName("Layer");  // window layouts all call their root that
   title->addChild(window);
-  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENED, window);
+  engine::HostEvents::Window opened{window, ""};
+  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENED, &opened);
   engine::Scene* home = engine::Scene::create();
   home->setName("HomeScene");
   director->replaceScene(engine::TransitionFade::create(0.8f, home));
