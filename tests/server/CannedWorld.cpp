@@ -270,14 +270,16 @@ bool CannedWorld::writeAssets(const loopback::DataServer& data, const std::strin
                       {"salemention.txt", "特定商取引法に基づく表記\n"}});
   ok = ok && publish(root, "images/help", {{"help_001.png", png()}});
   ok = ok && publish(root, "images/pack_icon", {{"pack_001.png", png()}});
-  // The canned cards: title "TV", pack 1, cards 1 to 5.
+  // The canned cards: title "TV", pack 1, cards 1 to 5, each of subspecies 1 ("A"); a zip per card key holds
+  // the pictures of its cards, named by card number.
   for (const char* key : {"TV01-001", "TV01-002", "TV01-003", "TV01-004", "TV01-005"}) {
     const std::string k = key;
+    const std::string card = k + "A";
     for (int kind : {0, 1}) {
       const std::string zip = root + "/" + data.cardZipPath(kind, k);
       const std::vector<loopback::ZipEntry> entries =
-          kind == 0 ? std::vector<loopback::ZipEntry>{{k + "_m_f.png", png()}, {k + "_e_f.png", png()}}
-                    : std::vector<loopback::ZipEntry>{{k + "_c.png", png()}};
+          kind == 0 ? std::vector<loopback::ZipEntry>{{card + "_m_f.png", png()}, {card + "_e_f.png", png()}}
+                    : std::vector<loopback::ZipEntry>{{card + "_c.png", png()}};
       ok = ok && loopback::writeZip(zip, entries) && !readFile(zip).empty();
     }
   }
