@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # The README's pictures: a new player (in a files directory of its own) from the title through the terms and
-# the nickname to home and its help window, then home again; the pictures are copied into docs/.
+# the nickname to home and its help window, then home again; then the same player's free duel
+# (docs/duel_pictures_player.txt); the pictures are copied into docs/.
 #   docs/make_pictures.sh
 set -euo pipefail
 docs=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-pictures.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 TARVO_FILES_DIR=$tmp/files "$docs/../run.sh" --fresh --script "$docs/pictures_player.txt" --pictures "$tmp/pictures" >/dev/null
-pick() {  # pick PATTERN NAME: the first picture matching PATTERN becomes docs/NAME
-  local found
-  found=$(ls "$tmp/pictures/"$1 2>/dev/null | head -n 1)
+TARVO_FILES_DIR=$tmp/files "$docs/../run.sh" --script "$docs/duel_pictures_player.txt" --pictures "$tmp/duel" >/dev/null
+pick() {  # pick [DIR] PATTERN NAME: the first picture matching PATTERN (in pictures/ or DIR) becomes docs/NAME
+  local dir=pictures found
+  if [ $# -eq 3 ]; then dir=$1; shift; fi
+  found=$(ls "$tmp/$dir/"$1 2>/dev/null | head -n 1)
   [ -n "$found" ] || { echo "make_pictures.sh: no picture $1" >&2; exit 1; }
   cp "$found" "$docs/$2"
 }
@@ -18,4 +21,12 @@ pick '*-CheckUserPolicyWindowLayer.png' terms.png
 pick '*-InputTextWindowLayer.png' registration.png
 pick '*-MainScene-HelpWindowLayer.png' window.png
 pick '*-MainScene-home.png' home.png
-echo "docs/: title.png terms.png registration.png window.png home.png"
+pick duel '*-DuelModeSelectScene.png' duel_modes.png
+pick duel '*-DeckSelectScene.png' duel_decks.png
+pick duel '*-PreDuelLoadingScene.png' duel_versus.png
+pick duel '*-DuelScene-orders.png' duel_field.png
+pick duel '*-DuelScene-effect.png' duel_effect.png
+pick duel '*-DuelScene-InDuelMenuWindow.png' duel_menu.png
+pick duel '*-DuelScene-InDuelLogWindow.png' duel_log.png
+pick duel '*-DuelScene-DuelResultWindow.png' duel_result.png
+echo "docs/: title.png terms.png registration.png window.png home.png duel_*.png"

@@ -47,7 +47,8 @@ void BaseWindowNode::close(bool immediate) {
 
 void BaseWindowNode::notifyHost(const char* eventName) {
   if (auto* dispatcher = engine::Director::getInstance()->getEventDispatcher()) {
-    dispatcher->dispatchCustomEvent(eventName, this);
+    engine::HostEvents::Window window{this, ""};
+    dispatcher->dispatchCustomEvent(eventName, &window);
   }
 }
 

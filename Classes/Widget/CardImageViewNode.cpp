@@ -28,7 +28,12 @@ struct LoadHold {
 void CardImageViewNode::onLoaded() {
   BaseWidgetNode::onLoaded();
   m_image.reset(dynamic_cast<engine::ui::ImageView*>(getChildByName("Image")));
-  if (m_image) m_image->setTouchEnabled(false);
+  if (m_image) {
+    m_image->setTouchEnabled(false);
+    // A picture fills the slot the layout gives it, whatever its own size.
+    const engine::Size slot = m_image->getContentSize();
+    if (slot.width > 0 && slot.height > 0) m_image->ignoreContentAdaptWithSize(false);
+  }
 }
 
 void CardImageViewNode::setCardData(const CardData& card, bool async) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
+class Node;
+
 // Custom events on the director's dispatcher that let the desktop host report and picture what a
-// player would see; the user data is the window node, or for the duel's lines a std::string.
+// player would see; the user data is a HostEvents::Window, or for the duel's lines a std::string.
 struct HostEvents {
   // Every host event's name starts so. The dispatcher delivers them even while it is disabled (as during a
   // scene transition), since they only report what is on screen: a window that opens in a fade is still seen.
@@ -16,6 +20,12 @@ struct HostEvents {
   static constexpr const char* DUEL_TURN = "engine.host.duel_turn";
   // A duel's result arrived: its line.
   static constexpr const char* DUEL_RESULT = "engine.host.duel_result";
+
+  // The user data of WINDOW_OPENED and WINDOW_CLOSED.
+  struct Window {
+    Node* node = nullptr;  // what is shown: the window's identity, its text, the root its script blocks search
+    std::string name;      // how the host names it; empty: the node's class
+  };
 };
 
 }  // namespace engine

@@ -118,11 +118,12 @@ void HostRun::onSceneChanged(Scene* scene) {
   player_.onSceneEntered(landed_);
 }
 
-void HostRun::onWindowOpened(Node* window) {
+void HostRun::onWindowOpened(const HostEvents::Window& opened) {
+  const Node* window = opened.node;
   if (!window) return;
   for (const auto& w : windows_)
     if (w.node == window) return;
-  ScriptPlayer::Window w{Host::describeClass(window), window->getName(), window};
+  ScriptPlayer::Window w{opened.name.empty() ? Host::describeClass(window) : opened.name, window->getName(), window};
   windows_.push_back(w);
   const std::string text = windowText(window);
   report("window " + w.name + " opened" + (text.empty() ? "" : ": " + text));
@@ -176,10 +177,12 @@ void HostRun::install() {
   Director* director = Director::getInstance();
   director->setSceneChangeCallback([this](Scene* scene) { onSceneChanged(scene); });
   EventDispatcher* events = director->getEventDispatcher();
-  openedListener_ = events->addCustomEventListener(
-      HostEvents::WINDOW_OPENED, [this](EventCustom* e) { onWindowOpened(static_cast<Node*>(e->getUserData())); });
+  openedListener_ = events->addCustomEventListener(HostEvents::WINDOW_OPENED, [this](EventCustom* e) {
+    if (const auto* window = static_cast<const HostEvents::Window*>(e->getUserData())) onWindowOpened(*window);
+  });
   closedListener_ = events->addCustomEventListener(HostEvents::WINDOW_CLOSED, [this](EventCustom* e) {
-    onWindowClosed(static_cast<const Node*>(e->getUserData()), "closed");
+    if (const auto* window = static_cast<const HostEvents::Window*>(e->getUserData()))
+      onWindowClosed(window->node, "closed");
   });
   // The duel's own lines: a turn played, the result.
   auto line = [this](EventCustom* e) {

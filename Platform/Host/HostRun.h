@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/HostEvents.h"
 #include "Host/HostOptions.h"
 #include "Host/ScriptPlayer.h"
 
@@ -61,7 +62,7 @@ class HostRun {
  private:
   void report(const std::string& line);
   void onSceneChanged(Scene* scene);
-  void onWindowOpened(Node* window);
+  void onWindowOpened(const HostEvents::Window& window);
   void onWindowClosed(const Node* window, const char* how);
   void onResponse(const HttpResponse& response);
   void pruneWindows();

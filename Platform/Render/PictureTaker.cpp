@@ -54,7 +54,11 @@ PictureTaker::PictureTaker(const std::string& directory)
     : directory_(directory.back() == '/' ? directory : directory + "/") {
   EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
   windowListener_ = dispatcher->addCustomEventListener(HostEvents::WINDOW_OPENED, [this](EventCustom* event) {
-    onWindowOpened(static_cast<Node*>(event->getUserData()));
+    const auto* window = static_cast<const HostEvents::Window*>(event->getUserData());
+    Node* node = window ? window->node : nullptr;
+    std::string name = window ? window->name : std::string();
+    if (name.empty()) name = node ? Renderer::className(node) : "window";
+    onWindowOpened(node, name);
   });
   windowListener_->retain();
   // After every node update, whoever drives the frames.
@@ -99,25 +103,26 @@ bool PictureTaker::isCoveredByAnimation(const Node* node) {
   return false;
 }
 
-void PictureTaker::onWindowOpened(Node* window) {
+void PictureTaker::onWindowOpened(Node* window, const std::string& name) {
   // The opening animation has just ended: the window shows as it will stay, unless something over it
   // (a connecting window still closing) has yet to go.
   if (dueWindow_) takeWindowPicture();
   if (window && isCoveredByAnimation(window)) {
     window->retain();
     dueWindow_ = window;
+    dueName_ = name;
     windowOpenedAt_ = Director::getInstance()->getTotalTime();
     return;
   }
   std::string error;
-  takePicture(window ? Renderer::className(window) : "window", error);
+  takePicture(name, error);
 }
 
 void PictureTaker::takeWindowPicture() {
   Node* window = dueWindow_;
   dueWindow_ = nullptr;
   std::string error;
-  takePicture(Renderer::className(window), error);
+  takePicture(dueName_, error);
   window->release();
 }
 

@@ -53,7 +53,7 @@ class PictureTaker {
  private:
   explicit PictureTaker(const std::string& directory);
   bool save(const std::string& suffix, std::string& error);
-  void onWindowOpened(Node* window);
+  void onWindowOpened(Node* window, const std::string& name);
   void takeWindowPicture();
 
   std::string directory_;  // ends with "/"
@@ -64,6 +64,7 @@ class PictureTaker {
   double landedAt_ = 0;
   EventListenerCustom* windowListener_ = nullptr;  // retained
   Node* dueWindow_ = nullptr;  // retained while its picture waits for what covers it
+  std::string dueName_;         // the name its picture takes
   double windowOpenedAt_ = 0;
   std::unique_ptr<Renderer> renderer_;
 };

@@ -337,8 +337,8 @@ TEST_F(DownloadCoordinatorTest, CannedAssetsAndTheLoadingWindowAcrossRuns) {
   runUntilEnd();
   EXPECT_EQ(results, std::vector<int>{0});
   EXPECT_TRUE(fs::exists(root() + "sounds/bgm/tarvo_title_loop.mp3"));
-  EXPECT_TRUE(fs::exists(root() + CardData::createResourcePath("TV01-001", CardData::RESOURCE_TYPE_CARD_ZOOM)));
-  EXPECT_TRUE(fs::exists(root() + CardData::createResourcePath("TV01-001", CardData::RESOURCE_TYPE_CUTIN)));
+  EXPECT_TRUE(fs::exists(root() + CardData::createResourcePath("TV01-001A", CardData::RESOURCE_TYPE_CARD_ZOOM)));
+  EXPECT_TRUE(fs::exists(root() + CardData::createResourcePath("TV01-001A", CardData::RESOURCE_TYPE_CUTIN)));
   LoadingWindowLayer* first = manager->getLoadingWindow();
   ASSERT_NE(first, nullptr);
 

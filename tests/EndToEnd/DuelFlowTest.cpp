@@ -137,3 +137,110 @@ TEST_F(DuelFlowTest, AFailedLogRequestShowsTheFatalWindowOnceThenTheTitle) {
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "battle/log"), 1);
   EXPECT_TRUE(turnNumbers().empty());
 }
+
+namespace {
+
+// From home to the duel scene by a free duel with the first deck, help pages closed on the way.
+const char* const kHomeToFreeDuel =
+    "on window HelpWindowLayer\n  wait 1\n  tap CloseButton/Button\nend\n"
+    "keep tapping DuelButton/Button\nwait scene DuelModeSelectScene\n"
+    "keep tapping NodeButtonListItemBattleFree/Button\nwait scene DeckSelectScene\n"
+    "keep tapping NodeButtonListItemDeck/Button\nwait scene PreDuelLoadingScene\n"
+    "timeout 120\nkeep tapping FingerToNext\nwait scene DuelScene\n";
+
+// The result window's button, then home.
+const char* const kResultToHome = "timeout 900\nkeep tapping OkButton/Button\nwait scene MainScene\n";
+
+}  // namespace
+
+TEST_F(DuelFlowTest, SurrenderFromTheMenuKeepsThePresentationPausedAndFinishesTheDuel) {
+  // The first turn's input: the menu, then give up.
+  const std::string script = defaultPlayer() + kHomeToFreeDuel +
+                             "on shown TurnEndButton\n  wait 1\n  tap MenuButton\nend\n"
+                             "on window InDuelMenuWindow\n  wait 0.5\n  tap GiveUpButton/Button\nend\n" +
+                             kResultToHome;
+  ASSERT_EQ(play("", script, 30000), engine::HostRun::EXIT_REACHED) << run->getFailure() << "\n" << shownLog();
+  // (home's own calls may follow)
+  const Lines expected{"matching/get_use_card", "battle/log", "battle/surrender", "matching/result"};
+  Lines paths = pathsFrom("matching/get_use_card");
+  ASSERT_GE(paths.size(), expected.size());
+  EXPECT_EQ(Lines(paths.begin(), paths.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+  // The turn that was played before the menu opened, and none after.
+  EXPECT_EQ(turnNumbers(), Lines{"turn 1"});
+  EXPECT_EQ(logLines({"result: "}), Lines{"result: lost to ライバル"});
+  const Lines duelScreens = logLines({"window InDuel", "window DuelResult", "scene MainScene"});
+  EXPECT_EQ(duelScreens, (Lines{"scene MainScene", "window InDuelMenuWindow opened: メニュー",
+                                "window InDuelMenuWindow closed", "window DuelResultWindow opened: バトル結果",
+                                "window DuelResultWindow gone with its scene", "scene MainScene"}));
+  const testserver::ScriptedBattle battle = battles->battle(1);
+  EXPECT_TRUE(battle.surrendered);
+  EXPECT_TRUE(battle.instructions.empty());
+  EXPECT_TRUE(server->problems().empty());
+}
+
+TEST_F(DuelFlowTest, TheLogWindowAndTheFieldViewOpenMidTurnAndHoldThePresentation) {
+  // Each turn's orders and end; then, while the next turn's actions play, the log opened and closed, the
+  // field looked at from the menu and the menu closed.
+  const std::string script = defaultPlayer() + kHomeToFreeDuel +
+                             "on shown TurnEndButton\n  wait 1\n  tap every HomeCard\n  tap TurnEndButton\n  wait 1.5\n"
+                             "  tap LogButton\n  wait window InDuelLogWindow\n  wait 0.5\n  tap CloseButton/Button\n"
+                             "  wait 1\n  tap MenuButton\n  wait window InDuelMenuWindow\n  wait 0.5\n"
+                             "  tap ViewFieldButton/Button\n  wait 1\n  tap BackButton\n"
+                             "  wait window InDuelMenuWindow\n  wait 0.5\n  tap CloseButton/Button\nend\n" +
+                             kResultToHome;
+  ASSERT_EQ(play("", script, 60000), engine::HostRun::EXIT_REACHED) << run->getFailure() << "\n" << shownLog();
+  // Each later turn ends only once its windows are closed: the log, the menu hidden for the field view and
+  // shown again, the menu closed.
+  const Lines windows{"window InDuelLogWindow opened: バトルログ", "window InDuelLogWindow closed",
+                      "window InDuelMenuWindow opened: メニュー",  "window InDuelMenuWindow closed",
+                      "window InDuelMenuWindow opened: メニュー",  "window InDuelMenuWindow closed"};
+  Lines expected{"turn 1"};
+  for (int turn = 2; turn <= 5; ++turn) {
+    expected.insert(expected.end(), windows.begin(), windows.end());
+    expected.push_back("turn " + std::to_string(turn));
+  }
+  Lines shown;
+  for (const auto& line : logLines({"window InDuel", "turn "}))
+    shown.push_back(line.rfind("turn ", 0) == 0 ? line.substr(0, line.find(':')) : line);
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(logLines({"result: "}), Lines{"result: won against ライバル"});
+  const testserver::ScriptedBattle battle = battles->battle(1);
+  EXPECT_EQ(battle.instructions.size(), 4u);
+  EXPECT_FALSE(battle.surrendered);
+  EXPECT_TRUE(server->problems().empty());
+}
+
+TEST_F(DuelFlowTest, TheTutorialDuelShowsItsTwoPagesAtTheFirstInput) {
+  // A player at the first duel of the tutorial.
+  const testserver::Value player = testserver::Value::map(
+      {{"user_id", "100000001"}, {"name", "テスト"}, {"rank", 1}, {"medal", 100}, {"exp", 0}, {"gem", 50},
+       {"favorite_card_id", 1}, {"favorite_subspecies_no", 1}, {"tutorial_step", 1000}, {"old_user_id", 0},
+       {"is_agreement_policy", 1}});
+  server->setHandler("user/get", [player](const testserver::RecordedRequest&) { return testserver::Reply::ok(player); });
+  server->setHandler("notice/status", [](const testserver::RecordedRequest&) {
+    return testserver::Reply::ok(testserver::Value::map({{"message_check_count", 0},
+                                                         {"friend_check_count", 0},
+                                                         {"notices", testserver::Value::array()},
+                                                         {"tutorial_step", 1000}}));
+  });
+  // The quest tab, the tutorial quest, its start; at the first input both pages, back and forth, then the turns.
+  const std::string script =
+      defaultPlayer() + "on window HelpWindowLayer\n  wait 1\n  tap CloseButton/Button\nend\n" +
+      "on window DuelQuestWindowLayer\n  wait 0.5\n  tap StartButton/Button\nend\n"
+      "keep tapping DuelButton/Button\nwait scene DuelModeSelectScene\nwait 2\ntap ButtonQuest/Button\n"
+      "wait 1\nkeep tapping NodeButtonListItemQuest/Button\nwait scene DeckSelectScene\n"
+      "keep tapping NodeButtonListItemDeck/Button\nwait scene PreDuelLoadingScene\n"
+      "timeout 120\nkeep tapping FingerToNext\nwait scene DuelScene\n"
+      "tap LayerStep1000_Duel1/NextButton/Button\nwait 0.5\ntap LayerStep1000_Duel2/PrevButton/Button\nwait 0.5\n"
+      "tap LayerStep1000_Duel1/NextButton/Button\nwait 0.5\ntap LayerStep1000_Duel2/NextButton/Button\nwait 0.5\n" +
+      kDuelTurns + kResultToHome;
+  ASSERT_EQ(play("", script, 60000), engine::HostRun::EXIT_REACHED) << run->getFailure() << "\n" << shownLog();
+  const testserver::ScriptedBattle battle = battles->battle(1);
+  EXPECT_EQ(battle.modeId, 4);
+  EXPECT_EQ(battle.instructions.size(), 4u);
+  EXPECT_EQ(scenes(), (Lines{"scene TitleScene", "scene MainScene", "scene DuelModeSelectScene", "scene DeckSelectScene",
+                             "scene PreDuelLoadingScene", "scene DuelScene", "scene MainScene"}));
+  EXPECT_EQ(turnNumbers(), (Lines{"turn 1", "turn 2", "turn 3", "turn 4", "turn 5"}));
+  EXPECT_EQ(logLines({"result: "}), Lines{"result: won against ライバル"});
+  EXPECT_TRUE(server->problems().empty());
+}

@@ -43,11 +43,13 @@ class TestWindow : public Node {
   CREATE_FUNC(TestWindow);
   void open() {
     setVisible(true);
-    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(HostEvents::WINDOW_OPENED, this);
+    HostEvents::Window window{this, ""};
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(HostEvents::WINDOW_OPENED, &window);
   }
   void close() {
     setVisible(false);
-    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(HostEvents::WINDOW_CLOSED, this);
+    HostEvents::Window window{this, ""};
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(HostEvents::WINDOW_CLOSED, &window);
   }
 };
 

@@ -49,7 +49,8 @@ TEST_F(RenderTest, PicturesAreTakenAtSceneChangesWindowsAndOnDemandNamedInOrder)
   auto* window = WindowLayer::create();
   window->setName("Layer");  // window layouts all call their root that
   title->addChild(window);
-  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENED, window);
+  engine::HostEvents::Window opened{window, ""};
+  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENED, &opened);
   engine::Scene* home = engine::Scene::create();
   home->setName("HomeScene");
   director->replaceScene(engine::TransitionFade::create(0.8f, home));
@@ -110,7 +111,8 @@ TEST_F(RenderTest, WindowPictureWaitsForWhatAnimatesOverIt) {
   scene->addChild(below, 5);
   below->runAction(engine::DelayTime::create(10.0f));
 
-  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENED, window);
+  engine::HostEvents::Window shown{window, ""};
+  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENED, &shown);
   step(10);
   EXPECT_EQ(taker->getPictureCount(), 1);
   step(30);
@@ -125,6 +127,6 @@ TEST_F(RenderTest, WindowPictureWaitsForWhatAnimatesOverIt) {
   EXPECT_NE(taker->getLastPath().find("-ShopScene-WindowLayer.png"), std::string::npos);
 
   // Nothing animating over it: at once.
-  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENED, window);
+  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENED, &shown);
   EXPECT_EQ(taker->getPictureCount(), 3);
 }

@@ -2,6 +2,8 @@
 
 #include "server/CannedGacha.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -261,6 +263,64 @@ const unsigned char kPng[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x
 
 std::string png() { return std::string(reinterpret_cast<const char*>(kPng), sizeof(kPng)); }
 
+uint32_t crc32Of(const std::string& data) {
+  uint32_t crc = 0xffffffffu;
+  for (unsigned char byte : data) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void putBig(std::string& out, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xff);
+}
+
+// A card-sized RGB picture of one colour with a dark border, so a card shows in screen pictures; its
+// pixels are stored uncompressed.
+std::string cardPng(unsigned char r, unsigned char g, unsigned char b, int width = 160, int height = 220) {
+  std::string raw;
+  for (int y = 0; y < height; ++y) {
+    raw += '\0';
+    for (int x = 0; x < width; ++x) {
+      const bool edge = x < 3 || y < 3 || x >= width - 3 || y >= height - 3;
+      raw += static_cast<char>(edge ? 20 : r);
+      raw += static_cast<char>(edge ? 20 : g);
+      raw += static_cast<char>(edge ? 30 : b);
+    }
+  }
+  std::string zlib = "\x78\x01";
+  uint32_t a = 1, c = 0;
+  for (unsigned char byte : raw) {
+    a = (a + byte) % 65521;
+    c = (c + a) % 65521;
+  }
+  for (std::size_t at = 0; at < raw.size(); at += 65535) {
+    const std::size_t length = std::min<std::size_t>(65535, raw.size() - at);
+    zlib += static_cast<char>(at + length == raw.size() ? 1 : 0);
+    zlib += static_cast<char>(length & 0xff);
+    zlib += static_cast<char>(length >> 8);
+    zlib += static_cast<char>(~length & 0xff);
+    zlib += static_cast<char>((~length >> 8) & 0xff);
+    zlib += raw.substr(at, length);
+  }
+  putBig(zlib, (c << 16) | a);
+  auto chunk = [](std::string& out, const std::string& type, const std::string& data) {
+    putBig(out, static_cast<uint32_t>(data.size()));
+    out += type + data;
+    putBig(out, crc32Of(type + data));
+  };
+  std::string header;
+  putBig(header, static_cast<uint32_t>(width));
+  putBig(header, static_cast<uint32_t>(height));
+  header += std::string("\x08\x02\x00\x00\x00", 5);
+  std::string out = "\x89PNG\r\n\x1a\n";
+  chunk(out, "IHDR", header);
+  chunk(out, "IDAT", zlib);
+  chunk(out, "IEND", "");
+  return out;
+}
+
 // Ten silent MPEG-1 layer III frames (128 kbit/s, 44.1 kHz): about a quarter of a second.
 std::string mp3() {
   std::string frame(417, '\0');
@@ -314,14 +374,23 @@ bool CannedWorld::writeAssets(const loopback::DataServer& data, const std::strin
   ok = ok && publish(root, "images/help",
                      {{"help_001.png", png()}, {"help_002.png", png()}, {"help_003.png", png()}, {"help_004.png", png()}});
   ok = ok && publish(root, "images/pack_icon", {{"pack_001.png", png()}});
-  // The canned cards: title "TV", pack 1, cards 1 to 5.
+  // The canned cards: title "TV", pack 1, cards 1 to 5, each of subspecies 1 ("A"); a zip per card key holds
+  // the pictures of its cards, named by card number.
+  // Each card's face has a colour of its own; the fifth is the Varke card, narrower.
+  const unsigned char faces[5][3] = {{150, 70, 70}, {70, 130, 80}, {70, 90, 160}, {150, 120, 60}, {120, 80, 140}};
+  int face = 0;
   for (const char* key : {"TV01-001", "TV01-002", "TV01-003", "TV01-004", "TV01-005"}) {
     const std::string k = key;
+    const std::string card = k + "A";
+    const unsigned char* rgb = faces[face];
+    const std::string picture = cardPng(rgb[0], rgb[1], rgb[2], face == 4 ? 80 : 160, 220);
+    const std::string zoom = face == 4 ? cardPng(rgb[0], rgb[1], rgb[2], 420, 300) : cardPng(rgb[0], rgb[1], rgb[2], 300, 420);
+    ++face;
     for (int kind : {0, 1}) {
       const std::string zip = root + "/" + data.cardZipPath(kind, k);
       const std::vector<loopback::ZipEntry> entries =
-          kind == 0 ? std::vector<loopback::ZipEntry>{{k + "_m_f.png", png()}, {k + "_e_f.png", png()}}
-                    : std::vector<loopback::ZipEntry>{{k + "_c.png", png()}};
+          kind == 0 ? std::vector<loopback::ZipEntry>{{card + "_m_f.png", picture}, {card + "_e_f.png", zoom}}
+                    : std::vector<loopback::ZipEntry>{{card + "_c.png", cardPng(rgb[0], rgb[1], rgb[2], 280, 260)}};
       ok = ok && loopback::writeZip(zip, entries) && !readFile(zip).empty();
     }
   }

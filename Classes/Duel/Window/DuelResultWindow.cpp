@@ -13,7 +13,8 @@ const char* const DuelResultWindow::FREE_CSB_FILE_PATH = "layer/window/LayerWind
 
 DuelResultWindow::DuelResultWindow(WindowType type, Winner winner, UserDataLite* home, UserDataLite* away, int,
                                    std::string scoreName, int score) {
-  setWindowNode(GameCSLoader::createNode(type == WINDOW_TYPE_RANK ? RANK_CSB_FILE_PATH : FREE_CSB_FILE_PATH));
+  setWindowNode(GameCSLoader::createNode(type == WINDOW_TYPE_RANK ? RANK_CSB_FILE_PATH : FREE_CSB_FILE_PATH),
+                "DuelResultWindow");
   setUserData(getWindowPart("HomeUser"), home, winner == WINNER_HOME);
   setUserData(getWindowPart("AwayUser"), away, winner == WINNER_AWAY);
   if (engine::Node* frame = getWindowPart("RankFrame")) {

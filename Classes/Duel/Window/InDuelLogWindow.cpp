@@ -8,7 +8,7 @@
 const char* const InDuelLogWindow::NODE_CSB_FILE_PATH = "layer/window/LayerWindowMatchLog.csb";
 
 InDuelLogWindow::InDuelLogWindow() {
-  setWindowNode(GameCSLoader::createNode(NODE_CSB_FILE_PATH));
+  setWindowNode(GameCSLoader::createNode(NODE_CSB_FILE_PATH), "InDuelLogWindow");
   textView_ = dynamic_cast<TextScrollViewNode*>(getWindowPart("TextScrollView"));
   if (textView_) textView_->activateEngineScrollEvent();
   closeButton_ = dynamic_cast<BaseButtonNode*>(getWindowPart("CloseButton"));

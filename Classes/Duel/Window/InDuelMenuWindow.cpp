@@ -11,7 +11,7 @@
 const char* const InDuelMenuWindow::CSB_FILE_PATH = "layer/window/LayerWindowMatchPause.csb";
 
 InDuelMenuWindow::InDuelMenuWindow() {
-  setWindowNode(GameCSLoader::createNode(CSB_FILE_PATH));
+  setWindowNode(GameCSLoader::createNode(CSB_FILE_PATH), "InDuelMenuWindow");
   speedSwitches_ = dynamic_cast<SwitchSetNode*>(getWindowPart("SwichSetSpeed"));
   if (speedSwitches_) {
     normalSwitch_ = speedSwitches_->getSwitch("SwitchNomal");

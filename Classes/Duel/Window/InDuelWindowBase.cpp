@@ -1,5 +1,8 @@
 #include "Duel/Window/InDuelWindowBase.h"
 
+#include "Engine/Director.h"
+#include "Engine/EventDispatcher.h"
+#include "Engine/HostEvents.h"
 #include "Engine/Node.h"
 #include "Layout/ActionTimeline.h"
 #include "Layout/CSLoader.h"
@@ -51,9 +54,10 @@ engine::ActionTimeline* InDuelWindowBase::initializeAnimation(const std::string&
   return timeline;
 }
 
-void InDuelWindowBase::setWindowNode(engine::Node* node) {
+void InDuelWindowBase::setWindowNode(engine::Node* node, const char* name) {
   if (!node) node = engine::Node::create();
   node_.reset(node);
+  name_ = name;
   timeline_.reset(initializeAnimation(ANIMATION_CSB_FILE_PATH, node));
 }
 
@@ -65,9 +69,13 @@ engine::Node* InDuelWindowBase::getWindowPart(const std::string& name) const {
 bool InDuelWindowBase::processInput(InputInfo*) { return isVisible(); }
 
 void InDuelWindowBase::playAnimation(const std::string& name, FastDelegate0<void> done) {
-  if (!timeline_ || !timeline_->IsAnimationInfoExists(name)) return;
+  if (!timeline_ || !timeline_->IsAnimationInfoExists(name)) {
+    onAnimationEnd(name);  // no animation to wait for: the window shows as it is
+    return;
+  }
   done_ = done;
-  timeline_->setLastFrameCallFunc([this] {
+  timeline_->setLastFrameCallFunc([this, name] {
+    onAnimationEnd(name);
     // The delegate may hide, replace or delete this window.
     FastDelegate0<void> done = done_;
     if (done) done();
@@ -75,15 +83,25 @@ void InDuelWindowBase::playAnimation(const std::string& name, FastDelegate0<void
   timeline_->play(name, false);
 }
 
-void InDuelWindowBase::playAnimation(const std::string& name) {
-  if (!timeline_ || !timeline_->IsAnimationInfoExists(name)) return;
-  done_ = FastDelegate0<void>();
-  timeline_->setLastFrameCallFunc([] {});
-  timeline_->play(name, false);
+void InDuelWindowBase::playAnimation(const std::string& name) { playAnimation(name, FastDelegate0<void>()); }
+
+void InDuelWindowBase::onAnimationEnd(const std::string& name) {
+  if ((name == ANIMATION_NAME_OPEN || name == ANIMATION_NAME_UNHIDE) && isVisible()) notifyHost(true);
+}
+
+void InDuelWindowBase::notifyHost(bool opened) {
+  if (opened == reportedOpen_) return;
+  reportedOpen_ = opened;
+  if (auto* dispatcher = engine::Director::getInstance()->getEventDispatcher()) {
+    engine::HostEvents::Window window{node_.get(), name_};
+    dispatcher->dispatchCustomEvent(opened ? engine::HostEvents::WINDOW_OPENED : engine::HostEvents::WINDOW_CLOSED,
+                                    &window);
+  }
 }
 
 void InDuelWindowBase::setVisible(bool visible) {
   if (node_) node_->setVisible(visible);
+  if (!visible) notifyHost(false);
 }
 
 bool InDuelWindowBase::isVisible() const { return node_ && node_->isVisible(); }

@@ -13,7 +13,9 @@ class ObjectExtensionData;
 }  // namespace engine
 
 // Base of the duel's own windows (menu, log, result): a loaded layout that plays the shared window
-// animations, shown over the board. A shown window takes every touch.
+// animations, shown over the board. A shown window takes every touch. It tells the desktop host
+// (engine::HostEvents) under its own name that it opened, once its opening or unhiding animation has ended,
+// and that it closed, when it is hidden.
 class InDuelWindowBase : public IScreenElement {
  public:
   static const char* const ANIMATION_CSB_FILE_PATH;
@@ -51,13 +53,19 @@ class InDuelWindowBase : public IScreenElement {
 
  protected:
   InDuelWindowBase() = default;
-  // Takes the loaded layout (null allowed) and gives it the shared animations.
-  void setWindowNode(engine::Node* node);
+  // Takes the loaded layout (null allowed) and gives it the shared animations; the host knows the window by
+  // `name`.
+  void setWindowNode(engine::Node* node, const char* name);
   // A part under "Window", or null.
   engine::Node* getWindowPart(const std::string& name) const;
 
  private:
+  void onAnimationEnd(const std::string& name);
+  void notifyHost(bool opened);
+
   RetainedRef<engine::Node> node_;
+  const char* name_ = "";
+  bool reportedOpen_ = false;
   RetainedRef<engine::ActionTimeline> timeline_;
   FastDelegate0<void> done_;
   int zOrder_ = DEFAULT_Z_ORDER;
