@@ -9,6 +9,9 @@
 #include "Core/SceneRouter.h"
 #include "GameData/Download/ResourceManager.h"
 #include "Scene/BaseScene.h"
+#include "Scene/DeckSelectArgs.h"
+#include "Scene/DeckSelectScene.h"
+#include "Scene/DuelModeSelectScene.h"
 #include "Scene/DuelScene.h"
 #include "Scene/InformationScene.h"
 #include "Scene/InformationStartScene.h"
@@ -248,5 +251,15 @@ void AppRegistry::registerScenes() {
     }
   });
   registerPlainScene<ShopMenuScene>(SceneId::Shop);
+  // The tab by its number (battle, quest, event); any other value opens the battle tab.
+  SceneRouter::registerScene(SceneId::DuelModeSelect, [](const SceneArgs& args) {
+    const bool known = args.value >= DuelModeSelectScene::CATEGORY_BATTLE && args.value <= DuelModeSelectScene::CATEGORY_EVENT;
+    BaseScene::replaceScene(DuelModeSelectScene::create(
+        known ? static_cast<DuelModeSelectScene::Category>(args.value) : DuelModeSelectScene::CATEGORY_BATTLE));
+  });
+  // A DeckSelectArgs payload picks a deck for a duel; without one the decks are edited.
+  SceneRouter::registerScene(SceneId::DeckSelect, [](const SceneArgs& args) {
+    BaseScene::replaceScene(DeckSelectScene::createFromArgs(std::any_cast<DeckSelectArgs>(&args.payload)));
+  });
   ResourceManager::setWindowViewFactory([] { return std::make_unique<DownloadWindowView>(); });
 }

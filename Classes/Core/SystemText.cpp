@@ -251,7 +251,7 @@ const std::map<std::string, std::string> SystemText::s_TextMap = {
     {"ST_MSG_TEST", "テストメッセージ"},
     {"ST_ERROR_RETURN_TO_TITLE", "タイトル画面に戻ります。"},
     {"ST_ERROR_FAILED_TO_SAVE_DECK", "デッキの保存に失敗しました。\nエラーコード: %code%\nエラーメッセージ: %message%\n%return_to_title%"},
-    {"ST_ERROR_DECK_REGULATION_EMPTY", "デッキに空きスロットがあります。\nすべてのスロットにカードを配置してください。"},
+    {"ST_ERROR_DECK_REGULATION_EMPTY", "デッキにキャラクターカードがありません。\nキャラクターカードを1枚以上配置してください。"},
     {"ST_ERROR_DECK_REGULATION_TITLE_MIX", "異なる作品のカードを混ぜてデッキを構築することはできません。"},
     {"ST_ERROR_DECK_REGULATION_TITLE_FIX", "「%s」のカードのみで構築されたデッキである必要があります。"},
     {"ST_ERROR_DECK_REGULATION_COST_MIN", "デッキの総コストが%d以上である必要があります。"},

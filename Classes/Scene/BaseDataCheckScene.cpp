@@ -5,6 +5,7 @@
 #include "Base/Log.h"
 #include "Core/EventManager.h"
 #include "Core/GameCSLoader.h"
+#include "Core/SceneRouter.h"
 #include "Core/SystemText.h"
 #include "Duel/Event/FinishDuelEvent.h"
 #include "Duel/Event/ShowDuelResultEvent.h"
@@ -14,6 +15,7 @@
 #include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
 #include "GameData/NewsData.h"
+#include "Scene/FavoriteCardList.h"
 #include "Scene/InformationStartScene.h"
 #include "Scene/MainScene.h"
 #include "Scene/TitleScene.h"
@@ -125,8 +127,26 @@ void BaseDataCheckScene::confirmGotoDuel(DuelController::UserMap& users) {
 }
 
 void BaseDataCheckScene::gotoDuel(const DuelController::UserMap& users) {
-  (void)users;
-  engine::log("BaseDataCheckScene: resuming the duel needs the pre-duel loading scene, which is not built yet");
+  const std::vector<std::string> cardNos = collectFavoriteCardNos(users);
+  if (cardNos.empty()) {
+    SceneRouter::open(SceneId::PreDuelLoading);
+    return;
+  }
+  NetworkIndicator::getInstance()->setVisible(true, this);
+  ResourceManager* resources = ResourceManager::getInstance();
+  for (const std::string& cardNo : cardNos) {
+    resources->registerTargetCardResource(ResourceManager::CARD_RESOURCE_TYPE_IMAGE, cardNo, false);
+  }
+  resources->setDownloadEndCallback(
+      m_life.wrap([this](ResourceManager*, const ResourceManager::DownloadResult& result) {
+        if (result.result == ResourceManager::DownloadResult::FAILURE) {
+          TitleScene::returnToTitle();
+        } else {
+          SceneRouter::open(SceneId::PreDuelLoading);
+        }
+        NetworkIndicator::getInstance()->setVisible(false, this);
+      }));
+  resources->startDownload(this, true);
 }
 
 void BaseDataCheckScene::checkInformation() {

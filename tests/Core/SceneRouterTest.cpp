@@ -71,7 +71,7 @@ TEST_F(SceneRouterTest, EveryIdHasItsOwnName) {
 TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
   for (SceneId id : {SceneId::Title, SceneId::UserPolicyCheck, SceneId::UserRegister, SceneId::InformationStart,
                      SceneId::Information, SceneId::Main, SceneId::PreDuelLoading, SceneId::Duel, SceneId::Gacha,
-                     SceneId::PackOpen, SceneId::Shop}) {
+                     SceneId::PackOpen, SceneId::Shop, SceneId::DuelModeSelect, SceneId::DeckSelect}) {
     EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
   for (SceneId id : {SceneId::CardMenu, SceneId::Other, SceneId::PresentBox}) {

@@ -2,6 +2,8 @@
 #include <fstream>
 #include <string>
 
+#include "App/AppRegistry.h"
+#include "Core/SceneRouter.h"
 #include "Core/SystemText.h"
 #include "Duel/DuelController.h"
 #include "GameData/GameDataManager.h"
@@ -193,19 +195,28 @@ TEST_F(StartupFlowTest, InterruptedDuelAnsweredNoSurrendersAndTakesOverTheRank) 
   EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getRank(), 9);
 }
 
-TEST_F(StartupFlowTest, InterruptedDuelAnsweredYesWaitsForTheDuelLoadingScene) {
+// Yes opens the pre-duel loading scene by id, with the battle held by the duel controller; cards not
+// known on this device need no download first.
+TEST_F(StartupFlowTest, InterruptedDuelAnsweredYesOpensThePreDuelLoading) {
+  std::vector<unsigned int> battleAtPreDuel;
+  SceneRouter::registerScene(SceneId::PreDuelLoading, [&battleAtPreDuel](const SceneArgs&) {
+    battleAtPreDuel.push_back(DuelController::getInstance()->getBattleId());
+  });
   makeReturningPlayer();
   ScriptedBattles battles(*server);
   battles.add(78);
-  battles.resume(78, 1);
+  battles.resume(78, 3);
   TitleScene* title = startTitle();
   touchTitle(title);
   ASSERT_TRUE(runUntil([this] { return openWindowOf<SelectWindowLayer>() != nullptr; }));
   ASSERT_TRUE(tapWindowButton(openWindowOf<SelectWindowLayer>(), "YesButton"));
   ASSERT_TRUE(settle());
-  EXPECT_TRUE(logged("pre-duel loading scene, which is not built yet"));
-  EXPECT_EQ(runningScene<TitleScene>(), title);
+  AppRegistry::registerScenes();
+  EXPECT_EQ(battleAtPreDuel, std::vector<unsigned int>{78});
+  EXPECT_EQ(DuelController::getInstance()->getTurn(), 3);
   EXPECT_FALSE(battles.battle(78).surrendered);
+  EXPECT_FALSE(NetworkIndicator::getInstance()->isVisible());
+  EXPECT_EQ(requestPaths(), (Paths{"session/init", "user/get", "master_data/check_update", "matching/check_battle"}));
 }
 
 // A refused check_battle, surrender or result used to leave the title stuck; it starts over instead.

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "Base/Settings.h"
+#include "server/CannedDuelModes.h"
 #include "server/CannedWorld.h"
 #include "server/DataServer.h"
 #include "server/LoopbackServer.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
                                       [&data](httplib::Server& http) { data.mount(http, "/api/"); });
     server.setRejectBadRequests(true);
     testserver::CannedWorld::install(server);
+    testserver::CannedDuelModes::install(server);
     installNewPlayer(server);
     testserver::ScriptedBattles battles(server);
     battles.addDemo(1);
