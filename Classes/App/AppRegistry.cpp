@@ -8,7 +8,9 @@
 #include "Core/GameCSLoader.h"
 #include "Core/SceneRouter.h"
 #include "GameData/Download/ResourceManager.h"
+#include "GameData/DeckData.h"
 #include "Scene/BaseScene.h"
+#include "Scene/DeckEditScene.h"
 #include "Scene/DeckSelectArgs.h"
 #include "Scene/DeckSelectScene.h"
 #include "Scene/DuelModeSelectScene.h"
@@ -260,6 +262,12 @@ void AppRegistry::registerScenes() {
   // A DeckSelectArgs payload picks a deck for a duel; without one the decks are edited.
   SceneRouter::registerScene(SceneId::DeckSelect, [](const SceneArgs& args) {
     BaseScene::replaceScene(DeckSelectScene::createFromArgs(std::any_cast<DeckSelectArgs>(&args.payload)));
+  });
+  // The editor works on its own copy of the deck that deck selection read.
+  SceneRouter::registerScene(SceneId::DeckEdit, [](const SceneArgs& args) {
+    const auto* deck = std::any_cast<std::shared_ptr<DeckData>>(&args.payload);
+    if (!deck || !*deck) return;
+    if (DeckEditScene* scene = DeckEditScene::create((*deck)->clone())) BaseScene::replaceScene(scene);
   });
   ResourceManager::setWindowViewFactory([] { return std::make_unique<DownloadWindowView>(); });
 }

@@ -30,6 +30,8 @@ const std::vector<std::string> kKnownScenes = {
     "PackOpenScene",
     "PreDuelLoadingScene",
     "DuelScene",
+    "DeckEditScene",
+    "DeckEditCardSelectScene",
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/CannedDeck.h"
 #include "server/CannedShop.h"
 #include "server/Schema.h"
 #include "server/ZipWriter.h"
@@ -69,8 +70,9 @@ const std::vector<Table>& tables() {
        {{"30000001", "1", "images/help/help_001.png"}, {"10000014", "1", "images/help/help_001.png"}}},
       {"user_card_growth", "UserCardGrowthRecord", {{"1", "10", "1", "1"}}},
       {"user_card_state", "UserCardStateRecord", {{"1", "1", "1", "0"}, {"2", "1", "2", "0"}}},
-      {"user_deck", "UserDeckRecord", {{"1", "デッキ1"}}},
-      {"user_deck_card", "UserDeckCardRecord", {{"1", "0", "1", "1", "1"}}},
+      // The decks' rows come from CannedDecks, which deck/save changes.
+      {"user_deck", "UserDeckRecord", {}},
+      {"user_deck_card", "UserDeckCardRecord", {}},
       {"user_item", "UserItemRecord", {{"1", "3"}}},
       {"user_help_state", "UserHelpStateRecord", {}},
   };
@@ -108,7 +110,10 @@ class HelpStates {
 const char* const kHelpStateTable = "user_help_state";
 
 // A table's rows for the player of the request.
-std::vector<std::vector<std::string>> rowsOf(const Table& t, HelpStates& help, const RecordedRequest& req) {
+std::vector<std::vector<std::string>> rowsOf(const Table& t, HelpStates& help, const CannedDecks& decks,
+                                             const RecordedRequest& req) {
+  std::vector<std::vector<std::string>> kept;
+  if (decks.rows(t.name, kept)) return kept;
   return t.name == std::string(kHelpStateTable) ? help.rows(req) : t.rows;
 }
 
@@ -117,6 +122,7 @@ std::vector<std::vector<std::string>> rowsOf(const Table& t, HelpStates& help, c
 void CannedWorld::install(LoopbackServer& server) {
   CannedGacha::install(server);
   installCannedShop(server);
+  auto decks = CannedDecks::install(server);
   auto help = std::make_shared<HelpStates>();
   server.setHandler("device/register", [help](const RecordedRequest&) {
     help->forget("device-0001");  // a new player on the device it hands out
@@ -159,25 +165,25 @@ void CannedWorld::install(LoopbackServer& server) {
                                  {"notices", Value::array()},
                                  {"tutorial_step", 99999999}}));
   });
-  server.setHandler("master_data/check_update", [help](const RecordedRequest& req) {
+  server.setHandler("master_data/check_update", [help, decks](const RecordedRequest& req) {
     Value result = Value::array();
     for (const Value& state : req.decoded["table_state"].items()) {
       int64_t rows = -2;
       for (const Table& t : tables())
-        if (state["table"].asString() == t.name) rows = static_cast<int64_t>(rowsOf(t, *help, req).size());
+        if (state["table"].asString() == t.name) rows = static_cast<int64_t>(rowsOf(t, *help, *decks, req).size());
       result.items().push_back(Value::map(
           {{"table", state["table"].asString()}, {"update", rows != -2 && state["record"].asInt() != rows}}));
     }
     return Reply::ok(Value::map({{"result", result}}));
   });
-  server.setHandler("master_data/get_latest_data", [help](const RecordedRequest& req) {
+  server.setHandler("master_data/get_latest_data", [help, decks](const RecordedRequest& req) {
     const std::string table = req.decoded["table"].asString();
     const int64_t page = req.decoded["page"].asInt();
     const int perPage = 100;
     Value answer = Value::map({{"table", table}, {"record_per_page", perPage}, {"current_page", page}});
     for (const Table& t : tables()) {
       if (table != t.name) continue;
-      const auto rows = rowsOf(t, *help, req);
+      const auto rows = rowsOf(t, *help, *decks, req);
       answer.set("total_count", static_cast<int>(rows.size()));
       Value list = Value::array();
       for (int64_t i = page * perPage; i < static_cast<int64_t>(rows.size()) && i < (page + 1) * perPage; ++i)
