@@ -329,7 +329,8 @@ void DeckEditScene::adjustCard() {
       }
     }
   }
-  if (!filled(1)) {
+  // Only a lone outer column moves to the middle: with both outer columns filled the board stays.
+  if (!filled(1) && filled(0) != filled(2)) {
     if (filled(0)) {
       swapCard(0, 1);
       swapCard(3, 4);

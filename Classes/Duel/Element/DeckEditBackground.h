@@ -64,6 +64,8 @@ class DeckEditBackground : public IScreenElement {
   HeaderLayer* getHeader() const { return header_; }
   FooterLayer* getFooter() const { return footer_; }
   engine::Node* getContents() const { return contents_; }
+  BaseSerialNode* getBgSerial() const { return bgSerial_; }
+  BaseSerialNode* getTrashSerial() const { return trashSerial_; }
   // A button of the current contents, or null.
   BaseButtonNode* getContentsButton(const char* name) const;
 
