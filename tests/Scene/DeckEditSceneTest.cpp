@@ -945,3 +945,70 @@ TEST_F(DeckEditPickerTest, NoHeldCardsLeadsToTheCardMenuAndTakesTheEditorAlong) 
   EXPECT_FALSE(EventManager::getInstance()->triggerEvent(&setCard));
   EXPECT_FALSE(EventManager::getInstance()->triggerEvent(&decision));
 }
+
+// The canned player's deck from the local database, a card from the real picker, and the save.
+TEST_F(DeckEditPickerTest, ASavedDeckLandsInTheLocalDatabaseAndLeadsToDeckSelection) {
+  ASSERT_TRUE(NetworkClient::saveDeviceId("device-0001"));
+  ASSERT_TRUE(UserData::saveMyUserId("100000001"));
+  server->setHandler("user/get", [canned = server->handler("user/get")](const testserver::RecordedRequest& r) {
+    Reply reply = canned(r);
+    reply.fields.set("favorite_card_id", Value(0));
+    return reply;
+  });
+  // Card 2 held with its growth, as after a first draw.
+  server->setHandler("master_data/get_latest_data",
+                     [canned = server->handler("master_data/get_latest_data")](const testserver::RecordedRequest& r) {
+                       Reply reply = canned(r);
+                       if (r.decoded["table"].asString() != "user_card_growth") return reply;
+                       Value rows = reply.fields["user_card_growth"];
+                       rows.items().push_back(Value::map({{"card_id", "2"},
+                                                          {"max_level", "10"},
+                                                          {"current_level", "1"},
+                                                          {"skill_level", "1"},
+                                                          {"regist_date", "2016-03-05 09:07:03"},
+                                                          {"update_date", "2016-03-05 09:07:03"}}));
+                       reply.fields.set("user_card_growth", rows);
+                       reply.fields.set("total_count", Value(static_cast<int>(rows.items().size())));
+                       return reply;
+                     });
+  touchTitle(startTitle());
+  ASSERT_TRUE(runUntilScene<MainScene>());
+  ASSERT_TRUE(settle());
+  markHelpSeen(TutorialManager::TUTORIAL_ID_DECK_EDIT);
+  DeckData* stored = ClientDatabaseManager::getInstance()->getDeck(1);
+  ASSERT_NE(stored, nullptr);
+  DeckEditScene* scene = open(stored);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(cardsOf(scene->getEditedDeck()), (std::map<int, int>{{0, 1}}));
+
+  tapAt(slotCenter(4));
+  ASSERT_TRUE(runUntilScene<DeckEditCardSelectScene>());
+  auto* picker = runningScene<DeckEditCardSelectScene>();
+  ASSERT_TRUE(settle());
+  ASSERT_TRUE(runUntil([picker] { return !picker->isBuilding(); }));
+  std::vector<int> listed;
+  CharaCardListItemButtonNode* second = nullptr;
+  for (engine::Node* cell : picker->getGrid()->getContentList()) {
+    auto* r = dynamic_cast<CharaCardListItemButtonNode*>(cell);
+    if (!r) continue;
+    listed.push_back(r->getCardId());
+    if (r->getCardId() == 2) second = r;
+  }
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, std::vector<int>({1, 2})) << "the held cards of the pack";
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(engine::NodeDriver::tapNode(second->getChildByName("Button")));
+  ASSERT_TRUE(runUntilScene<DeckEditScene>());
+  EXPECT_EQ(cardsOf(scene->getEditedDeck()), (std::map<int, int>{{0, 1}, {4, 2}}));
+
+  decide(scene);
+  EXPECT_EQ(cardsOf(scene->getEditedDeck()), (std::map<int, int>{{0, 1}, {1, 2}}));
+  EXPECT_TRUE(saveEnabled(scene));
+  ASSERT_TRUE(tapButton(scene, "SaveButton"));
+  ASSERT_TRUE(runUntil([this] { return deckSelectOpened == 1; }));
+  std::unique_ptr<DeckData> saved(ClientDatabaseManager::getInstance()->getDeck(1));
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(cardsOf(saved.get()), (std::map<int, int>{{0, 1}, {1, 2}}));
+  EXPECT_EQ(ordersOf(saved.get()), (std::map<int, int>{{0, 1}, {1, 2}}));
+  EXPECT_EQ(saved->getDeckName(), "デッキ1");
+}
