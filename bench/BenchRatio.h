@@ -49,6 +49,22 @@ Ratio measure(Ours&& ours, Reference&& reference, int rounds = 15, bool warmUp =
   return {median(ratios), median(oursTimes), median(referenceTimes)};
 }
 
+// As measure(), for work that times itself (its setting up left out): each call returns its milliseconds.
+template <class Ours, class Reference>
+Ratio measureTimed(Ours&& ours, Reference&& reference, int rounds) {
+  ours();
+  reference();
+  std::vector<double> ratios, oursTimes, referenceTimes;
+  for (int i = 0; i < rounds; ++i) {
+    const double a = ours();
+    const double b = reference();
+    oursTimes.push_back(a);
+    referenceTimes.push_back(b);
+    ratios.push_back(b > 0.0 ? a / b : 0.0);
+  }
+  return {median(ratios), median(oursTimes), median(referenceTimes)};
+}
+
 inline void printGoal(const std::string& name, const Ratio& r, double bound) {
   std::printf("%s ratio %.2f bound %.1f\n", name.c_str(), r.ratio, bound);
   std::printf("%s figure ours %.3f ms reference %.3f ms\n", name.c_str(), r.oursMs, r.referenceMs);

@@ -54,6 +54,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   searchPaths.insert(searchPaths.begin(), ResourceManager::getDownloadResourceStrageRootPath());
   files->setSearchPaths(searchPaths);
 
+  // The database key takes tens of milliseconds: derived beside the first frames, not inside one.
+  ClientDatabaseManager::prepareKey();
   GameDataManager* gameData = GameDataManager::getInstance();
   gameData->getUserData()->setUserId(UserData::loadMyUserId());
   gameData->getConfigData()->load();

@@ -15,6 +15,8 @@
 #include "Scene/DeckSelectScene.h"
 #include "Scene/DuelModeSelectScene.h"
 #include "Scene/DuelScene.h"
+#include "Scene/FriendScene.h"
+#include "Scene/FriendSearchScene.h"
 #include "Scene/InformationScene.h"
 #include "Scene/InformationStartScene.h"
 #include "Scene/MainScene.h"
@@ -23,6 +25,9 @@
 #include "Scene/PackOpenArgs.h"
 #include "Scene/PackOpenScene.h"
 #include "Scene/ShopMenuScene.h"
+#include "Scene/MissionScene.h"
+#include "Scene/PresentBoxScene.h"
+#include "Scene/RankingScene.h"
 #include "Scene/TitleScene.h"
 #include "Scene/UserPolicyCheckScene.h"
 #include "Scene/UserRegisterScene.h"
@@ -253,6 +258,11 @@ void AppRegistry::registerScenes() {
     }
   });
   registerPlainScene<ShopMenuScene>(SceneId::Shop);
+  registerPlainScene<PresentBoxScene>(SceneId::PresentBox);
+  registerPlainScene<FriendScene>(SceneId::Friend);
+  registerPlainScene<FriendSearchScene>(SceneId::FriendSearch);
+  registerPlainScene<RankingScene>(SceneId::Ranking);
+  registerPlainScene<MissionScene>(SceneId::Mission);
   // The tab by its number (battle, quest, event); any other value opens the battle tab.
   SceneRouter::registerScene(SceneId::DuelModeSelect, [](const SceneArgs& args) {
     const bool known = args.value >= DuelModeSelectScene::CATEGORY_BATTLE && args.value <= DuelModeSelectScene::CATEGORY_EVENT;

@@ -1,12 +1,11 @@
 #include "Core/NativeBridge.h"
 
-#include <rapidjson/document.h>
-
 #include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 
+#include "Base/RapidJson.h"
 #include "Native/JavaActivity.h"
 
 namespace {

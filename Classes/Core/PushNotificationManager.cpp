@@ -1,10 +1,8 @@
 #include "Core/PushNotificationManager.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <new>
 
+#include "Base/RapidJson.h"
 #include "Core/PushNotificationManagerNative.h"
 
 PushNotificationManager* PushNotificationManager::s_instance = nullptr;

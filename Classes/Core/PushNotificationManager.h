@@ -1,11 +1,11 @@
 #pragma once
 
-#include <rapidjson/document.h>
-
 #include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
+
+#include "Base/RapidJson.h"
 
 // Keeps the push registration id and incoming push payloads until someone takes them, and sets
 // local notifications. The instance is always a PushNotificationManagerNative.

@@ -60,6 +60,8 @@ void DuelController::deleteUsers() {
 void DuelController::deleteEvents() {
   for (IEventData* event : events_) delete event;
   events_.clear();
+  actions_.clear();
+  report_ = DuelTurnReport();
 }
 
 void DuelController::putOwnProfile() {
@@ -133,8 +135,13 @@ void DuelController::requestDuelLog(const LogDelegate& onLog) {
       networkError(answer.code, answer.message);
       return;
     }
+    report_.flush();
+    report_.start(turn_, answer.field);
     for (const ActionInfo& action : answer.log) {
-      if (IEventData* event = createEvent(action)) events_.push_back(event);
+      if (IEventData* event = createEvent(action)) {
+        events_.push_back(event);
+        actions_.push_back(action);
+      }
     }
     std::vector<LinkPosition*> links;
     links.reserve(answer.link.size());
@@ -171,6 +178,7 @@ void DuelController::surrender() {
       networkError(answer.code, answer.message);
       return;
     }
+    report_.flush();
     queueOnBus(new FinishDuelEvent(FinishDuelEvent::DUEL_RESULT_LOSE));
   });
 }
@@ -183,6 +191,7 @@ void DuelController::requestDuelResult() {
       networkError(answer.code, answer.message);
       return;
     }
+    DuelTurnReport::notifyResult(DuelTurnReport::resultLine(answer.winner, answer.away_user.name));
     queueOnBus(new ShowDuelResultEvent(answer));
   });
 }
@@ -191,8 +200,16 @@ void DuelController::nextAction() {
   while (!events_.empty()) {
     IEventData* event = events_.front();
     events_.pop_front();
-    if (queueOnBus(event)) return;
+    const ActionInfo action = std::move(actions_.front());
+    actions_.pop_front();
+    const char* name = event->getName();  // names are static
+    if (!queueOnBus(event)) continue;
+    report_.played(name, action);
+    // The duel ends with this event: no FinishActionEvent follows.
+    if (action.type == BattleLogDecoder::ACTION_FINISH_DUEL) report_.flush();
+    return;
   }
+  report_.flush();  // the turn's actions are all played
   queueOnBus(new FinishActionEvent());
 }
 

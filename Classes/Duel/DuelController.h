@@ -8,6 +8,8 @@
 
 #include "Core/FastDelegate.h"
 #include "Duel/DuelSide.h"
+#include "Duel/DuelTurnReport.h"
+#include "GameData/Record/ActionInfo.h"
 #include "GameData/Network/NetworkClient.h"
 #include "GameData/Record/FieldInfo.h"
 #include "GameData/Record/Instruction.h"
@@ -15,7 +17,6 @@
 class IEventData;
 class LinkPosition;
 class UserDataLite;
-struct ActionInfo;
 
 // The one running duel: talks to the matching and battle servers, keeps the battle id, the turn and
 // both players' profiles, and turns each turn's battle log into board events that it hands to the
@@ -94,6 +95,8 @@ class DuelController {
   int finishDuel_ = 0;
   UserMap users_;                   // owned
   std::deque<IEventData*> events_;  // owned until handed to the bus
+  std::deque<ActionInfo> actions_;  // the action of each queued event, for the host's turn line
+  DuelTurnReport report_;
 
   StartedDelegate onStarted_;
   SentDelegate onSent_;

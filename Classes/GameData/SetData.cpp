@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <map>
+#include <set>
+#include <utility>
 
 #include "GameData/CharacterCardData.h"
 #include "GameData/Database/ClientDatabaseManager.h"
@@ -39,48 +42,100 @@ bool parseInt(const std::string& text, int& value) {
   return true;
 }
 
+}  // namespace
+
+namespace {
+
+// A card row's id: "card id,subspecies number".
+bool parseCardId(const std::string& id, std::pair<int, int>& card) {
+  const auto comma = id.find(',');
+  return comma != std::string::npos && parseInt(id.substr(0, comma), card.first) &&
+         parseInt(id.substr(comma + 1), card.second);
+}
+
+// The cards the database holds exactly once for a pair, by pair; the others are deleted.
 template <typename Card>
-Card* takeSingle(std::vector<Card*> cards) {
-  if (cards.size() == 1) return cards.front();
-  for (Card* card : cards) delete card;
-  return nullptr;
+void keepSingles(std::vector<Card*> found, std::map<std::pair<int, int>, std::unique_ptr<CardData>>& cards) {
+  std::map<std::pair<int, int>, int> rows;
+  for (Card* card : found) ++rows[{card->getCardId(), card->getSubspeciesNo()}];
+  for (Card* card : found) {
+    const std::pair<int, int> key(card->getCardId(), card->getSubspeciesNo());
+    if (rows[key] == 1) {
+      cards[key].reset(card);
+    } else {
+      delete card;
+    }
+  }
 }
 
 }  // namespace
 
-void SetData::addData(int type, const std::string& id, int count) {
-  switch (type) {
-    case 1: {
-      int pointType = 0;
-      if (parseInt(id, pointType)) points_.emplace_back(new PointData(static_cast<PointType>(pointType), count));
-      break;
+void SetData::addData(int type, const std::string& id, int count) { addEntries({{type, id, count}}); }
+
+void SetData::addEntries(const std::vector<Entry>& entries) {
+  ClientDatabaseManager* db = ClientDatabaseManager::getInstance();
+  std::vector<int> itemIds;
+  std::set<std::pair<int, int>> cardIds;
+  for (const Entry& entry : entries) {
+    int itemId = 0;
+    std::pair<int, int> card;
+    if (entry.type == 2 && parseInt(entry.id, itemId)) itemIds.push_back(itemId);
+    if (entry.type == 3 && parseCardId(entry.id, card)) cardIds.insert(card);
+  }
+  std::map<int, std::unique_ptr<ItemData>> items;
+  if (!itemIds.empty()) {
+    for (ItemData* item : db->getItemList(itemIds)) {
+      std::unique_ptr<ItemData>& slot = items[item->getId()];
+      if (slot) {
+        delete item;
+      } else {
+        slot.reset(item);
+      }
     }
-    case 2: {
-      int itemId = 0;
-      if (!parseInt(id, itemId)) break;
-      std::unique_ptr<ItemData> item(ClientDatabaseManager::getInstance()->getItem(itemId));
-      if (!item) break;
-      item->setCount(count);
-      items_.push_back(std::move(item));
-      break;
+  }
+  // A pair that is not exactly one character card may be a varke card.
+  std::map<std::pair<int, int>, std::unique_ptr<CardData>> cards;
+  if (!cardIds.empty()) {
+    const std::vector<std::pair<int, int>> pairs(cardIds.begin(), cardIds.end());
+    keepSingles(db->getCharacterCardList(pairs), cards);
+    std::vector<std::pair<int, int>> rest;
+    for (const auto& pair : pairs) {
+      if (!cards.count(pair)) rest.push_back(pair);
     }
-    case 3: {
-      const auto comma = id.find(',');
-      int cardId = 0;
-      int subspeciesNo = 0;
-      if (comma == std::string::npos || !parseInt(id.substr(0, comma), cardId) ||
-          !parseInt(id.substr(comma + 1), subspeciesNo)) {
+    if (!rest.empty()) keepSingles(db->getVarkeCardList(rest), cards);
+  }
+
+  for (const Entry& entry : entries) {
+    switch (entry.type) {
+      case 1: {
+        int pointType = 0;
+        if (parseInt(entry.id, pointType)) {
+          points_.emplace_back(new PointData(static_cast<PointType>(pointType), entry.count));
+        }
         break;
       }
-      ClientDatabaseManager* db = ClientDatabaseManager::getInstance();
-      std::unique_ptr<CardData> card(takeSingle(db->getCharacterCardList({{cardId, subspeciesNo}})));
-      if (!card) card.reset(takeSingle(db->getVarkeCardList({{cardId, subspeciesNo}})));
-      if (!card) break;
-      card->setHoldCount(count);
-      cards_.push_back(std::move(card));
-      break;
+      case 2: {
+        int itemId = 0;
+        if (!parseInt(entry.id, itemId)) break;
+        auto found = items.find(itemId);
+        if (found == items.end()) break;
+        auto item = std::make_unique<ItemData>(*found->second);
+        item->setCount(entry.count);
+        items_.push_back(std::move(item));
+        break;
+      }
+      case 3: {
+        std::pair<int, int> key;
+        if (!parseCardId(entry.id, key)) break;
+        auto found = cards.find(key);
+        if (found == cards.end()) break;
+        std::unique_ptr<CardData> card(found->second->clone());
+        card->setHoldCount(entry.count);
+        cards_.push_back(std::move(card));
+        break;
+      }
+      default:
+        break;
     }
-    default:
-      break;
   }
 }

@@ -26,6 +26,14 @@ class SetData {
   // Ids that are not numbers and entries unknown to the master data add nothing.
   void addData(int type, const std::string& id, int count);
 
+  struct Entry {
+    int type;
+    std::string id;
+    int count;
+  };
+  // Rows as addData takes them, in order, with the items and cards of all of them read at once.
+  void addEntries(const std::vector<Entry>& entries);
+
  private:
   int setId_;
   std::vector<std::unique_ptr<PointData>> points_;

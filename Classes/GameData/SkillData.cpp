@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 #include "Core/CustomStringUtil.h"
 #include "GameData/CharacterCardData.h"
@@ -10,7 +12,14 @@
 SkillData::SkillData(int skillId, SkillType type, int cost, const std::string& name)
     : skillId_(skillId), type_(type), cost_(cost), name_(name) {}
 
+namespace {
+void truncateText(std::string& text, size_t max);
+}  // namespace
+
 void SkillData::addText(const std::string& templateText, const std::string& variables) {
+  size_t joined = 0;
+  for (const auto& t : effectTexts_) joined += t.size();
+  if (joined >= MAX_SKILL_TEXT_BYTES) return;
   effectTexts_.push_back(createEffectText(templateText, variables));
 }
 
@@ -90,7 +99,11 @@ std::string SkillData::createSkillText(SkillType type, int cost, const std::stri
       break;
   }
   if (!name.empty()) text += "【" + name + "】";
-  for (const auto& t : texts) text += t;
+  for (const auto& t : texts) {
+    if (text.size() > MAX_SKILL_TEXT_BYTES) break;
+    text += t;
+  }
+  truncateText(text, MAX_SKILL_TEXT_BYTES);
   return text;
 }
 
@@ -129,6 +142,10 @@ bool findReference(const std::string& variable, const char* name, std::string::s
 // texts stop at this depth.
 int s_skillTextDepth = 0;
 const int MAX_SKILL_TEXT_DEPTH = 3;
+// Within one outermost skill text each skill is read once per depth, and at most this many reads are
+// made, so rows that name their own skill many times cannot multiply the work.
+const size_t MAX_SKILL_TEXT_READS = 32;
+std::map<std::pair<long, int>, std::string> s_skillTexts;  // (skill, depth) -> text, while nested
 
 }  // namespace
 
@@ -155,10 +172,18 @@ std::string SkillData::resolveVariable(const std::string& variable) {
   if (findReference(variable, "KEYWORD", pos, id)) return db->getKeywordSkillName(static_cast<int>(id));
   if (findReference(variable, "SKILLTEXT", pos, id)) {
     if (s_skillTextDepth >= MAX_SKILL_TEXT_DEPTH) return "『』";
-    ++s_skillTextDepth;
-    const std::string text = db->getSkillText(static_cast<int>(id));
-    --s_skillTextDepth;
-    return "『" + text + "』";
+    const std::pair<long, int> key(id, s_skillTextDepth);
+    auto found = s_skillTexts.find(key);
+    if (found == s_skillTexts.end()) {
+      if (s_skillTexts.size() >= MAX_SKILL_TEXT_READS) return "『』";
+      ++s_skillTextDepth;
+      std::string text = db->getSkillText(static_cast<int>(id));
+      --s_skillTextDepth;
+      found = s_skillTexts.emplace(key, "『" + text + "』").first;
+    }
+    const std::string text = found->second;
+    if (s_skillTextDepth == 0) s_skillTexts.clear();
+    return text;
   }
   return variable;
 }

@@ -30,7 +30,8 @@ class SkillData {
   void setStatus(SkillStatus status) { status_ = status; }
   const std::vector<std::string>& getEffectTextList() const { return effectTexts_; }
 
-  // Expands the template with the comma-separated variables and appends the result.
+  // Expands the template with the comma-separated variables and appends the result, unless the texts
+  // already fill MAX_SKILL_TEXT_BYTES.
   void addText(const std::string& templateText, const std::string& variables);
 
   // "%n" is replaced by the n-th variable; a variable naming a card, character, title, colour, link,
@@ -39,6 +40,8 @@ class SkillData {
   // An effect text longer than this (a template of master data gone wrong) is cut, at a whole character.
   static constexpr size_t MAX_EFFECT_TEXT_BYTES = 4096;
 
+  // A skill's joined text is cut at this length too; effect rows past it are not expanded.
+  static constexpr size_t MAX_SKILL_TEXT_BYTES = 8192;
   // Header for the type, the name in brackets when set, then the texts with no separator.
   static std::string createSkillText(SkillType type, int cost, const std::string& name,
                                      const std::vector<std::string>& texts);

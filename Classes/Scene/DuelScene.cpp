@@ -438,7 +438,13 @@ InDuelButton* DuelScene::button(ButtonId id) {
     }
     auto* created = new InDuelButton(spec.normal, spec.pressed, spec.position, click);
     created->setState(InDuelButton::STATE_DISABLED);
-    if (engine::Node* node = created->getDisplayObject()) node->setVisible(false);
+    // Named for the desktop host's scripted player.
+    static const char* const kNames[BUTTON_COUNT] = {"MenuButton", "LogButton", "BackButton", "ReorderButton",
+                                                     "TurnEndButton"};
+    if (engine::Node* node = created->getDisplayObject()) {
+      node->setVisible(false);
+      node->setName(kNames[id]);
+    }
     buttons_[id] = created;
     addScreenElement(created);
   }

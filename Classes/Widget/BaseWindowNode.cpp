@@ -47,12 +47,7 @@ void BaseWindowNode::close(bool immediate) {
 
 void BaseWindowNode::notifyHost(const char* eventName) {
   if (auto* dispatcher = engine::Director::getInstance()->getEventDispatcher()) {
-    // A scene change switches the dispatcher off against touches; a window that opens during the fade
-    // is still told to the host.
-    const bool enabled = dispatcher->isEnabled();
-    dispatcher->setEnabled(true);
     dispatcher->dispatchCustomEvent(eventName, this);
-    dispatcher->setEnabled(enabled);
   }
 }
 

@@ -12,7 +12,9 @@ using engine::Vec2;
 using engine::ui::ScrollView;
 
 ScrollViewNode::~ScrollViewNode() {
-  if (m_scrollArea) m_scrollArea->addEventListener(nullptr);
+  if (!m_scrollArea) return;
+  m_scrollArea->addEventListener(nullptr);
+  m_scrollArea->getInnerContainer()->setChildPlacer(nullptr);
 }
 
 void ScrollViewNode::onLoaded() {
@@ -29,6 +31,8 @@ void ScrollViewNode::onLoaded() {
   m_innerSize = m_scrollArea->getInnerContainerSize();
   m_barSize = m_barSizeAtLoad = m_scrollBar->getContentSize();
   m_scrollArea->addEventListener([this](engine::Ref*, ScrollView::EventType) { updateScrollBar(); });
+  // Growing moves every cell; they are placed once, when a position is next wanted, not per added row.
+  m_scrollArea->getInnerContainer()->setChildPlacer([this] { placeCells(); });
   m_scrollBar->setVisible(false);
 }
 
@@ -47,6 +51,7 @@ void ScrollViewNode::setColumnNum(int columns) {
 
 void ScrollViewNode::setMarginSize(float top, float bottom, float gap) {
   if (m_topMargin == top && m_bottomMargin == bottom && m_rowGap == gap) return;
+  if (m_scrollArea) m_scrollArea->getInnerContainer()->placeChildren();  // at the margins they were laid out with
   m_topMargin = top;
   m_bottomMargin = bottom;
   m_rowGap = gap;
@@ -74,17 +79,23 @@ void ScrollViewNode::updateScrollArea() {
       m_scrollBar->setVisible(false);
     }
 
-    for (Node* node : m_scrollArea->getChildren()) {
-      const int tag = node->getTag();
-      node->setPosition(getCellPosition(getLineByTagNo(tag), getColumnByTagNo(tag)));
-    }
+    m_scrollArea->getInnerContainer()->deferChildPlacement();
     updateScrollBar();
     return;
   }
+  // The cells stay where the last layout put them.
+  m_scrollArea->getInnerContainer()->placeChildren();
   m_innerSize = m_viewSize;
   m_scrollArea->setInnerContainerSize(m_viewSize);
   m_barSize = Size::ZERO;
   m_scrollBar->setContentSize(m_barSize);
+}
+
+void ScrollViewNode::placeCells() {
+  for (Node* node : m_scrollArea->getChildren()) {
+    const int tag = node->getTag();
+    node->setPosition(getCellPosition(getLineByTagNo(tag), getColumnByTagNo(tag)));
+  }
 }
 
 Vec2 ScrollViewNode::getCellPosition(int row, int column) const {
@@ -114,7 +125,8 @@ void ScrollViewNode::setContent(int row, int column, Node* node) {
     m_scrollArea->removeChild(old, true);
   }
   m_scrollArea->addChild(node, 1, tag);
-  node->setPosition(getCellPosition(row, column));
+  // A placing still to come puts the new cell in its place with the others.
+  if (!m_scrollArea->getInnerContainer()->isChildPlacementPending()) node->setPosition(getCellPosition(row, column));
 }
 
 void ScrollViewNode::removeContent(int row, int column) {
@@ -124,12 +136,14 @@ void ScrollViewNode::removeContent(int row, int column) {
   m_scrollArea->removeChild(node, true);
   int rows = 0;
   int columns = 0;
-  for (int r = 0; r < m_rowNum; ++r) {
-    for (int c = 0; c < m_columnNum; ++c) {
-      if (!m_scrollArea->getChildByTag(getCellTagNo(r, c))) continue;
-      rows = std::max(rows, r + 1);
-      columns = std::max(columns, c + 1);
-    }
+  for (const Node* cell : m_scrollArea->getChildren()) {
+    const int tag = cell->getTag();
+    if (tag < 0) continue;
+    const int r = getLineByTagNo(tag);
+    const int c = getColumnByTagNo(tag);
+    if (r >= m_rowNum || c >= m_columnNum) continue;
+    rows = std::max(rows, r + 1);
+    columns = std::max(columns, c + 1);
   }
   if (rows < m_rowNum || columns < m_columnNum) {
     m_rowNum = rows;

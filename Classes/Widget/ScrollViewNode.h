@@ -59,6 +59,9 @@ class ScrollViewNode : public BaseWidgetNode {
   ScrollViewNode() = default;
 
  private:
+  // Every cell at its cell's centre.
+  void placeCells();
+
   RetainedRef<engine::ui::ScrollView> m_scrollArea;
   RetainedRef<engine::Node> m_scrollBar;
   engine::Size m_cellSize;

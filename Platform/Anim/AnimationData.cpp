@@ -1,8 +1,6 @@
 #include "Anim/AnimationData.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
+#include "Base/RapidJson.h"
 #include "Files/FileUtils.h"
 
 namespace engine {

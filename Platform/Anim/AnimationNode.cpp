@@ -96,6 +96,8 @@ void AnimationNode::fitForHeight(float stageWidth, float stageHeight) {
 void AnimationNode::update(float dt) {
   if (!playing_ || dt <= 0) return;
   SelfGuard guard(this);
+  // All the script calls of one update spend one budget, however many there are.
+  LuaEngine::BudgetScope budget(lua_);
   const float frameTime = 1.0f / data_->getFrameRate();
   pending_ += dt;
   // A small tolerance so that frame times summing to a frame in float still show it.

@@ -1,12 +1,11 @@
 #include "Base/Settings.h"
 
-#include <rapidjson/document.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "Base/Log.h"
+#include "Base/RapidJson.h"
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include "Engine/Director.h"
 #include "Engine/EventCustom.h"
 #include "Engine/EventListenerCustom.h"
+#include "Engine/HostEvents.h"
 #include "Engine/EventListenerTouchOneByOne.h"
 #include "Engine/EventTouch.h"
 #include "Engine/Node.h"
@@ -54,11 +55,23 @@ void EventDispatcher::addListener(EventListener* listener) {
   listener->retain();
   listener->registered_ = true;
   listener->order_ = nextOrder_++;
+  if (listener->node_) {
+    byNode_[listener->node_].push_back(listener);
+    ++listener->node_->sceneGraphListeners_;
+  }
   if (dispatching_ > 0) {
+    listener->slot_ = EventListener::NO_SLOT;
     toAdd_.push_back(listener);
   } else {
-    listeners_.push_back(listener);
+    appendToListeners(listener);
   }
+}
+
+// The list's order means nothing (delivery sorts by priority and order of registration), so a
+// listener leaves it by taking the last one's place.
+void EventDispatcher::appendToListeners(EventListener* listener) {
+  listener->slot_ = listeners_.size();
+  listeners_.push_back(listener);
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
@@ -93,26 +106,39 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 void EventDispatcher::removeEventListener(EventListener* listener) {
   if (!listener || !listener->registered_) return;
   listener->registered_ = false;
-  listener->node_ = nullptr;
-  for (auto* list : {&listeners_, &toAdd_}) {
-    auto it = std::find(list->begin(), list->end(), listener);
-    if (it != list->end()) {
-      list->erase(it);
-      listener->release();
-      return;
+  if (listener->node_) {
+    --listener->node_->sceneGraphListeners_;
+    auto found = byNode_.find(listener->node_);
+    if (found != byNode_.end()) {
+      std::vector<EventListener*>& own = found->second;
+      own.erase(std::remove(own.begin(), own.end(), listener), own.end());
+      if (own.empty()) byNode_.erase(found);
     }
+  }
+  listener->node_ = nullptr;
+  const size_t slot = listener->slot_;
+  listener->slot_ = EventListener::NO_SLOT;
+  if (slot < listeners_.size() && listeners_[slot] == listener) {
+    listeners_[slot] = listeners_.back();
+    listeners_[slot]->slot_ = slot;
+    listeners_.pop_back();
+    listener->release();
+    return;
+  }
+  auto it = std::find(toAdd_.begin(), toAdd_.end(), listener);
+  if (it != toAdd_.end()) {
+    toAdd_.erase(it);
+    listener->release();
   }
 }
 
 void EventDispatcher::forTarget(Node* target, bool recursive, const std::function<void(EventListener*)>& fn) {
   if (!target) return;
-  std::vector<EventListener*> matching;
-  for (auto* list : {&listeners_, &toAdd_}) {
-    for (EventListener* l : *list) {
-      if (l->node_ == target) matching.push_back(l);
-    }
+  auto found = target->sceneGraphListeners_ > 0 ? byNode_.find(target) : byNode_.end();
+  if (found != byNode_.end()) {
+    const std::vector<EventListener*> matching = found->second;
+    for (EventListener* l : matching) fn(l);
   }
-  for (EventListener* l : matching) fn(l);
   if (recursive) {
     for (Node* child : target->getOwnChildren()) forTarget(child, true, fn);
   }
@@ -204,13 +230,16 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(const std::string& 
 void EventDispatcher::flushPending() {
   if (dispatching_ > 0) return;
   for (EventListener* l : toAdd_) {
-    if (l->registered_) listeners_.push_back(l);  // reference moves over
+    if (l->registered_) appendToListeners(l);  // reference moves over
   }
   toAdd_.clear();
 }
 
 void EventDispatcher::dispatchEvent(Event* event) {
-  if (!enabled_ || !event) return;
+  if (!event) return;
+  if (!enabled_ && !(event->getType() == Event::Type::CUSTOM &&
+                     static_cast<EventCustom*>(event)->getEventName().rfind(HostEvents::NAME_PREFIX, 0) == 0))
+    return;
   ++dispatching_;
   if (event->getType() == Event::Type::TOUCH) {
     dispatchTouchEvent(static_cast<EventTouch*>(event));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,7 @@ class EventDispatcher {
 
  private:
   void addListener(EventListener* listener);
+  void appendToListeners(EventListener* listener);
   void forTarget(Node* target, bool recursive, const std::function<void(EventListener*)>& fn);
   std::vector<EventListener*> sortedListeners(const std::string& listenerID) const;
   void dispatchTouchEvent(EventTouch* event);
@@ -58,6 +60,9 @@ class EventDispatcher {
 
   std::vector<EventListener*> listeners_;  // retained
   std::vector<EventListener*> toAdd_;      // retained; registered during a dispatch
+  // Scene-graph listeners by node, in order of registration: a node going costs the same whatever
+  // the dispatcher holds.
+  std::unordered_map<const Node*, std::vector<EventListener*>> byNode_;
   int dispatching_ = 0;
   bool enabled_ = true;
   unsigned long nextOrder_ = 0;

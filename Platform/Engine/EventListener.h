@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -41,6 +42,8 @@ class EventListener : public Ref {
   Node* node_ = nullptr;
   int fixedPriority_ = 0;
   unsigned long order_ = 0;  // order of registration, for ties
+  static constexpr size_t NO_SLOT = static_cast<size_t>(-1);
+  size_t slot_ = NO_SLOT;  // place in the dispatcher's list, NO_SLOT while waiting to join it
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ bool Image::initWithImageData(const unsigned char* data, size_t length) {
     size_t i = 2;
     while (i + 9 < length) {
       if (data[i] != 0xFF) return false;
+      // Any number of 0xFF fill bytes may come before a marker.
+      while (i + 9 < length && data[i + 1] == 0xFF) ++i;
       const unsigned char marker = data[i + 1];
       if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
         i += 2;

@@ -72,8 +72,33 @@ Node::~Node() {
 void Node::insertChild(Node* child, int localZOrder) {
   child->localZOrder_ = localZOrder;
   child->orderOfArrival_ = nextOrderOfArrival();
-  auto pos = std::upper_bound(children_.begin(), children_.end(), child, drawsBefore);
-  children_.insert(pos, child);
+  // Most children arrive last in draw order: no search, no move.
+  if (children_.empty() || drawsBefore(children_.back(), child)) {
+    children_.push_back(child);
+  } else {
+    children_.insert(std::upper_bound(children_.begin(), children_.end(), child, drawsBefore), child);
+  }
+  indexChild(child);
+}
+
+void Node::indexChild(Node* child) {
+  if (tagIndex_ && child->tag_ != INVALID_TAG) (*tagIndex_)[child->tag_].push_back(child);
+}
+
+void Node::unindexChild(Node* child) {
+  if (!tagIndex_ || child->tag_ == INVALID_TAG) return;
+  auto found = tagIndex_->find(child->tag_);
+  if (found == tagIndex_->end()) return;
+  std::vector<Node*>& nodes = found->second;
+  nodes.erase(std::remove(nodes.begin(), nodes.end(), child), nodes.end());
+  if (nodes.empty()) tagIndex_->erase(found);
+}
+
+void Node::setTag(int tag) {
+  if (tag == tag_) return;
+  if (parent_) parent_->unindexChild(this);
+  tag_ = tag;
+  if (parent_) parent_->indexChild(this);
 }
 
 void Node::addChild(Node* child) {
@@ -109,10 +134,22 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 
 Node* Node::getChildByTag(int tag) const {
   if (tag == INVALID_TAG) return nullptr;
-  for (Node* child : children_) {
-    if (child->tag_ == tag) return child;
+  if (!tagIndex_) {
+    if (children_.size() < TAG_INDEX_MIN_CHILDREN) {
+      for (Node* child : children_) {
+        if (child->tag_ == tag) return child;
+      }
+      return nullptr;
+    }
+    tagIndex_ = std::make_unique<TagIndex>();
+    for (Node* child : children_) {
+      if (child->tag_ != INVALID_TAG) (*tagIndex_)[child->tag_].push_back(child);
+    }
   }
-  return nullptr;
+  auto found = tagIndex_->find(tag);
+  if (found == tagIndex_->end()) return nullptr;
+  // Of children sharing a tag, the first in draw order, as a walk over the list would find.
+  return *std::min_element(found->second.begin(), found->second.end(), drawsBefore);
 }
 
 Node* Node::getChildByName(const std::string& name) const {
@@ -142,9 +179,11 @@ void Node::detachChild(Node* child, bool doCleanup) {
   }
   if (doCleanup) child->cleanup();
   // onExit may have removed it already.
-  auto it = std::find(children_.begin(), children_.end(), child);
-  if (it == children_.end()) return;
-  children_.erase(it);
+  // Searched from the back: lists are mostly emptied from their end or all at once.
+  auto it = std::find(children_.rbegin(), children_.rend(), child);
+  if (it == children_.rend()) return;
+  children_.erase(std::next(it).base());
+  unindexChild(child);
   child->parent_ = nullptr;
   child->release();
 }
@@ -168,6 +207,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
   // Each child leaves as removeChild would take it, one after another in draw order, but the list is
   // compacted once at the end: erasing from its front per child made a large clear quadratic.
   ChildSnapshot snapshot(children_);
+  tagIndex_.reset();  // built again at the next lookup of a large list
   std::vector<Node*> detached;
   for (Node* child : snapshot.nodes) {
     if (child->parent_ != this) continue;
@@ -195,6 +235,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
   if (!child || child->parent_ != this) return;
   auto it = std::find(children_.begin(), children_.end(), child);
   children_.erase(it);
+  unindexChild(child);
   insertChild(child, localZOrder);
 }
 
@@ -210,11 +251,26 @@ void Node::setLocalZOrder(int localZOrder) {
   }
 }
 
-void Node::setPosition(const Vec2& position) { position_ = position; }
+void Node::setPosition(const Vec2& position) {
+  settlePosition();
+  position_ = position;
+}
+
+void Node::setChildPlacer(std::function<void()> placer) {
+  childPlacer_ = std::move(placer);
+  if (!childPlacer_) childPlacementPending_ = false;
+}
+
+void Node::placeChildren() {
+  if (!childPlacementPending_) return;
+  childPlacementPending_ = false;
+  if (childPlacer_) childPlacer_();
+}
 
 // --- transforms ---------------------------------------------------------------------------------
 
 AffineTransform Node::getNodeToParentTransform() const {
+  settlePosition();
   Vec2 anchor = getAnchorPointInPoints();
   Vec2 origin = position_;
   if (ignoreAnchorPointForPosition_) origin += anchor;

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Color.h"
@@ -62,7 +64,7 @@ class Node : public Ref {
 
   // --- identity --------------------------------------------------------------------------------
   virtual int getTag() const { return tag_; }
-  virtual void setTag(int tag) { tag_ = tag; }
+  virtual void setTag(int tag);
   virtual const std::string& getName() const { return name_; }
   virtual void setName(const std::string& name) { name_ = name; }
   virtual void* getUserData() const { return userData_; }
@@ -81,11 +83,21 @@ class Node : public Ref {
 
   virtual void setPosition(const Vec2& position);
   virtual void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
-  virtual const Vec2& getPosition() const { return position_; }
-  virtual void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
-  virtual void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
-  virtual float getPositionX() const { return position_.x; }
-  virtual float getPositionY() const { return position_.y; }
+  virtual const Vec2& getPosition() const {
+    settlePosition();
+    return position_;
+  }
+  virtual void setPositionX(float x) { setPosition(Vec2(x, getPosition().y)); }
+  virtual void setPositionY(float y) { setPosition(Vec2(getPosition().x, y)); }
+  virtual float getPositionX() const { return getPosition().x; }
+  virtual float getPositionY() const { return getPosition().y; }
+
+  // A parent that places its children itself (a long list growing row by row) may leave the placing
+  // for later: the placer runs once, before any child's position is next read or written.
+  void setChildPlacer(std::function<void()> placer);
+  void deferChildPlacement() { childPlacementPending_ = static_cast<bool>(childPlacer_); }
+  bool isChildPlacementPending() const { return childPlacementPending_; }
+  void placeChildren();
   virtual void setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
   virtual const Vec2& getAnchorPoint() const { return anchorPoint_; }
   Vec2 getAnchorPointInPoints() const {
@@ -188,6 +200,9 @@ class Node : public Ref {
 
   void insertChild(Node* child, int localZOrder);
   void detachChild(Node* child, bool cleanup);
+  void settlePosition() const {
+    if (parent_ && parent_->childPlacementPending_) parent_->placeChildren();
+  }
 
   Scheduler* scheduler_;
   ActionManager* actionManager_;
@@ -222,6 +237,19 @@ class Node : public Ref {
   bool running_ = false;
   std::function<void()> onExitCallback_;
   bool transitionFinished_ = false;
+
+ private:
+  friend class EventDispatcher;
+  int sceneGraphListeners_ = 0;  // kept by the dispatcher: most nodes have none to look up
+
+  // Children by tag, kept once a node has many: a lookup then costs the same however many it holds.
+  using TagIndex = std::unordered_map<int, std::vector<Node*>>;
+  static constexpr size_t TAG_INDEX_MIN_CHILDREN = 16;
+  void indexChild(Node* child);
+  void unindexChild(Node* child);
+  mutable std::unique_ptr<TagIndex> tagIndex_;
+  std::function<void()> childPlacer_;
+  bool childPlacementPending_ = false;
 };
 
 }  // namespace engine

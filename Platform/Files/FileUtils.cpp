@@ -149,12 +149,58 @@ bool isBinaryPlist(const Data& data) {
   return data.getSize() >= sizeof(kMagic) - 1 && std::memcmp(data.getBytes(), kMagic, sizeof(kMagic) - 1) == 0;
 }
 
-// The parsed tree, or none for an empty or unreadable file. XML cannot hold a NUL byte, and the library
-// aborts the process on a string that does, so such a file is unreadable before it is parsed.
+uint64_t readBigEndian(const unsigned char* p, std::size_t size) {
+  uint64_t value = 0;
+  for (std::size_t i = 0; i < size; ++i) value = (value << 8) | p[i];
+  return value;
+}
+
+// True when a string object of a binary list (a key or a value) holds a NUL character. Every object the
+// offset table names is looked at; what cannot be read here is left for the library to refuse.
+bool binaryPlistHasNul(const unsigned char* data, std::size_t size) {
+  const std::size_t kHeader = 8;
+  const std::size_t kTrailer = 32;
+  if (size < kHeader + kTrailer) return false;
+  const unsigned char* trailer = data + size - kTrailer;
+  const std::size_t offsetSize = trailer[6];
+  const uint64_t count = readBigEndian(trailer + 8, 8);
+  const uint64_t table = readBigEndian(trailer + 24, 8);
+  const std::size_t objectsEnd = size - kTrailer;
+  if (offsetSize < 1 || offsetSize > 8 || table < kHeader || table > objectsEnd) return false;
+  if (count > (objectsEnd - table) / offsetSize) return false;
+  for (uint64_t i = 0; i < count; ++i) {
+    const uint64_t offset = readBigEndian(data + table + i * offsetSize, offsetSize);
+    if (offset < kHeader || offset >= table) continue;
+    const unsigned char* p = data + offset;
+    const unsigned char* end = data + table;
+    const unsigned type = *p >> 4;
+    if (type != 0x5 && type != 0x6 && type != 0x7) continue;  // ASCII, UTF-16 and UTF-8 strings
+    uint64_t length = *p++ & 0x0F;
+    if (length == 0x0F) {
+      if (p >= end || (*p >> 4) != 0x1) continue;
+      const std::size_t lengthSize = std::size_t{1} << (*p++ & 0x0F);
+      if (lengthSize > 8 || static_cast<std::size_t>(end - p) < lengthSize) continue;
+      length = readBigEndian(p, lengthSize);
+      p += lengthSize;
+    }
+    const uint64_t unit = type == 0x6 ? 2 : 1;
+    if (length > static_cast<uint64_t>(end - p) / unit) continue;
+    for (uint64_t c = 0; c < length; ++c) {
+      if (p[c * unit] == 0 && (unit == 1 || p[c * unit + 1] == 0)) return true;
+    }
+  }
+  return false;
+}
+
+// The parsed tree, or none for an empty or unreadable file. The library aborts the process on a key that
+// holds a NUL, and a string that does would be written back cut short (XML cannot hold one), so a file
+// with one, XML or binary, is unreadable before it is parsed.
 PlistPtr readPlist(const Data& data) {
   plist_t root = nullptr;
-  if (data.getSize() > 0 && !isBinaryPlist(data) && std::memchr(data.getBytes(), '\0', data.getSize())) {
-    return PlistPtr();
+  if (data.getSize() > 0) {
+    const bool nul = isBinaryPlist(data) ? binaryPlistHasNul(data.getBytes(), data.getSize())
+                                         : std::memchr(data.getBytes(), '\0', data.getSize()) != nullptr;
+    if (nul) return PlistPtr();
   }
   if (data.getSize() > 0 && data.getSize() < UINT32_MAX) {
     plist_from_memory(reinterpret_cast<const char*>(data.getBytes()), static_cast<uint32_t>(data.getSize()), &root);
@@ -353,7 +399,28 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const
 }
 
 namespace {
+// A key or string with a NUL cannot be written whole.
+bool holdsNul(const Value& value) {
+  switch (value.getType()) {
+    case Value::Type::STRING:
+      return value.asString().find('\0') != std::string::npos;
+    case Value::Type::VECTOR:
+      return std::any_of(value.asValueVector().begin(), value.asValueVector().end(), holdsNul);
+    case Value::Type::MAP:
+      for (const auto& [key, item] : value.asValueMap()) {
+        if (key.find('\0') != std::string::npos || holdsNul(item)) return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
 bool writePlist(const FileUtils& files, const Value& value, const std::string& fullPath) {
+  if (holdsNul(value)) {
+    log("FileUtils: %s not written: a key or string holds a NUL", fullPath.c_str());
+    return false;
+  }
   PlistPtr root(toPlist(value));
   if (!root) return false;
   char* xml = nullptr;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-const char* const HostOptions::DEFAULT_UNTIL = "MainScene";
+const char* const HostOptions::DEFAULT_UNTIL = "";
 const char* const HostOptions::DEFAULT_SCRIPT = "scripts/default_player.txt";
 
 namespace {
@@ -113,7 +113,8 @@ std::string HostOptions::usage() {
          "  --server URL   API server (default: the setting api_end_point)\n"
          "  --data URL     data server, unless the server's url/get answer names one\n"
          "  --fresh        start from empty kept and cached data\n"
-         "  --until SCENE  stop when this scene is reached (default MainScene)\n"
+         "  --until SCENE  stop when this scene is reached, at the script's first checkpoint there\n"
+         "                 (default: the script's end)\n"
          "  --frames N     give up after N frames (default 36000)\n"
          "  --script FILE  the player's steps (default Resources/scripts/default_player.txt)\n"
          "  --pictures DIR save a PNG of each scene, each window opening, each picture step and the end\n"
@@ -122,7 +123,7 @@ std::string HostOptions::usage() {
 }
 
 bool HostOptions::validate(const std::vector<std::string>& knownScenes, std::string& error) const {
-  if (!knownScenes.empty() && std::find(knownScenes.begin(), knownScenes.end(), until) == knownScenes.end()) {
+  if (!until.empty() && !knownScenes.empty() && std::find(knownScenes.begin(), knownScenes.end(), until) == knownScenes.end()) {
     std::string names;
     for (const auto& name : knownScenes) names += (names.empty() ? "" : ", ") + name;
     error = "--until: no scene \"" + until + "\" (known scenes: " + names + ")";

@@ -8,7 +8,7 @@ namespace engine {
 // The desktop host's command line, parsed in one place.
 class HostOptions {
  public:
-  static const char* const DEFAULT_UNTIL;
+  static const char* const DEFAULT_UNTIL;  // "": the run ends with the script's main steps
   static const char* const DEFAULT_SCRIPT;  // below the resource root
   static constexpr int DEFAULT_FRAMES = 36000;  // ten minutes of virtual time
 

@@ -1,5 +1,7 @@
 #include "Host/HostRun.h"
 
+#include <time.h>
+
 #include <cstdio>
 #include <unordered_set>
 
@@ -22,6 +24,12 @@
 namespace engine {
 
 namespace {
+
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 void collect(const Node* node, std::unordered_set<const Node*>& out) {
   if (!node) return;
@@ -72,6 +80,7 @@ std::string HostRun::shownScene() {
 HostRun::HostRun(Application* app, const HostOptions& options, PlayerScript script)
     : app_(app), options_(options), player_(std::move(script)) {
   player_.setReporter([this](const std::string& line) { report(line); });
+  player_.setStopScene(options_.until);
 }
 
 HostRun::~HostRun() { uninstall(); }
@@ -171,6 +180,12 @@ void HostRun::install() {
   closedListener_ = events->addCustomEventListener(HostEvents::WINDOW_CLOSED, [this](EventCustom* e) {
     onWindowClosed(static_cast<const Node*>(e->getUserData()), "closed");
   });
+  // The duel's own lines: a turn played, the result.
+  auto line = [this](EventCustom* e) {
+    if (const auto* text = static_cast<const std::string*>(e->getUserData())) report(*text);
+  };
+  turnListener_ = events->addCustomEventListener(HostEvents::DUEL_TURN, line);
+  resultListener_ = events->addCustomEventListener(HostEvents::DUEL_RESULT, line);
   HttpClient::getInstance()->setResponseObserver([this](const HttpResponse& r) { onResponse(r); });
 }
 
@@ -178,9 +193,9 @@ void HostRun::uninstall() {
   Director* director = Director::getInstance();
   director->setSceneChangeCallback(nullptr);
   EventDispatcher* events = director->getEventDispatcher();
-  if (openedListener_) events->removeEventListener(openedListener_);
-  if (closedListener_) events->removeEventListener(closedListener_);
-  openedListener_ = closedListener_ = nullptr;
+  for (EventListenerCustom* listener : {openedListener_, closedListener_, turnListener_, resultListener_})
+    if (listener) events->removeEventListener(listener);
+  openedListener_ = closedListener_ = turnListener_ = resultListener_ = nullptr;
   HttpClient::getInstance()->setResponseObserver(nullptr);
 }
 
@@ -202,22 +217,28 @@ int HostRun::run() {
         failure_ = player_.getFailure();
         break;
       }
-      const bool reached = !landed_.empty() && landed_ == options_.until;
-      // A script that goes on at the target (its blocks, a picture) runs first; one that, as the target is
-      // entered, only waits for a later scene ends here.
-      if (reached && ((player_.isDone() && !player_.hasPendingBlock()) ||
-                      (arrived_ && player_.isWaitingForOtherScene(landed_))))
+      const bool idle = player_.isDone() && !player_.hasPendingBlock();
+      const bool reached = !options_.until.empty() && !landed_.empty() && landed_ == options_.until;
+      // Without a target the run ends with the script. At the target, a script that goes on there (its
+      // blocks, a picture) runs first; one that, as the target is entered, only waits for a later scene, or
+      // that stands at a checkpoint there, ends here.
+      if (options_.until.empty() ? idle
+                                 : reached && (idle || (arrived_ && player_.isWaitingForOtherScene(landed_)) ||
+                                               player_.isAtCheckpoint()))
         break;
       arrived_ = false;
       if (framesRun_ >= options_.frames) {
-        failure_ = reached ? "the script's main steps did not end in " + std::to_string(options_.frames) + " frames"
-                           : options_.until + " not reached in " + std::to_string(options_.frames) + " frames";
+        failure_ = reached || options_.until.empty()
+                       ? "the script's main steps did not end in " + std::to_string(options_.frames) + " frames"
+                       : options_.until + " not reached in " + std::to_string(options_.frames) + " frames";
         break;
       }
+      const double cpuBefore = frameObserver_ ? threadCpuMs() : 0;
       if (host.stepFrames(1) == 0) {
         failure_ = director->isEnded() ? "the game ended" : "the frame loop is stopped";
         break;
       }
+      if (frameObserver_) frameObserver_(threadCpuMs() - cpuBefore);
       ++framesRun_;
       pruneWindows();
     }

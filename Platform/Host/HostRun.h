@@ -34,6 +34,9 @@ class HostRun {
 
   // Without a printer the lines go to stdout as "frame N: line".
   void setPrinter(Printer printer) { printer_ = std::move(printer); }
+  // Called after each frame with the CPU time the main thread spent in it, in milliseconds (benchmarks).
+  using FrameObserver = std::function<void(double cpuMs)>;
+  void setFrameObserver(FrameObserver observer) { frameObserver_ = std::move(observer); }
 
   // Runs to the end; EXIT_REACHED when the target scene was reached, else EXIT_NOT_REACHED with the
   // reason in getFailure(). The last line reported names the running scene.
@@ -70,6 +73,7 @@ class HostRun {
   HostOptions options_;
   ScriptPlayer player_;
   Printer printer_;
+  FrameObserver frameObserver_;
   std::vector<std::string> log_;
   std::vector<ScriptPlayer::Window> windows_;
   std::string failure_;
@@ -78,6 +82,8 @@ class HostRun {
   bool arrived_ = false;  // a scene was landed on in the frame just run
   EventListenerCustom* openedListener_ = nullptr;
   EventListenerCustom* closedListener_ = nullptr;
+  EventListenerCustom* turnListener_ = nullptr;
+  EventListenerCustom* resultListener_ = nullptr;
   int framesRun_ = 0;
 };
 

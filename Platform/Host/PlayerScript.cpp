@@ -58,6 +58,24 @@ bool parseStep(const std::string& line, PlayerScript::Step& step, std::string& e
     error = "wait needs \"scene NAME\", \"window NAME\" or seconds up to 3600";
     return false;
   }
+  if (word == "tap" && split(rest).first == "every") {
+    const std::string name = split(rest).second;
+    if (!isSingleWord(name) || name.find('/') != std::string::npos) {
+      error = "tap every needs one node name";
+      return false;
+    }
+    step.kind = Kind::TAP_EVERY;
+    step.name = name;
+    return true;
+  }
+  if (word == "checkpoint") {
+    if (!rest.empty()) {
+      error = "checkpoint takes nothing";
+      return false;
+    }
+    step.kind = Kind::CHECKPOINT;
+    return true;
+  }
   if (word == "tap") {
     if (!rest.empty() && !isSingleWord(rest)) {
       error = "tap takes one node path";
@@ -123,9 +141,9 @@ bool PlayerScript::parse(const std::string& text, PlayerScript& out, std::string
     if (word == "on") {
       if (block) return fail("\"on\" inside an \"on\" block (close it with \"end\")");
       const auto [what, name] = split(rest);
-      if ((what != "scene" && what != "window") || !isSingleWord(name))
-        return fail("on needs \"scene NAME\" or \"window NAME\"");
-      out.blocks_.push_back(Block{what == "window", name, {}, number});
+      if ((what != "scene" && what != "window" && what != "shown") || !isSingleWord(name))
+        return fail("on needs \"scene NAME\", \"window NAME\" or \"shown PATH\"");
+      out.blocks_.push_back(Block{what == "window", what == "shown", name, {}, number});
       block = &out.blocks_.back();
       continue;
     }

@@ -7,9 +7,11 @@ namespace engine {
 
 // A scripted player: a small text file of steps, one a line ("#" starts a comment).
 //   wait scene NAME | wait window NAME | wait SECONDS
-//   tap [PATH] | keep tapping PATH | type PATH TEXT | picture NAME
+//   tap [PATH] | tap every NAME | keep tapping PATH | type PATH TEXT | picture NAME
+//   checkpoint   (a run whose --until scene is shown ends here)
 //   timeout SECONDS   (how long the waits and taps below it wait before the run fails)
-//   on scene NAME / on window NAME ... end   (steps run each time that scene or window appears)
+//   on scene NAME / on window NAME / on shown PATH ... end   (steps run each time that scene or window
+//   appears, or that node comes into view in the scene)
 class PlayerScript {
  public:
   // How long "wait scene", "wait window", "tap" and "keep tapping" wait, in game seconds, until a
@@ -17,7 +19,7 @@ class PlayerScript {
   static constexpr float DEFAULT_TIMEOUT_SECONDS = 60;
 
   struct Step {
-    enum class Kind { WAIT_SCENE, WAIT_WINDOW, WAIT_SECONDS, TAP, KEEP_TAPPING, TYPE, PICTURE };
+    enum class Kind { WAIT_SCENE, WAIT_WINDOW, WAIT_SECONDS, TAP, TAP_EVERY, KEEP_TAPPING, TYPE, PICTURE, CHECKPOINT };
     Kind kind = Kind::TAP;
     std::string name;  // scene, window, node path or picture name
     std::string text;  // what TYPE enters
@@ -27,7 +29,8 @@ class PlayerScript {
     std::string source;  // the line as written, for messages
   };
   struct Block {
-    bool window = false;  // else a scene
+    bool window = false;  // else a scene, or a node when `shown`
+    bool shown = false;
     std::string name;
     std::vector<Step> steps;
     int line = -1;

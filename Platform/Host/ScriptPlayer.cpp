@@ -96,13 +96,58 @@ Node* ScriptPlayer::findShownNode(Node* root, const std::string& path) {
   return node;
 }
 
+// Every shown node of that name below root, breadth first.
+static std::vector<Node*> findShownNodes(Node* root, const std::string& name) {
+  std::vector<Node*> found;
+  if (!root || !root->isVisible()) return found;
+  std::deque<Node*> queue{root};
+  while (!queue.empty()) {
+    Node* n = queue.front();
+    queue.pop_front();
+    for (Node* child : n->getOwnChildren()) {
+      if (!child->isVisible()) continue;
+      if (child->getName() == name) found.push_back(child);
+      queue.push_back(child);
+    }
+  }
+  return found;
+}
+
+void ScriptPlayer::queueShownBlocks() {
+  const std::vector<PlayerScript::Block>& blocks = script_.getBlocks();
+  shownBefore_.resize(blocks.size(), 0);
+  Scene* scene = landedScene();
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (!blocks[i].shown) continue;
+    const bool shown = scene && findShownNode(scene, blocks[i].name);
+    if (shown && !shownBefore_[i]) {
+      Run run;
+      run.steps = &blocks[i].steps;
+      run.subject = "shown " + blocks[i].name;
+      queued_.push_back(run);
+    }
+    shownBefore_[i] = shown;
+  }
+}
+
+bool ScriptPlayer::atStopScene() const {
+  Scene* scene = landedScene();
+  return !stopScene_.empty() && scene && Host::describeScene(scene) == stopScene_;
+}
+
+bool ScriptPlayer::isAtCheckpoint() const {
+  if (hasPendingBlock() || isDone()) return false;
+  return script_.getSteps()[main_.index].kind == Kind::CHECKPOINT && atStopScene();
+}
+
 void ScriptPlayer::onSceneEntered(const std::string& name) {
+  std::fill(shownBefore_.begin(), shownBefore_.end(), 0);
   // Blocks of the scene that was left end here; a window block ends with its window.
   if (inBlock_ && !block_.window) inBlock_ = false;
   queued_.erase(std::remove_if(queued_.begin(), queued_.end(), [](const Run& r) { return !r.window; }),
                 queued_.end());
   for (const auto& block : script_.getBlocks()) {
-    if (block.window || block.name != name) continue;
+    if (block.window || block.shown || block.name != name) continue;
     Run run;
     run.steps = &block.steps;
     run.subject = "scene " + name;
@@ -194,6 +239,18 @@ ScriptPlayer::Outcome ScriptPlayer::runStep(Run& run, const std::vector<Window>&
       press(run, NodeDriver::getWorldCenter(node));
       return Outcome::WAITING;
     }
+    case Kind::TAP_EVERY: {
+      if (run.taps == 0 && run.points.empty()) {
+        for (Node* each : transition ? std::vector<Node*>() : findShownNodes(rootOf(run), step.name))
+          run.points.push_back(NodeDriver::getWorldCenter(each));
+        if (run.points.empty()) return waitOrFail("no node \"" + step.name + "\" shown");
+      }
+      if (static_cast<std::size_t>(run.taps) >= run.points.size()) return Outcome::DONE;
+      press(run, run.points[static_cast<std::size_t>(run.taps)]);
+      return Outcome::WAITING;
+    }
+    case Kind::CHECKPOINT:
+      return &run == &main_ && atStopScene() ? Outcome::WAITING : Outcome::DONE;
     case Kind::KEEP_TAPPING: {
       node = transition ? nullptr : findShownNode(rootOf(run), step.name);
       if (!node) {
@@ -237,6 +294,7 @@ void ScriptPlayer::advance(Run& run) {
   run.stepStart = run.lastTap = -1;
   run.taps = 0;
   run.pressing = false;
+  run.points.clear();
 }
 
 // Lifts the finger; the tap's step is over unless its run ended meanwhile.
@@ -246,9 +304,12 @@ void ScriptPlayer::release() {
   Run* owner = inBlock_ && block_.pressing ? &block_ : main_.pressing ? &main_ : nullptr;
   block_.pressing = main_.pressing = false;
   if (!owner || owner->index >= owner->steps->size()) return;
-  if ((*owner->steps)[owner->index].kind == Kind::KEEP_TAPPING) {
+  const Kind kind = (*owner->steps)[owner->index].kind;
+  if (kind == Kind::KEEP_TAPPING) {
     owner->lastTap = now();
     ++owner->taps;
+  } else if (kind == Kind::TAP_EVERY) {
+    ++owner->taps;  // the step is over once every node was tapped
   } else {
     advance(*owner);
   }
@@ -260,6 +321,7 @@ bool ScriptPlayer::update(const std::vector<Window>& openWindows) {
     if (++finger_.frames >= TAP_HOLD_FRAMES) release();
     return true;
   }
+  queueShownBlocks();
   for (;;) {
     if (!inBlock_ && !queued_.empty()) {
       block_ = queued_.front();

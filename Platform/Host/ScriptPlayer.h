@@ -37,6 +37,8 @@ class ScriptPlayer {
 
   void setPictureTaker(PictureTaker taker) { pictureTaker_ = std::move(taker); }
   void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
+  // The scene at whose checkpoints the main steps stop (a run's --until); empty: checkpoints pass.
+  void setStopScene(std::string scene) { stopScene_ = std::move(scene); }
 
   void onSceneEntered(const std::string& name);
   void onWindowOpened(const Window& window);
@@ -52,6 +54,8 @@ class ScriptPlayer {
   // Nothing is left to do in the scene `current`: no block pending and the main step now waits for
   // another scene (so a run may end at an earlier target).
   bool isWaitingForOtherScene(const std::string& current) const;
+  // The main steps stand at a checkpoint in the stop scene, with no block pending.
+  bool isAtCheckpoint() const;
   // The step being waited at, "script line N (subject): step", or "" when nothing is left to run.
   std::string describeWaiting() const;
 
@@ -69,6 +73,7 @@ class ScriptPlayer {
     double lastTap = -1;
     int taps = 0;
     bool pressing = false;  // its tap's finger is down
+    std::vector<Vec2> points;  // what "tap every" taps, in order
   };
   struct Finger {
     bool down = false;
@@ -81,6 +86,8 @@ class ScriptPlayer {
   Node* rootOf(const Run& run) const;
   bool fail(const Run& run, const std::string& message);
   void press(Run& run, const Vec2& worldPoint);
+  void queueShownBlocks();
+  bool atStopScene() const;
   void release();
   static void advance(Run& run);
 
@@ -93,6 +100,8 @@ class ScriptPlayer {
   std::string failure_;
   PictureTaker pictureTaker_;
   Reporter reporter_;
+  std::string stopScene_;
+  std::vector<char> shownBefore_;  // per block: its node was shown when last looked at
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 // Desktop host: launches the game headless and plays it with a scripted player up to a target scene.
 //   tarvo [--server URL] [--data URL] [--fresh] [--until SCENE] [--frames N] [--script FILE] [--pictures DIR]
 //         [--width W --height H]
-// Exit 0 when the target scene is reached, 1 when not (with a one-line reason), 2 on a bad option.
+// Without --until the run ends with the script's main steps; with it, at the target scene (its first checkpoint
+// there, or when the script only waits for a later scene). Exit 0 when that end is reached, 1 when not (with a
+// one-line reason), 2 on a bad option.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -30,6 +32,13 @@ const std::vector<std::string> kKnownScenes = {
     "PackOpenScene",
     "PreDuelLoadingScene",
     "DuelScene",
+    "DuelModeSelectScene",
+    "DeckSelectScene",
+    "PresentBoxScene",
+    "FriendScene",
+    "FriendSearchScene",
+    "RankingScene",
+    "MissionScene",
     "DeckEditScene",
     "DeckEditCardSelectScene",
 };

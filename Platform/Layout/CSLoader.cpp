@@ -1,12 +1,10 @@
 #include "Layout/CSLoader.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
 #include <algorithm>
 #include <memory>
 
 #include "Base/Log.h"
+#include "Base/RapidJson.h"
 #include "Engine/Node.h"
 #include "Files/FileUtils.h"
 #include "Layout/ActionTimeline.h"

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <rapidjson/document.h>
-
 #include <string>
 
+#include "Base/RapidJson.h"
 #include "Engine/Color.h"
 #include "Engine/Geometry.h"
 

@@ -1,8 +1,6 @@
 #include "Native/JavaActivity.h"
 
 #include <pwd.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -13,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "Base/RapidJson.h"
 #include "Native/TextCipher.h"
 
 namespace engine {

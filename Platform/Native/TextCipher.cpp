@@ -3,7 +3,11 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <array>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "Files/Base64.h"
@@ -24,9 +28,47 @@ struct CipherCtxDeleter {
 };
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter>;
 
+// Keys already derived in this process, by pass phrase and salt: a text read again (the device id at
+// every launch step) costs no second derivation. A few dozen at most, then the oldest go.
+struct KeyCache {
+  using Key = std::array<unsigned char, kKeySize>;
+  static constexpr size_t MAX_KEYS = 32;
+  std::mutex mutex;
+  std::map<std::pair<std::string, std::string>, Key> keys;
+  std::vector<std::pair<std::string, std::string>> order;
+  ~KeyCache() {
+    for (auto& entry : keys) OPENSSL_cleanse(entry.second.data(), entry.second.size());
+  }
+};
+
+KeyCache& keyCache() {
+  static KeyCache cache;
+  return cache;
+}
+
 bool deriveKey(const std::string& password, const unsigned char* salt, unsigned char* key) {
-  return PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, kSaltSize, kIterations,
-                           EVP_sha256(), kKeySize, key) == 1;
+  KeyCache& cache = keyCache();
+  std::pair<std::string, std::string> id(password, std::string(reinterpret_cast<const char*>(salt), kSaltSize));
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  auto found = cache.keys.find(id);
+  if (found != cache.keys.end()) {
+    std::copy(found->second.begin(), found->second.end(), key);
+    return true;
+  }
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, kSaltSize, kIterations, EVP_sha256(),
+                        kKeySize, key) != 1) {
+    return false;
+  }
+  if (cache.order.size() >= KeyCache::MAX_KEYS) {
+    auto oldest = cache.keys.find(cache.order.front());
+    OPENSSL_cleanse(oldest->second.data(), oldest->second.size());
+    cache.keys.erase(oldest);
+    cache.order.erase(cache.order.begin());
+  }
+  KeyCache::Key& kept = cache.keys[id];
+  std::copy(key, key + kKeySize, kept.begin());
+  cache.order.push_back(std::move(id));
+  return true;
 }
 
 const unsigned char* bytesOf(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }

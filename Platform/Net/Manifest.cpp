@@ -1,13 +1,10 @@
 #include "Net/Manifest.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "Base/RapidJson.h"
 
 namespace engine {
 

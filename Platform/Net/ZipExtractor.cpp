@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "Net/AssetPath.h"
@@ -41,15 +42,46 @@ class PendingFiles {
 
   void add(const std::string& temp, const std::string& target) { files_.push_back({temp, target}); }
 
+  // All or nothing: each file already in place is moved aside first, and on a failure every file moved
+  // so far goes back.
   bool commit(std::string* error) {
+    struct Moved {
+      std::string target;
+      std::string backup;  // "" when there was no file before
+    };
+    std::vector<Moved> moved;
     bool ok = true;
     for (const auto& file : files_) {
+      std::string backup;
+      struct stat st;
+      if (::lstat(file.target.c_str(), &st) == 0) {
+        backup = file.target + ".unzip-old-XXXXXX";
+        const int fd = ::mkstemp(backup.data());
+        if (fd < 0 || ::close(fd) != 0 || std::rename(file.target.c_str(), backup.c_str()) != 0) {
+          if (fd >= 0) ::unlink(backup.c_str());
+          ok = false;
+        }
+      }
       if (ok && std::rename(file.temp.c_str(), file.target.c_str()) != 0) {
-        *error = "cannot move into place " + file.target;
+        if (!backup.empty()) std::rename(backup.c_str(), file.target.c_str());
         ok = false;
       }
-      if (!ok) ::unlink(file.temp.c_str());
+      if (!ok) {
+        *error = "cannot move into place " + file.target;
+        break;
+      }
+      moved.push_back({file.target, backup});
     }
+    for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+      if (ok) {
+        if (!it->backup.empty()) ::unlink(it->backup.c_str());
+      } else if (it->backup.empty()) {
+        ::unlink(it->target.c_str());
+      } else {
+        std::rename(it->backup.c_str(), it->target.c_str());
+      }
+    }
+    for (const auto& file : files_) ::unlink(file.temp.c_str());  // gone already once moved
     files_.clear();
     return ok;
   }
@@ -61,6 +93,72 @@ class PendingFiles {
   };
   std::vector<File> files_;
 };
+
+// Directories made for an archive; the empty ones are removed again unless it is applied.
+class CreatedDirectories {
+ public:
+  CreatedDirectories() = default;
+  CreatedDirectories(const CreatedDirectories&) = delete;
+  CreatedDirectories& operator=(const CreatedDirectories&) = delete;
+  ~CreatedDirectories() {
+    if (kept_) return;
+    std::error_code ec;
+    for (auto it = made_.rbegin(); it != made_.rend(); ++it) std::filesystem::remove(*it, ec);
+  }
+
+  bool create(std::filesystem::path dir) {
+    if (!dir.has_filename()) dir = dir.parent_path();  // "a/b/" is "a/b"
+    std::vector<std::filesystem::path> missing;
+    std::error_code ec;
+    for (std::filesystem::path p = dir; !p.empty() && !std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+         p = p.parent_path()) {
+      missing.push_back(p);
+      if (p == p.parent_path()) break;
+    }
+    std::filesystem::create_directories(dir, ec);
+    made_.insert(made_.end(), missing.rbegin(), missing.rend());
+    return !ec;
+  }
+  void keep() { kept_ = true; }
+
+ private:
+  std::vector<std::filesystem::path> made_;
+  bool kept_ = false;
+};
+
+// Names that the archive gives as a file and also needs as a directory (its own, or one already in the
+// store), which could only fail once files were being moved into place.
+bool findNameConflict(const std::string& storage, const std::string& prefix, const std::vector<Entry>& entries,
+                      std::string* error) {
+  std::set<std::string> files;
+  std::set<std::string> directories;
+  for (const Entry& entry : entries) {
+    std::string name = prefix + entry.name;
+    if (entry.directory) name.pop_back();
+    if (!entry.directory) files.insert(name);
+    for (std::size_t slash = name.find('/', prefix.size()); slash != std::string::npos;
+         slash = name.find('/', slash + 1)) {
+      directories.insert(name.substr(0, slash));
+    }
+    if (entry.directory) directories.insert(name);
+  }
+  std::error_code ec;
+  for (const std::string& name : files) {
+    if (directories.count(name) ||
+        std::filesystem::is_directory(std::filesystem::symlink_status(storage + "/" + name, ec))) {
+      *error = "entry is both a file and a directory: " + name.substr(prefix.size());
+      return true;
+    }
+  }
+  for (const std::string& name : directories) {
+    const auto status = std::filesystem::symlink_status(storage + "/" + name, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+      *error = "entry needs a directory where a file is: " + name.substr(prefix.size());
+      return true;
+    }
+  }
+  return false;
+}
 
 bool isSymlinkEntry(const unz_file_info64& info) {
   const unsigned long hostSystem = info.version >> 8;
@@ -177,6 +275,10 @@ bool ZipExtractor::extract(const std::string& zipPath, const std::string& storag
     entries.push_back(entry);
   }
 
+  if (findNameConflict(storage, prefix, entries, error)) return false;
+
+  // Declared after the pending files, so that on a failure the files go before their directories.
+  CreatedDirectories created;
   PendingFiles pending;
   uint64_t budget = limits.maxTotalSize;
   std::size_t index = 0;
@@ -189,23 +291,22 @@ bool ZipExtractor::extract(const std::string& zipPath, const std::string& storag
       *error = "unsafe entry refused: " + entry.name;
       return false;
     }
-    std::error_code ec;
     if (entry.directory) {
-      std::filesystem::create_directories(target, ec);
-      if (ec) {
+      if (!created.create(std::filesystem::path(target))) {
         *error = "cannot create " + target;
         return false;
       }
       continue;
     }
-    std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
-    if (ec) {
+    if (!created.create(std::filesystem::path(target).parent_path())) {
       *error = "cannot create directory for " + target;
       return false;
     }
     if (!unpackEntry(zip.get(), target, &budget, &pending, error)) return false;
   }
-  return pending.commit(error);
+  if (!pending.commit(error)) return false;
+  created.keep();
+  return true;
 }
 
 }  // namespace engine

@@ -6,9 +6,11 @@
 namespace engine {
 
 // Unpacks a zip archive below a storage directory. Every entry is checked before anything is written: an
-// unsafe name, a symbolic link or a path that leaves the storage refuses the whole archive. Files are
+// unsafe name, a symbolic link, a path that leaves the storage, or a name that is a file in one place and a
+// directory in another (in the archive or against the store) refuses the whole archive. Files are
 // unpacked beside their targets and moved into place only once every entry has been read and has passed
-// its CRC check, so a damaged archive leaves the files already on disk as they were.
+// its CRC check; the move is all or nothing (replaced files are moved aside first and put back on a
+// failure), so a refused archive leaves the files already on disk as they were.
 class ZipExtractor {
  public:
   // What one archive may hold, so that a small zip cannot fill the disk.

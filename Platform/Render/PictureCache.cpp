@@ -58,7 +58,8 @@ void jpegErrorExit(j_common_ptr info) {
 void jpegSilence(j_common_ptr) {}
 
 // Plain C objects only between setjmp and longjmp, so nothing is skipped on the way out.
-cairo_surface_t* decodeJpeg(const unsigned char* data, size_t length, char* message, size_t messageSize) {
+cairo_surface_t* decodeJpeg(const unsigned char* data, size_t length, int maxSide, char* message,
+                            size_t messageSize) {
   jpeg_decompress_struct info;
   JpegError error;
   std::memset(&info, 0, sizeof info);
@@ -76,6 +77,12 @@ cairo_surface_t* decodeJpeg(const unsigned char* data, size_t length, char* mess
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, static_cast<unsigned long>(length));
   jpeg_read_header(&info, TRUE);
+  // The size the decoder itself will use, whatever a walk over the segments found.
+  if (info.image_width > static_cast<JDIMENSION>(maxSide) || info.image_height > static_cast<JDIMENSION>(maxSide)) {
+    std::snprintf(message, messageSize, "larger than %d pixels a side", maxSide);
+    jpeg_destroy_decompress(&info);
+    return nullptr;
+  }
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
   info.out_color_space = JCS_EXT_BGRA;  // Cairo's ARGB32 in memory order, alpha filled opaque
 #else
@@ -124,7 +131,7 @@ cairo_surface_t* PictureCache::decode(const unsigned char* data, size_t length, 
   if (header.getFormat() == "png") return decodePng(data, length, error);
   if (header.getFormat() == "jpeg") {
     char message[JMSG_LENGTH_MAX] = "";
-    cairo_surface_t* surface = decodeJpeg(data, length, message, sizeof message);
+    cairo_surface_t* surface = decodeJpeg(data, length, MAX_SIDE, message, sizeof message);
     if (!surface) error = message;
     return surface;
   }

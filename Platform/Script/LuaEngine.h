@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <string>
 
 extern "C" {
@@ -10,7 +12,8 @@ namespace engine {
 
 // The script engine of the animation scripts: one Lua 5.4 state for the process.
 // Scripts come from packaged or downloaded files, so the state is sandboxed: only the base
-// functions without file or code loading, and the string, table, math and utf8 libraries.
+// functions without file or code loading, and the string, table, math and utf8 libraries. Scripts
+// cannot set finalizers (__gc), and the state's memory is capped.
 class LuaEngine {
  public:
   static LuaEngine* getInstance();
@@ -33,10 +36,33 @@ class LuaEngine {
 
   // Every call from native code into a script may run this many Lua instructions (nested calls
   // included) before it is stopped with an error, so a broken or downloaded script cannot freeze
-  // the frame loop. 0 switches the limit off.
+  // the frame loop. Work inside library functions (string.rep, pattern matching) and the bytes the
+  // script allocates are spent from the same budget, and a call that runs past MAX_CALL_SECONDS is
+  // stopped too. 0 switches the limits off.
   static constexpr int DEFAULT_INSTRUCTION_BUDGET = 1000000;
+  static constexpr double MAX_CALL_SECONDS = 1.0;
   void setInstructionBudget(int budget) { budget_ = budget; }
   int getInstructionBudget() const { return budget_; }
+
+  // While one is alive, every call into a script spends from one budget instead of a fresh one each,
+  // so a frame that makes many calls is bounded as a whole. Scopes nest; the outermost one counts.
+  class BudgetScope {
+   public:
+    explicit BudgetScope(LuaEngine* engine);
+    ~BudgetScope();
+    BudgetScope(const BudgetScope&) = delete;
+    BudgetScope& operator=(const BudgetScope&) = delete;
+
+   private:
+    LuaEngine* engine_;
+  };
+
+  // The state's memory: an allocation past the limit fails as a Lua memory error.
+  static constexpr std::size_t DEFAULT_MEMORY_LIMIT = 64u * 1024 * 1024;
+  void setMemoryLimit(std::size_t bytes) { memoryLimit_ = bytes; }
+  std::size_t getMemoryUsed() const { return memoryUsed_; }
+  // The longest text string.rep makes.
+  static constexpr std::size_t MAX_REP_BYTES = 16u * 1024 * 1024;
 
   // Registers a C function as a global.
   void registerFunction(const std::string& name, lua_CFunction function);
@@ -48,10 +74,26 @@ class LuaEngine {
   LuaEngine& operator=(const LuaEngine&) = delete;
 
   int run(int loadResult, const std::string& what);
+  static void* allocate(void* engine, void* block, std::size_t oldSize, std::size_t newSize);
+  static void countHook(lua_State* L, lua_Debug* ar);
+  static int chargedCall(lua_State* L);
+  static int boundedRep(lua_State* L);
+  static int boundedPatternCall(lua_State* L);
+  static int boundedGmatch(lua_State* L);
+  void installBounds();
+  void armHook();
+  // Spends instructions of the running call's budget; raises the budget error once it is spent.
+  void spend(lua_State* L, double instructions);
 
   lua_State* state_ = nullptr;
   int budget_ = DEFAULT_INSTRUCTION_BUDGET;
   int callDepth_ = 0;
+  int scopeDepth_ = 0;
+  long long remaining_ = 0;  // instructions left of the running call (or scope)
+  std::chrono::steady_clock::time_point deadline_;  // of the running call (or scope)
+  int hookStep_ = 0;         // instructions until the count hook runs next
+  std::size_t memoryLimit_ = DEFAULT_MEMORY_LIMIT;
+  std::size_t memoryUsed_ = 0;
 };
 
 // Holds the script engine the game installs at start-up.

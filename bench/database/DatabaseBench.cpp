@@ -1,6 +1,8 @@
-// Database calls as the game makes them (each call opens what it needs), next to the raw library running
-// the very statements the call ran, on a connection that is already open. The statements are recorded
-// from our own connection with SQLite's trace hook and replayed with their bound values.
+// Database calls as the game makes them, next to the raw library running the very statements the call
+// ran inside one read transaction, on a connection keyed with the raw key. The statements are recorded
+// from our own connection with SQLite's trace hook and replayed with their bound values. Each call is
+// measured twice: on the kept connection, and after a real open (the app back from the background:
+// our connection closed, then the call; the reference closes, opens, keys, checks the key and replays).
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -19,6 +21,7 @@
 #include "BenchRatio.h"
 #include "BenchTempDir.h"
 #include "GameData/CharacterCardData.h"
+#include "GameData/Database/ClientDatabaseKey.h"
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/DeckData.h"
 #include "GameData/Record/MstCardRecord.h"
@@ -157,20 +160,33 @@ ClientDatabaseManager* database() {
   return db;
 }
 
+// The file's raw key, as the game derives it once per process.
+const std::string& rawKey() {
+  static const std::string key = ClientDatabaseKey::rawKey(
+      engine::Settings::getInstance()->getString(ClientDatabaseManager::CLIENT_DATABASE_PASSWORD_SETTING),
+      database()->getFilePath());
+  return key;
+}
+
 sqlite3* referenceConnection() {
   if (!g_reference) {
-    const std::string key =
-        engine::Settings::getInstance()->getString(ClientDatabaseManager::CLIENT_DATABASE_PASSWORD_SETTING);
+    const std::string& key = rawKey();
     sqlite3_open_v2(database()->getFilePath().c_str(), &g_reference, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_key(g_reference, key.data(), static_cast<int>(key.size()));
-    sqlite3_exec(g_reference, KEY_CHECK, nullptr, nullptr, nullptr);
+    if (sqlite3_exec(g_reference, KEY_CHECK, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
   }
   return g_reference;
 }
 
-// The rows the call read of each statement, every column of them.
+void closeReference() {
+  sqlite3_close(g_reference);
+  g_reference = nullptr;
+}
+
+// The rows the call read of each statement, every column of them, in one read transaction.
 void replay(const std::vector<Recorded>& statements) {
   sqlite3* db = referenceConnection();
+  if (sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
   long sink = 0;
   for (const Recorded& recorded : statements) {
     const std::string& sql = recorded.sql;
@@ -189,6 +205,7 @@ void replay(const std::vector<Recorded>& statements) {
     }
     sqlite3_finalize(stmt);
   }
+  sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
   if (sink == -1) std::puts("");
 }
 
@@ -206,17 +223,30 @@ void deleteAll(std::vector<T*>& list) {
   for (T* p : list) delete p;
 }
 
-bench::Ratio compare(const std::function<void()>& call, int rounds) {
+bench::Ratio compare(const std::function<void()>& call, int rounds, bool reopen) {
   const std::vector<Recorded> statements = record(call);
   // Recording ran the call once already; the reference warms up in its first round.
   replay(statements);
-  return bench::measure(call, [&] { replay(statements); }, rounds, false);
+  if (!reopen) return bench::measure(call, [&] { replay(statements); }, rounds, false);
+  return bench::measure(
+      [&] {
+        database()->closeConnection();
+        call();
+      },
+      [&] {
+        closeReference();
+        replay(statements);
+      },
+      rounds, false);
 }
 
 void goal(const std::string& name, const std::function<void()>& once, const std::function<void()>& tenfold) {
-  const bench::Ratio a = compare(once, 11);
-  bench::printGoal(name, a, 2.0);
-  bench::printTenfold(name, a, compare(tenfold, 3));
+  const bench::Ratio a = compare(once, 11, false);
+  bench::printGoal(name, a, 1.5);
+  bench::printTenfold(name, a, compare(tenfold, 3, false));
+  const bench::Ratio b = compare(once, 11, true);
+  bench::printGoal(name + "_after_open", b, 2.5);
+  bench::printTenfold(name + "_after_open", b, compare(tenfold, 3, true));
 }
 
 std::function<void()> cardList(int pack) {
@@ -260,13 +290,7 @@ int main() {
   goal("db_skill_texts_60", skillTexts(60), skillTexts(600));
   goal("db_reward_set_60", rewardSet(SMALL_SET), rewardSet(LARGE_SET));
   goal("db_deck", decks(1), decks(DECKS));
-  // The first call after the app comes back from the background opens the file again.
-  const double reopen = bench::timeMs([] {
-    database()->closeConnection();
-    delete database()->getSet(SMALL_SET);
-  });
-  bench::printFigure("db_first_call_after_background", std::to_string(reopen) + " ms");
-  sqlite3_close(g_reference);
+  closeReference();
   sqlite3_reset_auto_extension();
   std::error_code ec;
   std::filesystem::remove_all(filesDir(), ec);

@@ -1,5 +1,8 @@
-// Decoding a long battle log into board events, next to msgpack-cxx unpacking the same log alone.
+// A long battle log from the answer's bytes to board events, as the duel controller gets it (msgpack-cxx
+// unpacking, the answer record read, every action turned into its event), next to msgpack-cxx unpacking
+// the same bytes with a hand-written reader of the same fields into plain structs.
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <msgpack.hpp>
 #include <string>
@@ -8,6 +11,7 @@
 #include "BenchRatio.h"
 #include "Core/IEventData.h"
 #include "Duel/BattleLogDecoder.h"
+#include "GameData/Network/BattleApi.h"
 #include "GameData/Record/ActionInfo.h"
 #include "server/ScriptedCard.h"
 
@@ -45,44 +49,132 @@ std::vector<ActionInfo> makeLog(int turns) {
   return log;
 }
 
+// The log answer's bytes: the common fields, the duel's state and the log.
 std::string pack(const std::vector<ActionInfo>& log) {
   msgpack::sbuffer buffer;
-  msgpack::pack(buffer, log);
+  msgpack::packer<msgpack::sbuffer> pk(buffer);
+  pk.pack_map(8);
+  pk.pack(std::string("code"));
+  pk.pack(200);
+  pk.pack(std::string("message"));
+  pk.pack(std::string(""));
+  pk.pack(std::string("session_id"));
+  pk.pack(std::string("session-0123456789abcdef"));
+  pk.pack(std::string("home_sp"));
+  pk.pack(3);
+  pk.pack(std::string("away_sp"));
+  pk.pack(2);
+  pk.pack(std::string("field"));
+  pk.pack_array(0);
+  pk.pack(std::string("link"));
+  pk.pack(std::vector<std::string>{"H0-H3", "A1-A4"});
+  pk.pack(std::string("log"));
+  pk.pack(log);
   return std::string(buffer.data(), buffer.size());
 }
 
-// The decoder's work: every action of the log turned into its board event.
-size_t decodeIntoEvents(const std::vector<ActionInfo>& log) {
+// The client's path: bytes, answer record, events.
+size_t decodeIntoEvents(const std::string& bytes) {
+  msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+  BattleLogResponseData answer;
+  answer.unpack(handle.get());
   size_t events = 0;
-  for (const ActionInfo& action : log) {
+  for (const ActionInfo& action : answer.log) {
     std::unique_ptr<IEventData> event(BattleLogDecoder::createEvent(action));
     if (event) ++events;
   }
-  return events;
+  return events + answer.link.size();
 }
 
-// msgpack-cxx's work on the same log: the answer's bytes unpacked into the action records.
-std::vector<ActionInfo> unpackRecords(const std::string& bytes) {
+// The same fields read by hand from msgpack-cxx's objects.
+struct RawEffect {
+  int type = 0;
+  std::string variable;
+};
+struct RawAction {
+  int type = 0;
+  std::string variable;
+  int cutin = 0;
+  std::vector<RawEffect> effect;
+};
+struct RawAnswer {
+  int code = 0, homeSp = 0, awaySp = 0;
+  std::string message, sessionId;
+  std::vector<std::string> link;
+  std::vector<RawAction> log;
+};
+
+bool keyIs(const msgpack::object_kv& kv, const char* key) {
+  if (kv.key.type != msgpack::type::STR) return false;
+  const size_t n = std::strlen(key);
+  return kv.key.via.str.size == n && std::memcmp(kv.key.via.str.ptr, key, n) == 0;
+}
+
+std::string text(const msgpack::object& o) {
+  return o.type == msgpack::type::STR ? std::string(o.via.str.ptr, o.via.str.size) : std::string();
+}
+
+int number(const msgpack::object& o) {
+  if (o.type == msgpack::type::POSITIVE_INTEGER) return static_cast<int>(o.via.u64);
+  if (o.type == msgpack::type::NEGATIVE_INTEGER) return static_cast<int>(o.via.i64);
+  return 0;
+}
+
+template <class F>
+void forEachField(const msgpack::object& o, F&& f) {
+  if (o.type != msgpack::type::MAP) return;
+  for (uint32_t i = 0; i < o.via.map.size; ++i) f(o.via.map.ptr[i]);
+}
+
+template <class F>
+void forEachItem(const msgpack::object& o, F&& f) {
+  if (o.type != msgpack::type::ARRAY) return;
+  for (uint32_t i = 0; i < o.via.array.size; ++i) f(o.via.array.ptr[i]);
+}
+
+size_t unpackByHand(const std::string& bytes) {
   msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
-  std::vector<ActionInfo> log;
-  handle.get().convert(log);
-  return log;
+  RawAnswer answer;
+  forEachField(handle.get(), [&](const msgpack::object_kv& kv) {
+    if (keyIs(kv, "code")) answer.code = number(kv.val);
+    if (keyIs(kv, "message")) answer.message = text(kv.val);
+    if (keyIs(kv, "session_id")) answer.sessionId = text(kv.val);
+    if (keyIs(kv, "home_sp")) answer.homeSp = number(kv.val);
+    if (keyIs(kv, "away_sp")) answer.awaySp = number(kv.val);
+    if (keyIs(kv, "link")) forEachItem(kv.val, [&](const msgpack::object& l) { answer.link.push_back(text(l)); });
+    if (!keyIs(kv, "log")) return;
+    forEachItem(kv.val, [&](const msgpack::object& a) {
+      RawAction& action = answer.log.emplace_back();
+      forEachField(a, [&](const msgpack::object_kv& f) {
+        if (keyIs(f, "type")) action.type = number(f.val);
+        if (keyIs(f, "variable")) action.variable = text(f.val);
+        if (keyIs(f, "cutin")) action.cutin = number(f.val);
+        if (!keyIs(f, "effect")) return;
+        forEachItem(f.val, [&](const msgpack::object& e) {
+          RawEffect& effect = action.effect.emplace_back();
+          forEachField(e, [&](const msgpack::object_kv& g) {
+            if (keyIs(g, "type")) effect.type = number(g.val);
+            if (keyIs(g, "variable")) effect.variable = text(g.val);
+          });
+        });
+      });
+    });
+  });
+  return answer.log.size() + answer.link.size();
 }
 
 }  // namespace
 
 int main() {
-  const std::string bytes = pack(makeLog(400));
+  const std::vector<ActionInfo> log = makeLog(400);
+  const std::string bytes = pack(log);
   const std::string tenfoldBytes = pack(makeLog(4000));
-  const std::vector<ActionInfo> log = unpackRecords(bytes);
-  const std::vector<ActionInfo> tenfold = unpackRecords(tenfoldBytes);
   size_t sink = 0;
   std::printf("battle_log figure %zu actions, %zu bytes\n", log.size(), bytes.size());
-  const bench::Ratio once =
-      bench::measure([&] { sink += decodeIntoEvents(log); }, [&] { sink += unpackRecords(bytes).size(); }, 31);
-  bench::printGoal("battle_log_3700", once, 2.0);
-  const bench::Ratio ten = bench::measure([&] { sink += decodeIntoEvents(tenfold); },
-                                          [&] { sink += unpackRecords(tenfoldBytes).size(); }, 7);
+  const bench::Ratio once = bench::measure([&] { sink += decodeIntoEvents(bytes); }, [&] { sink += unpackByHand(bytes); }, 31);
+  bench::printGoal("battle_log_3700", once, 1.5);
+  const bench::Ratio ten = bench::measure([&] { sink += decodeIntoEvents(tenfoldBytes); },
+                                          [&] { sink += unpackByHand(tenfoldBytes); }, 7);
   bench::printTenfold("battle_log_3700", once, ten);
   return sink == 0 ? 1 : 0;
 }

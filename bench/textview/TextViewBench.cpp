@@ -1,5 +1,6 @@
 // A long news text with mark-up parsed into rows and laid out in the scrolling text view with the system
-// font, next to FreeType alone measuring the advances of the same characters; then inputs that used to
+// font, next to FreeType alone measuring the advances of the same characters with an advance cache (as
+// the view keeps one, each glyph is loaded once per process); the same for a row of many tags; then inputs that used to
 // grow with the square of a row's length, and the cost of appending one row to a full view and of
 // clearing it.
 #include <ft2build.h>
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "App/AppRegistry.h"
@@ -54,7 +56,8 @@ std::u32string shownCharacters(const std::string& text) {
   return engine::TextLayout::decodeUtf8(plain);
 }
 
-// FreeType by itself: each character's glyph from the first font of the system chain that has it.
+// FreeType by itself: each character's glyph from the first font of the system chain that has it, its
+// advance kept after the first load.
 class RawFreeType {
  public:
   RawFreeType() {
@@ -76,6 +79,11 @@ class RawFreeType {
   float measure(const std::u32string& chars) const {
     float width = 0.0f;
     for (char32_t c : chars) {
+      auto known = advances_.find(c);
+      if (known != advances_.end()) {
+        width += known->second;
+        continue;
+      }
       FT_Face pick = faces_.back();
       FT_UInt index = 0;
       for (FT_Face face : faces_) {
@@ -85,13 +93,17 @@ class RawFreeType {
           break;
         }
       }
+      float advance = 0.0f;
       if (FT_Load_Glyph(pick, index, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING) == 0)
-        width += static_cast<float>(pick->glyph->advance.x) / 64.0f;
+        advance = static_cast<float>(pick->glyph->advance.x) / 64.0f;
+      advances_.emplace(c, advance);
+      width += advance;
     }
     return width;
   }
 
  private:
+  mutable std::unordered_map<char32_t, float> advances_;
   FT_Library library_ = nullptr;
   std::vector<FT_Face> faces_;
 };
@@ -186,6 +198,8 @@ int main() {
   textGoal(view, raw, "textview_news_20000", makeNewsText(20000), makeNewsText(200000), 5.0);
   // Inputs that used to re-measure a whole row per character or per tag.
   textGoal(view, raw, "textview_zero_width_row", repeat("\u200b", 2000), repeat("\u200b", 20000), 0);
+  textGoal(view, raw, "textview_tag_row", repeat("<color=red>赤<color=blue>青", 1000),
+           repeat("<color=red>赤<color=blue>青", 10000), 5.0);
   textGoal(view, raw, "textview_tags_in_row", repeat("<color=red><color=blue>", 1000),
            repeat("<color=red><color=blue>", 10000), 0);
   textGoal(view, raw, "textview_unclosed_tags", repeat("<size=", 2000) + "a", repeat("<size=", 20000) + "a", 0);

@@ -177,6 +177,23 @@ TEST_F(AnimationNodeTest, CallsThatFailOrRemoveTheNodeAreSafe) {
   node->release();
 }
 
+// 2,000 calls at one frame to a function that loops: the update as a whole spends one budget.
+TEST_F(AnimationNodeTest, CallsOfOneUpdateShareOneBudget) {
+  std::string calls;
+  for (int i = 0; i < 2000; ++i) calls += std::string(i ? "," : "") + R"({"frame": 1, "function": "spin"})";
+  const std::string file = R"({"frameRate": 10, "stage": [640, 1840], "movies": {"_root": {"frames": 2, "calls": [)" +
+                           calls + "]}}}";
+  lua_->executeString("function spin() record('spin') for i = 1, 100000 do end end");
+  auto* node = engine::AnimationNode::create(write("spin.lwf", file), lua_);
+  ASSERT_NE(node, nullptr);
+  node->retain();
+  node->update(0.1f);
+  // A budget of 1,000,000 instructions holds about ten loops of 100,000.
+  EXPECT_GE(calls_.size(), 5u);
+  EXPECT_LE(calls_.size(), 11u);
+  node->release();
+}
+
 // Every shipped animation loads, and its script runs in the sandbox and defines what its calls name.
 TEST_F(AnimationNodeTest, ShippedAnimationsLoadWithTheirScripts) {
   const std::filesystem::path root = std::filesystem::path(TARVO_RESOURCES_DIR) / "lwf";

@@ -1,13 +1,13 @@
 #include "Base/Settings.h"
 
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "Base/Log.h"
+#include "Base/RapidJson.h"
 #include "TempDir.h"
 
 namespace {

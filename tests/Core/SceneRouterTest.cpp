@@ -70,11 +70,24 @@ TEST_F(SceneRouterTest, EveryIdHasItsOwnName) {
 // The app registers the scenes that are built, and only those.
 TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
   for (SceneId id : {SceneId::Title, SceneId::UserPolicyCheck, SceneId::UserRegister, SceneId::InformationStart,
-                     SceneId::Information, SceneId::Main, SceneId::PreDuelLoading, SceneId::Duel, SceneId::Gacha,
-                     SceneId::PackOpen, SceneId::Shop, SceneId::DuelModeSelect, SceneId::DeckSelect}) {
+                     SceneId::Information,
+                     SceneId::Main,
+                     SceneId::PreDuelLoading,
+                     SceneId::Duel,
+                     SceneId::Gacha,
+                     SceneId::PackOpen,
+                     SceneId::Shop,
+                     SceneId::DuelModeSelect,
+                     SceneId::DeckSelect,
+                     SceneId::PresentBox,
+                     SceneId::Friend,
+                     SceneId::FriendSearch,
+                     SceneId::Ranking,
+                     SceneId::Mission,
+                 }) {
     EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
-  for (SceneId id : {SceneId::CardMenu, SceneId::Other, SceneId::PresentBox}) {
+  for (SceneId id : {SceneId::CardMenu, SceneId::Other}) {
     EXPECT_FALSE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
 }

@@ -74,6 +74,51 @@ TEST(ZipExtractorTest, RefusesTheWholeArchiveForOneBadEntry) {
   }
 }
 
+// A name that is a file in one place and a directory in another could only fail once files were being
+// moved: the archive is refused before anything moves.
+TEST(ZipExtractorTest, FileAndDirectoryOfOneNameRefuseTheWholeArchive) {
+  struct Case {
+    const char* what;
+    std::vector<ZipEntry> entries;
+  } cases[] = {
+      {"file, then files below it", {{"one.txt", "new"}, {"d", "file"}, {"d/x", "y"}}},
+      {"files below, then the file", {{"one.txt", "new"}, {"d/x", "y"}, {"d", "file"}}},
+      {"directory entry and file", {{"one.txt", "new"}, {"d/", ""}, {"d", "file"}}},
+      {"file over a directory of the store", {{"one.txt", "new"}, {"pics", "file"}}},
+      {"directory over a file of the store", {{"one.txt", "new"}, {"old.txt/x", "y"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    std::filesystem::create_directories(dir / "store/x/pics");
+    downloadtest::writeFile(dir / "store/x/pics/a.png", "pic");
+    downloadtest::writeFile(dir / "store/x/one.txt", "old");
+    downloadtest::writeFile(dir / "store/x/old.txt", "kept");
+    downloadtest::writeZip(dir / "z.zip", c.entries);
+    std::string error;
+    EXPECT_FALSE(engine::ZipExtractor::extract(dir / "z.zip", dir / "store", "x/", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(downloadtest::readFile(dir / "store/x/one.txt"), "old");
+    EXPECT_EQ(downloadtest::readFile(dir / "store/x/pics/a.png"), "pic");
+    EXPECT_EQ(downloadtest::readFile(dir / "store/x/old.txt"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(dir / "store/x/d"));
+    std::size_t files = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir / "store")) files += e.is_regular_file();
+    EXPECT_EQ(files, 3u);  // no unpacked or moved-aside files left behind
+  }
+
+  // Replacing files leaves nothing beside them.
+  TempDir dir;
+  downloadtest::writeFile(dir / "store/one.txt", "old");
+  downloadtest::writeZip(dir / "z.zip", {{"one.txt", "new"}, {"d/x", "y"}});
+  std::string error;
+  ASSERT_TRUE(engine::ZipExtractor::extract(dir / "z.zip", dir / "store", "", &error)) << error;
+  EXPECT_EQ(downloadtest::readFile(dir / "store/one.txt"), "new");
+  std::size_t entries = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir / "store")) entries += e.is_regular_file();
+  EXPECT_EQ(entries, 2u);
+}
+
 TEST(ZipExtractorTest, DoesNotWriteThroughALinkAlreadyOnDisk) {
   TempDir dir;
   std::filesystem::create_directories(dir / "store/x");

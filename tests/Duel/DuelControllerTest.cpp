@@ -14,6 +14,11 @@
 #include "Duel/Event/StartTurnEvent.h"
 #include "Duel/FieldTexts.h"
 #include "Duel/LinkPosition.h"
+#include "Engine/Director.h"
+#include "Engine/EventCustom.h"
+#include "Engine/EventDispatcher.h"
+#include "Engine/EventListenerCustom.h"
+#include "Engine/HostEvents.h"
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/MatchingApi.h"
 #include "GameData/UserDataLite.h"
@@ -390,16 +395,22 @@ TEST_F(DuelControllerTest, DelegatesOfASceneThatWentAwayAreNotCalled) {
   EXPECT_EQ(1, next.errors);
 }
 
-TEST_F(DuelControllerTest, TheStandaloneServersDemoBattlePlaysToItsEnd) {
+TEST_F(DuelControllerTest, TheStandaloneServersDemoBattlePlaysToItsEndWithALinePerTurnForTheHost) {
+  std::vector<std::string> lines;
+  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  auto keep = [&lines](engine::EventCustom* e) { lines.push_back(*static_cast<const std::string*>(e->getUserData())); };
+  engine::EventListenerCustom* turns = dispatcher->addCustomEventListener(engine::HostEvents::DUEL_TURN, keep);
+  engine::EventListenerCustom* results = dispatcher->addCustomEventListener(engine::HostEvents::DUEL_RESULT, keep);
   battles->addDemo(1);
   controller->requestStartDuel(scene.started_(), scene.error_(), 1, 1, "");
   ASSERT_TRUE(pumpUntil([&] { return scene.started > 0; }));
-  while (!controller->isFinishDuel() && scene.errors == 0 && scene.logs < 5) {
+  while (!controller->isFinishDuel() && scene.errors == 0 && scene.logs < 8) {
     const int logs = scene.logs;
     controller->requestDuelLog(scene.log_());
     ASSERT_TRUE(pumpUntil([&] { return scene.logs > logs || scene.errors > 0; }));
     while (controller->getQueuedEventCount() > 0) controller->nextAction();
     if (controller->isFinishDuel()) break;
+    controller->nextAction();  // the turn's actions are played
     const int sent = scene.sent;
     controller->sendOrderAndSkill(scene.sent_(), {Instruction{0, 1, 0}, Instruction{1, 2, 0}});
     ASSERT_TRUE(pumpUntil([&] { return scene.sent > sent || scene.errors > 0; }));
@@ -407,6 +418,16 @@ TEST_F(DuelControllerTest, TheStandaloneServersDemoBattlePlaysToItsEnd) {
   dispatch();
   EXPECT_EQ(0, scene.errors);
   EXPECT_TRUE(controller->isFinishDuel());
-  EXPECT_EQ(2, controller->getTurn());
+  EXPECT_EQ(4, controller->getTurn());
   EXPECT_EQ("FinishDuelEvent", bus.names.back());
+  controller->requestDuelResult();
+  ASSERT_TRUE(pumpUntil([&] { return lines.size() >= 6; }));
+  dispatcher->removeEventListener(turns);
+  dispatcher->removeEventListener(results);
+  // Events without a listener are dropped, not played: the lines name the played ones.
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "turn 1: StartTurn, AddLink (2 actions); HP home 1530, away 1530");
+  for (int t = 1; t < 5; ++t) EXPECT_EQ(lines[t].rfind("turn " + std::to_string(t + 1) + ": StartTurn", 0), 0u);
+  EXPECT_NE(lines[4].find("FinishDuel"), std::string::npos);
+  EXPECT_EQ(lines[5], "result: won against ライバル");
 }

@@ -24,9 +24,11 @@
 #include "Native/JavaActivity.h"
 #include "Net/HttpClient.h"
 #include "TempDir.h"
+#include "server/CannedDuelModes.h"
 #include "server/CannedWorld.h"
 #include "server/DataServer.h"
 #include "server/LoopbackServer.h"
+#include "server/ScriptedBattle.h"
 
 // The whole game, launched on the host and played by a script against an in-process loopback server with
 // its canned world, as ./run.sh plays it.
@@ -54,6 +56,10 @@ class EndToEndFixture : public ::testing::Test {
         [this](httplib::Server& http) { data->mount(http, "/api/"); });
     server->setRejectBadRequests(true);  // as the standalone server does
     testserver::CannedWorld::install(*server);
+    testserver::CannedDuelModes::install(*server);
+    // The duel the default player plays, as the standalone server holds it.
+    demoBattles = std::make_unique<testserver::ScriptedBattles>(*server);
+    demoBattles->addDemo(1);
     server->setRequestLog([this](const std::string& line) {
       std::lock_guard<std::mutex> lock(logMutex);
       serverLog.push_back(line);
@@ -83,13 +89,25 @@ class EndToEndFixture : public ::testing::Test {
     engine::Director::getInstance()->reset();
   }
 
-  // The shipped default player's steps.
   // The shipped default player's start-up part: its steps up to the first arrival at home.
   static std::string defaultPlayer() {
     const std::string text = wholeDefaultPlayer();
     const std::string home = "\nwait scene MainScene\n";
     const std::size_t end = text.find(home);
     return end == std::string::npos ? text : text.substr(0, end + home.size());
+  }
+
+  // The default player up to its n-th arrival at home (1: the start-up part, 2: after the first tour stop...).
+  static std::string defaultPlayerUntilHome(int n) {
+    const std::string text = wholeDefaultPlayer();
+    const std::string home = "\nwait scene MainScene\n";
+    std::size_t end = 0;
+    for (int i = 0; i < n; ++i) {
+      const std::size_t at = text.find(home, end);
+      if (at == std::string::npos) return text;
+      end = at + home.size();
+    }
+    return text.substr(0, end);
   }
 
   // The whole default player, as ./run.sh plays it.
@@ -100,17 +118,11 @@ class EndToEndFixture : public ::testing::Test {
     return text.str();
   }
 
-  // The shipped default player's start-up part: from launch to home, without the tour that follows.
-  static std::string defaultPlayerToHome() {
-    const std::string all = defaultPlayer();
-    return all.substr(0, all.find("\n# ---"));
-  }
-
   // Plays the script (the default player to home when empty) until the scene; the exit code.
   int play(const std::string& until, const std::string& scriptText = "", int frames = 20000) {
     engine::PlayerScript script;
     std::string error;
-    EXPECT_TRUE(engine::PlayerScript::parse(scriptText.empty() ? defaultPlayerToHome() : scriptText, script, error))
+    EXPECT_TRUE(engine::PlayerScript::parse(scriptText.empty() ? defaultPlayer() : scriptText, script, error))
         << error;
     engine::HostOptions options;
     options.until = until;
@@ -167,6 +179,7 @@ class EndToEndFixture : public ::testing::Test {
   std::string assets;  // the data server's files
   std::unique_ptr<loopback::DataServer> data;  // outlives the server that mounts its routes
   std::unique_ptr<testserver::LoopbackServer> server;
+  std::unique_ptr<testserver::ScriptedBattles> demoBattles;
   std::unique_ptr<engine::HostRun> run;
   std::mutex logMutex;
   std::vector<std::string> serverLog;

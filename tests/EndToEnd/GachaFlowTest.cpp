@@ -23,7 +23,7 @@ int count(const Lines& lines, const std::string& line) {
 // ./run.sh's run for a new player: home, the footer's gacha button, one draw of ten, the opening of
 // every card, back to the gacha menu on the same pack, home.
 TEST_F(GachaFlowTest, TheDefaultPlayerDrawsTenCardsAndComesBackHome) {
-  ASSERT_EQ(play("MainScene", wholeDefaultPlayer(), 40000), engine::HostRun::EXIT_REACHED) << run->getFailure();
+  ASSERT_EQ(play("", defaultPlayerUntilHome(3), 40000), engine::HostRun::EXIT_REACHED) << run->getFailure();
   const Lines paths = requestPaths();
   const auto draw = std::find(paths.begin(), paths.end(), "pack/is_available");
   ASSERT_NE(draw, paths.end());

@@ -40,7 +40,7 @@ class StartUpFlowTest : public EndToEndFixture {
   }
 
   // The default player, then on at home until its help page is open.
-  static std::string defaultPlayerToHomeHelp() { return defaultPlayerToHome() + "\nwait window HelpWindowLayer\n"; }
+  static std::string defaultPlayerToHomeHelp() { return defaultPlayer() + "\nwait window HelpWindowLayer\n"; }
 };
 
 TEST_F(StartUpFlowTest, ReturningPlayerWithNothingStaleGoesStraightHome) {

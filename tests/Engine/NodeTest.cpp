@@ -111,6 +111,66 @@ TEST_F(NodeTest, AddFormsAndLookups) {
   EXPECT_EQ(parent->getChildrenCount(), 0);
 }
 
+// Past a few dozen children lookups go through an index: it must answer as the walk over the list did.
+TEST_F(NodeTest, TagLookupsInALargeListFollowTagChangesReordersAndRemovals) {
+  Node* parent = Node::create();
+  std::vector<Node*> nodes;
+  for (int i = 0; i < 40; ++i) {
+    nodes.push_back(named("n" + std::to_string(i)));
+    parent->addChild(nodes.back(), 0, i);
+  }
+  EXPECT_EQ(parent->getChildByTag(39), nodes[39]);
+  EXPECT_EQ(parent->getChildByTag(40), nullptr);
+
+  // Two children with one tag: the first in draw order, which a reorder changes.
+  Node* twin = named("twin");
+  parent->addChild(twin, 0, 5);
+  EXPECT_EQ(parent->getChildByTag(5), nodes[5]);
+  nodes[5]->setLocalZOrder(1);
+  EXPECT_EQ(parent->getChildByTag(5), twin);
+  twin->setTag(77);
+  EXPECT_EQ(parent->getChildByTag(5), nodes[5]);
+  EXPECT_EQ(parent->getChildByTag(77), twin);
+
+  parent->removeChild(nodes[5]);
+  EXPECT_EQ(parent->getChildByTag(5), nullptr);
+  nodes[6]->setTag(Node::INVALID_TAG);
+  EXPECT_EQ(parent->getChildByTag(6), nullptr);
+  parent->removeAllChildren();
+  EXPECT_EQ(parent->getChildByTag(7), nullptr);
+  Node* again = Node::create();
+  parent->addChild(again, 0, 7);
+  EXPECT_EQ(parent->getChildByTag(7), again);
+}
+
+// A parent placing its children later: any read or write of a child's position places them first.
+TEST_F(NodeTest, DeferredChildPlacementRunsBeforeAChildsPositionIsUsed) {
+  Node* parent = Node::create();
+  Node* child = Node::create();
+  parent->addChild(child);
+  int placed = 0;
+  parent->setChildPlacer([&] {
+    ++placed;
+    child->setPosition(Vec2(10, 20));
+  });
+  parent->deferChildPlacement();
+  EXPECT_EQ(placed, 0);
+  EXPECT_EQ(child->getPositionY(), 20.0f);
+  EXPECT_EQ(child->getPosition(), Vec2(10, 20));
+  EXPECT_EQ(placed, 1);
+
+  parent->deferChildPlacement();
+  child->setPositionX(3);  // placed first, then moved by hand
+  EXPECT_EQ(child->getPosition(), Vec2(3, 20));
+  parent->deferChildPlacement();
+  EXPECT_EQ(child->getBoundingBox().origin, Vec2(10, 20));
+  EXPECT_EQ(placed, 3);
+
+  parent->setChildPlacer(nullptr);
+  parent->deferChildPlacement();
+  EXPECT_FALSE(parent->isChildPlacementPending());
+}
+
 TEST_F(NodeTest, RefCountAndAutoreleaseAcrossFrames) {
   Node* kept = Node::create();
   Node* dropped = Node::create();

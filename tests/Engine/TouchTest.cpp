@@ -147,6 +147,30 @@ TEST_F(TouchTest, ListenersRemovedDuringDispatchAreNotCalledAgain) {
   view->handleTouchesEnd(1, &id, &x, &y);
 }
 
+// Listeners leave in any order, the last taking a leaver's place: delivery keeps the order of registration.
+TEST_F(TouchTest, RemovingListenersKeepsTheOthersInRegistrationOrder) {
+  auto* dispatcher = Director::getInstance()->getEventDispatcher();
+  std::string got;
+  std::vector<EventListenerCustom*> listeners;
+  for (char c = 'a'; c <= 'f'; ++c) {
+    listeners.push_back(dispatcher->addCustomEventListener("ping", [&got, c](EventCustom*) { got += c; }));
+  }
+  Node* holder = child(scene, 0);
+  listen(holder, "held", true, false);
+  listen(holder, "held2", true, false);
+  dispatcher->removeEventListener(listeners[1]);
+  dispatcher->removeEventListener(listeners[4]);
+  dispatcher->removeEventListener(listeners[4]);  // twice: nothing more
+  dispatcher->removeEventListenersForTarget(holder);
+  dispatcher->dispatchCustomEvent("ping");
+  EXPECT_EQ(got, "acdf");
+  tap();
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(dispatcher->hasEventListener("ping"));
+  dispatcher->removeCustomEventListeners("ping");
+  EXPECT_FALSE(dispatcher->hasEventListener("ping"));
+}
+
 TEST_F(TouchTest, ViewConvertsFramePositionsAndTracksIds) {
   // 1080 x 1920 frame showing a 640 x 1136 design, letterboxed 1.5 px at top and bottom.
   view->setFrameSize(1080, 1920);
@@ -244,3 +268,20 @@ TEST_F(TouchTest, CustomEventsReachListenersByName) {
 }
 
 }  // namespace
+
+// A disabled dispatcher (a scene transition) holds back touches and the game's events, but not the host's
+// reports of what is on screen.
+TEST_F(TouchTest, ADisabledDispatcherStillDeliversTheHostsEvents) {
+  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+  std::vector<std::string> heard;
+  auto hear = [&heard](EventCustom* e) { heard.push_back(e->getEventName()); };
+  EventListenerCustom* game = dispatcher->addCustomEventListener("game.event", hear);
+  EventListenerCustom* host = dispatcher->addCustomEventListener("engine.host.window_opened", hear);
+  dispatcher->setEnabled(false);
+  dispatcher->dispatchCustomEvent("game.event");
+  dispatcher->dispatchCustomEvent("engine.host.window_opened");
+  dispatcher->setEnabled(true);
+  dispatcher->removeEventListener(game);
+  dispatcher->removeEventListener(host);
+  EXPECT_EQ(heard, std::vector<std::string>{"engine.host.window_opened"});
+}

@@ -129,6 +129,59 @@ TEST_F(FileUtilsTest, BrokenOrMissingPropertyListReadsEmpty) {
   EXPECT_FALSE(files->writeToFile(ValueMap(), dir + "missing/x.plist"));
 }
 
+// Binary lists written by hand: a dictionary of one key and one string (or an array of one string).
+std::string fromHex(const std::string& hex) {
+  std::string bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return bytes;
+}
+
+TEST_F(FileUtilsTest, BinaryListWithANulInAKeyOrStringReadsEmpty) {
+  // {"udid": "abcd"}
+  ASSERT_TRUE(files->writeStringToFile(
+      fromHex("62706c6973743030d1010254756469645461626364080b1000000000000001010000000000000003000000000000000000"
+              "00000000000015"),
+      dir + "good.plist"));
+  EXPECT_EQ(files->getValueMapFromFile(dir + "good.plist").at("udid").asString(), "abcd");
+
+  const struct {
+    const char* what;
+    const char* hex;
+  } cases[] = {
+      {"UTF-16 key \"ud\\0id\"",
+       "62706c6973743030d1010265007500640000006900645461626364080b160000000000000101000000000000000300000000000000"
+       "00000000000000001b"},
+      {"ASCII string \"ab\\0cd\"",
+       "62706c6973743030d101025475646964556162006364080b1000000000000001010000000000000003000000000000000000000000"
+       "00000016"},
+      {"long UTF-16 key ending in \\0",
+       "62706c6973743030d101026f1015006100620063006400650066006700680069006a006b006c006d006e006f00700071007200730074"
+       "00005461626364080b38000000000000010100000000000000030000000000000000000000000000003d"},
+      {"key \"in\\0ner\" of an inner dictionary",
+       "62706c6973743030d10102556f75746572d1030456696e006e65725176080b11141b0000000000000101000000000000000500000000"
+       "00000000000000000000001d"},
+      {"UTF-16 string \"\\0\" in an array",
+       "62706c6973743030d101025161a103610000080b0d0f000000000000010100000000000000040000000000000000000000000000"
+       "0012"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(files->writeStringToFile(fromHex(c.hex), dir + "bad.plist"));
+    EXPECT_TRUE(files->getValueMapFromFile(dir + "bad.plist").empty()) << c.what;
+    EXPECT_TRUE(files->getValueVectorFromFile(dir + "bad.plist").empty()) << c.what;
+  }
+
+  // A key or string with a NUL is not written cut short: the file is refused and the old one kept.
+  using namespace std::string_literals;
+  ValueMap withNul;
+  withNul["udid"] = Value("ab\0cd"s);
+  EXPECT_FALSE(files->writeValueMapToFile(withNul, dir + "good.plist"));
+  ValueMap nulKey;
+  nulKey["ud\0id"s] = Value("abcd");
+  EXPECT_FALSE(files->writeValueMapToFile(nulKey, dir + "good.plist"));
+  EXPECT_FALSE(files->writeValueVectorToFile({Value(ValueVector{Value("\0"s)})}, dir + "good.plist"));
+  EXPECT_EQ(files->getValueMapFromFile(dir + "good.plist").at("udid").asString(), "abcd");
+}
+
 TEST(ValueTest, ConvertsBetweenScalarKinds) {
   EXPECT_EQ(Value("12").asInt(), 12);
   EXPECT_EQ(Value(7).asString(), "7");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "Core/SystemText.h"
@@ -10,6 +11,10 @@
 #include "GameData/HelpData.h"
 #include "GameData/ItemData.h"
 #include "GameData/Record/FieldInfo.h"
+#include "GameData/Record/MstSkillEffectLinkRecord.h"
+#include "GameData/Record/MstSkillEffectRecord.h"
+#include "GameData/Record/MstSkillRecord.h"
+#include "GameData/Record/MstSetRecord.h"
 #include "GameData/SetData.h"
 #include "GameData/UserDataLite.h"
 #include "GameData/VarkeCardData.h"
@@ -146,6 +151,33 @@ TEST_F(DatabaseTest, SelfReferencingSkillTextTerminates) {
   EXPECT_EQ(db()->getSkillWithOpenDB(12345), nullptr);
 }
 
+// Skill 910's effect rows each name its own text nine times: the work and the joined text stay bounded.
+TEST_F(DatabaseTest, SkillTextThatNamesItselfManyTimesIsBounded) {
+  const std::string D = fixtures::DATE;
+  for (int rows : {16, 64}) {
+    SCOPED_TRACE(rows);
+    ASSERT_TRUE(db()->openDB());
+    ASSERT_TRUE(db()->beginTransaction());
+    ASSERT_TRUE(db()->insertMstSkill({"910", "1", "0", "Echo", D, D}));
+    ASSERT_TRUE(db()->insertMstSkillEffect({"910", "1", "%1%2%3%4%5%6%7%8%9", D, D}));
+    std::string nine;
+    for (int i = 0; i < 9; ++i) nine += std::string(i ? "," : "") + "SKILLTEXT(910)";
+    for (int seq = 1; seq <= rows; ++seq) {
+      ASSERT_TRUE(db()->insertMstSkillEffectLink({"910", std::to_string(seq), "910", nine, D, D}));
+    }
+    ASSERT_TRUE(db()->commitTransaction());
+    db()->closeDB();
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::string text = db()->getSkillText(910);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(text.rfind("(自動)【Echo】『(自動)【Echo】『", 0), 0u);
+    EXPECT_LE(text.size(), 8192u);
+    ASSERT_TRUE(db()->clear());
+    fixtures::fillWorld(db());
+  }
+}
+
 TEST_F(DatabaseTest, FieldRecordsBecomeCards) {
   FieldInfo field;
   field.card_id = 1;
@@ -258,6 +290,40 @@ TEST_F(DatabaseTest, PacksItemsSetsAndHelp) {
   EXPECT_TRUE(db()->setCardListPackId(CARD_LIST_HOLDER, 14));
   EXPECT_EQ(db()->getCardListPackId(CARD_LIST_HOLDER), 14);
   EXPECT_EQ(db()->getCardListPackId(CARD_LIST_ALL), -1);
+}
+
+// A set naming one item or card several times gives each entry its own copy and count, in row order.
+TEST_F(DatabaseTest, RewardSetRepeatsKeepTheirOwnCountsAndOrder) {
+  const char* d = fixtures::DATE;
+  ASSERT_TRUE(db()->openDB());
+  EXPECT_TRUE(db()->insertMstSet({"3", "1", "2", "8", "5", d, d}));
+  EXPECT_TRUE(db()->insertMstSet({"3", "2", "3", "50,0", "6", d, d}));
+  EXPECT_TRUE(db()->insertMstSet({"3", "3", "2", "7", "1", d, d}));
+  EXPECT_TRUE(db()->insertMstSet({"3", "4", "2", "8", "9", d, d}));
+  EXPECT_TRUE(db()->insertMstSet({"3", "5", "3", "2,0", "3", d, d}));
+  EXPECT_TRUE(db()->insertMstSet({"3", "6", "3", "50,0", "7", d, d}));
+  EXPECT_TRUE(db()->insertMstSet({"3", "7", "3", "1,1", "4", d, d}));
+  db()->closeDB();
+  std::unique_ptr<SetData> set(db()->getSet(3));
+  ASSERT_NE(set, nullptr);
+  const auto items = set->getItemList();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0]->getId(), 8);
+  EXPECT_EQ(items[0]->getCount(), 5);
+  EXPECT_EQ(items[1]->getId(), 7);
+  EXPECT_EQ(items[1]->getName(), "Potion");
+  EXPECT_EQ(items[2]->getCount(), 9);
+  EXPECT_NE(items[0], items[2]);
+  const auto cards = set->getCardList();
+  ASSERT_EQ(cards.size(), 4u);
+  EXPECT_EQ(cards[0]->getCardId(), 50);
+  EXPECT_EQ(cards[0]->getType(), CARD_TYPE_VARKE);
+  EXPECT_EQ(cards[0]->getHoldCount(), 6);
+  EXPECT_EQ(cards[1]->getCardId(), 2);
+  EXPECT_EQ(cards[1]->getType(), CARD_TYPE_CHARACTER);
+  EXPECT_EQ(cards[2]->getHoldCount(), 7);
+  EXPECT_EQ(cards[3]->getSubspeciesNo(), 1);
+  EXPECT_EQ(cards[3]->getHoldCount(), 4);
 }
 
 }  // namespace

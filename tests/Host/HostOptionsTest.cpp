@@ -29,7 +29,7 @@ TEST(HostOptionsTest, ParsesEveryOption) {
   EXPECT_EQ(o.pictures, "pics");
 
   ASSERT_TRUE(HostOptions::parse({}, o, error));
-  EXPECT_EQ(o.until, "MainScene");
+  EXPECT_EQ(o.until, "");  // no target: the run ends with the script
   EXPECT_EQ(o.frames, HostOptions::DEFAULT_FRAMES);
   EXPECT_TRUE(o.server.empty());
   EXPECT_FALSE(o.fresh);

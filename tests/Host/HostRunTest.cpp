@@ -355,3 +355,73 @@ TEST(HostRunUrlTest, PathOfAUrl) {
 }
 
 }  // namespace
+
+// A run with a target ends at the script's first checkpoint in that scene; other checkpoints pass, and a run
+// without a target ends with the script.
+TEST_F(HostRunTest, ACheckpointEndsTheRunOnlyInTheTargetScene) {
+  const std::string script =
+      "wait scene FirstScene\ncheckpoint\ntap GoButton\nwait window TestWindow\ntap CloseButton\n"
+      "wait scene SecondScene\ncheckpoint\nwait 2\npicture end\n";
+  struct Case {
+    std::string until;
+    std::string last;  // the run's last lines
+    bool pictured;
+  };
+  for (const Case& c : {Case{"FirstScene", "running scene FirstScene", false},
+                        Case{"SecondScene", "running scene SecondScene", false},
+                        Case{"", "running scene SecondScene", true}}) {
+    SCOPED_TRACE(c.until);
+    Director::getInstance()->reset();
+    TwoSceneApp app;
+    HostRun run(&app, until(c.until), parsed(script));
+    run.setPrinter([](unsigned long, const std::string&) {});
+    EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
+    EXPECT_EQ(run.getLog().back(), c.last);
+    const bool pictured = std::find(run.getLog().begin(), run.getLog().end(),
+                                    "picture end not taken: pictures are off (no --pictures DIR)") != run.getLog().end();
+    EXPECT_EQ(pictured, c.pictured);
+    if (c.until == "FirstScene") {
+      EXPECT_TRUE(run.getOpenWindows().empty());
+    }
+  }
+}
+
+// Three "Card" buttons and a "TurnEnd" button that comes into view for each of two turns; the duel's own
+// lines reach the log as they are sent.
+class TurnsApp : public TestApp {
+ public:
+  bool applicationDidFinishLaunching() override {
+    Director::getInstance()->getOpenGLView()->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+    Scene* scene = namedScene("FirstScene");
+    for (int i = 0; i < 3; ++i) makeButton(scene, "Card", Vec2(100 + 200 * i, 500), [this, i] { taps += std::to_string(i); });
+    turnEnd = makeButton(scene, "TurnEnd", Vec2(320, 100), [this] {
+      taps += "|";
+      turnEnd->setVisible(false);
+      std::string line = "turn " + std::to_string(++turns) + ": played";
+      Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(HostEvents::DUEL_TURN, &line);
+      if (turns < 2) showLater();
+    });
+    turnEnd->setVisible(false);
+    showLater();
+    Director::getInstance()->runWithScene(scene);
+    return true;
+  }
+  void showLater() {
+    Director::getInstance()->getScheduler()->schedule([this](float) { turnEnd->setVisible(true); }, this, 0, 0,
+                                                      1.0f, false, "show");
+  }
+  ui::Button* turnEnd = nullptr;
+  std::string taps;
+  int turns = 0;
+};
+
+TEST_F(HostRunTest, AShownBlockRunsEachTimeItsNodeComesIntoViewAndTapsEveryNodeOfAName) {
+  TurnsApp app;
+  HostRun run(&app, until(""), parsed("on shown TurnEnd\n  tap every Card\n  tap TurnEnd\nend\nwait 5\n"));
+  run.setPrinter([](unsigned long, const std::string&) {});
+  EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
+  Director::getInstance()->getScheduler()->unscheduleAllForTarget(&app);
+  EXPECT_EQ(app.taps, "012|012|");
+  EXPECT_EQ(run.getLog(), (std::vector<std::string>{"scene FirstScene", "turn 1: played", "turn 2: played",
+                                                    "running scene FirstScene"}));
+}

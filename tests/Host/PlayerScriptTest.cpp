@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -73,6 +75,9 @@ TEST(PlayerScriptTest, NamesTheLineOfABadStep) {
       {"on scene A\non window B\n", "line 2: \"on\" inside"},
       {"end\n", "line 1: \"end\" without \"on\""},
       {"on menu A\nend\n", "line 1: on needs"},
+      {"tap every A/B\n", "line 1: tap every needs one node name"},
+      {"tap every\n", "line 1: tap every needs one node name"},
+      {"checkpoint now\n", "line 1: checkpoint takes nothing"},
   };
   for (const auto& [text, message] : cases) {
     PlayerScript script;
@@ -91,9 +96,17 @@ TEST(PlayerScriptTest, TheShippedDefaultPlayerParses) {
   std::string error;
   ASSERT_TRUE(PlayerScript::load(std::string(TARVO_RESOURCES_DIR) + "/scripts/default_player.txt", script, error))
       << error;
-  ASSERT_FALSE(script.getSteps().empty());
-  EXPECT_EQ(script.getSteps().back().kind, Kind::WAIT_SCENE);
-  EXPECT_EQ(script.getSteps().back().name, "MainScene");
+  const auto& steps = script.getSteps();
+  // Its first checkpoint is the first home, where a run with --until MainScene ends.
+  const auto checkpoint = std::find_if(steps.begin(), steps.end(),
+                                       [](const PlayerScript::Step& s) { return s.kind == Kind::CHECKPOINT; });
+  ASSERT_NE(checkpoint, steps.end());
+  ASSERT_NE(checkpoint, steps.begin());
+  EXPECT_EQ((checkpoint - 1)->kind, Kind::WAIT_SCENE);
+  EXPECT_EQ((checkpoint - 1)->name, "MainScene");
+  // It ends back home after its duel.
+  EXPECT_EQ(steps.back().kind, Kind::WAIT_SCENE);
+  EXPECT_EQ(steps.back().name, "MainScene");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "Engine/ClippingNode.h"
 #include "Engine/DrawNode.h"
+#include "Engine/Image.h"
 #include "Engine/Label.h"
 #include "Engine/TextureCache.h"
 #include "Engine/TransitionFade.h"
@@ -492,6 +493,46 @@ TEST_F(RenderTest, BrokenPicturesAreErrorsAndDrawAsPlaceholders) {
   picture.drawNode(root);
   EXPECT_TRUE(same(picture.getPixel(80, 78), engine::Renderer::colorForName("Card")));  // clear of the name
   engine::TextureCache::destroyInstance();
+}
+
+// A grey JPEG of width x height. With `decoy`, a 0xFF fill byte before a parameterless marker makes a
+// careless segment walk land on a 16 by 16 frame header inside a comment, past the real one.
+std::string grayJpeg(int width, int height, bool decoy) {
+  auto be16 = [](int v) { return std::string{static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)}; };
+  auto frame = [&](int w, int h) { return std::string("\xff\xc0\x00\x0b\x08", 5) + be16(h) + be16(w) + std::string("\x01\x01\x11\x00", 4); };
+  std::string jpeg("\xff\xd8", 2);
+  if (decoy) jpeg += std::string("\xff\xff\x01", 3);  // fill byte, then TEM
+  jpeg += frame(width, height);
+  if (decoy) {
+    // The walk reads 0x01FF as a segment length at offset 2 and goes on at 515.
+    const std::size_t commentStart = jpeg.size();
+    std::string body(518, '\0');
+    body.replace(515 - (commentStart + 4), 13, frame(16, 16));
+    jpeg += std::string("\xff\xfe", 2) + be16(static_cast<int>(body.size()) + 2) + body;
+  }
+  jpeg += std::string("\xff\xdb\x00\x43\x00", 5) + std::string(64, '\x01');  // one quantisation table
+  jpeg += std::string("\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00", 10) + std::string(8, '\0') + "\xff\xd9";
+  return jpeg;
+}
+
+TEST_F(RenderTest, JpegSizeComesFromTheDecodersOwnHeader) {
+  std::string error;
+  const std::string small = grayJpeg(16, 16, false);
+  cairo_surface_t* surface =
+      engine::PictureCache::decode(reinterpret_cast<const unsigned char*>(small.data()), small.size(), error);
+  ASSERT_NE(surface, nullptr) << error;
+  EXPECT_EQ(cairo_image_surface_get_width(surface), 16);
+  cairo_surface_destroy(surface);
+
+  for (const std::string& huge : {grayJpeg(20000, 20000, true), grayJpeg(20000, 20000, false)}) {
+    error.clear();
+    EXPECT_EQ(engine::PictureCache::decode(reinterpret_cast<const unsigned char*>(huge.data()), huge.size(), error),
+              nullptr);
+    EXPECT_NE(error.find("larger than 8192 pixels a side"), std::string::npos) << error;
+    engine::Image header;
+    ASSERT_TRUE(header.initWithImageData(reinterpret_cast<const unsigned char*>(huge.data()), huge.size()));
+    EXPECT_EQ(header.getWidth(), 20000);
+  }
 }
 
 TEST_F(RenderTest, PngFilesAreWrittenAndUnwritablePathsReported) {

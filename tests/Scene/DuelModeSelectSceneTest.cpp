@@ -11,6 +11,7 @@
 #include "Scene/DeckSelectScene.h"
 #include "Scene/DuelModeSelectScene.h"
 #include "Scene/MainScene.h"
+#include "Scene/RankingScene.h"
 #include "Scene/SceneTest.h"
 #include "UI/Text.h"
 #include "UI/TextBMFont.h"
@@ -144,14 +145,14 @@ TEST_F(DuelModeSelectSceneTest, BattleTabBuildsOneRowPerFrameAndEndsWithTheRanki
   EXPECT_FALSE(scene->getDisplayMessage()->isVisible());
   EXPECT_EQ(requestPaths(), Paths{"matching/getmode"});
 
-  // The ranking is opened by id; until it is built that is a logged no-op.
+  // The ranking row opens the ranking, once the fade has ended and the connecting window is gone.
+  ASSERT_TRUE(runUntilScene<DuelModeSelectScene>());
   ASSERT_TRUE(runUntil([] {
     const BaseWindowNode* connecting = NetworkIndicator::getInstance()->getWindow();
     return !connecting || !connecting->getScene() || connecting->getState() == BaseWindowNode::STATE_CLOSED;
   }));
   ASSERT_TRUE(tapRow(scene->getListView(), 3));
-  step(2);
-  EXPECT_TRUE(logged("Ranking"));
+  EXPECT_TRUE(runUntilScene<RankingScene>());
 }
 
 TEST_F(DuelModeSelectSceneTest, TabsRebuildFromTheKeptModes) {

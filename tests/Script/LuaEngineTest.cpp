@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -99,6 +100,69 @@ TEST_F(LuaEngineTest, RunawayScriptsAreStoppedByTheInstructionBudget) {
   EXPECT_EQ(lua_->executeString("n = 0 for i = 1, 1000 do n = n + i end"), 0);
   EXPECT_EQ(global("n"), "500500");
   EXPECT_EQ(lua_->executeString("for i = 1, 20000 do end"), 0);
+  EXPECT_EQ(lua_gettop(lua_->getLuaState()), 0);
+}
+
+// Work that the count hook never sees: finalizers, single library calls and memory.
+TEST_F(LuaEngineTest, FinalizersLibraryWorkAndMemoryAreBounded) {
+  const auto start = std::chrono::steady_clock::now();
+  struct Case {
+    const char* code;
+    const char* error;  // in the log; null: the script runs
+  } cases[] = {
+      {"setmetatable({}, {__gc = function() while true do end end})", "finalizers (__gc) are not allowed"},
+      {"local mt = {} setmetatable({}, mt) mt.__gc = function() while true do end end", nullptr},
+      {"s = string.rep('', 1e15)", nullptr},
+      {"s = string.rep('x', 2^31 - 2)", "string.rep result longer than"},
+      {"s = ('ab'):rep(1e15, '')", "string.rep result longer than"},
+      {"string.find(('a'):rep(300), '.-.-.-.-b')", "pattern too complex"},
+      {"for w in ('a'):rep(300):gmatch('.-.-.-.-b') do end", "pattern too complex"},
+      {"s = ('a'):rep(300):gsub('.-.-.-.-b', '')", "pattern too complex"},
+      {"string.find(('a'):rep(1e6), ('a'):rep(1e4) .. 'b', 1, true)", "pattern too complex"},
+      // Each call is bounded, and many of them spend the one budget (of instructions, or of time on a
+      // busy machine).
+      {"local s = ('a'):rep(5000) for i = 1, 1e6 do s:find('a*b') end", "budget exceeded"},
+      {"for i = 1, 1e6 do local s = ('x'):rep(1e6) end", "budget exceeded"},
+      {"local t = {} for i = 1, 1e6 do t[i] = ('x'):rep(100) .. i end s = table.concat(t)", "budget exceeded"},
+      // Copies and comparisons of long strings inside single instructions.
+      {"local s = ('x'):rep(1e6) for i = 1, 1e6 do local t = s .. i end", "budget exceeded"},
+      {"local a, b = ('x'):rep(1e6) .. 'a', ('x'):rep(1e6) .. 'b' while true do local _ = a == b end",
+       "time budget exceeded"},
+      {"s = ('x'):rep(10):gsub('x', 'yy')", nullptr},
+  };
+  lua_->setMemoryLimit(32u * 1024 * 1024);
+  for (const Case& c : cases) {
+    logs_.clear();
+    const int result = lua_->executeString(c.code);
+    if (c.error) {
+      EXPECT_NE(result, 0) << c.code;
+      EXPECT_NE(logs_.find(c.error), std::string::npos) << c.code << "\n" << logs_;
+    } else {
+      EXPECT_EQ(result, 0) << c.code << "\n" << logs_;
+    }
+  }
+  EXPECT_EQ(global("s"), "yyyyyyyyyyyyyyyyyyyy");
+  // The memory cap holds without any budget too.
+  lua_->setInstructionBudget(0);
+  logs_.clear();
+  EXPECT_NE(lua_->executeString("local t = {} for i = 1, 100 do t[i] = ('x'):rep(1e6) .. i end"), 0);
+  EXPECT_NE(logs_.find("not enough memory"), std::string::npos) << logs_;
+  EXPECT_LT(lua_->getMemoryUsed(), 32u * 1024 * 1024);
+  // Closing runs no script finalizer, and the whole lot took far less than a single unbounded call.
+  engine::LuaEngine::destroyInstance();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+TEST_F(LuaEngineTest, CallsInABudgetScopeShareOneBudget) {
+  lua_->setInstructionBudget(100000);
+  ASSERT_EQ(lua_->executeString("runs = 0 function spin() runs = runs + 1 for i = 1, 30000 do end end"), 0);
+  {
+    engine::LuaEngine::BudgetScope frame(lua_);
+    for (int i = 0; i < 10; ++i) lua_->executeGlobalFunction("spin");
+  }
+  EXPECT_EQ(global("runs"), "4");  // the fourth call ran out of the budget; the rest did not start
+  EXPECT_EQ(lua_->executeGlobalFunction("spin"), 0);  // out of the scope: a fresh budget again
+  EXPECT_EQ(global("runs"), "5");
   EXPECT_EQ(lua_gettop(lua_->getLuaState()), 0);
 }
 

@@ -216,9 +216,9 @@ TEST_F(MasterDataSyncTest, AnswersForAnotherTableOrPageAndFailedCommitsKeepTheOl
   ASSERT_TRUE(lastSyncOk);
   ASSERT_EQ(count("mst_card"), 150);
 
-  auto page = [](const char* table, int current) {
+  auto page = [](const char* table, int current, int count = 100) {
     Value rows = Value::array();
-    rows.items() = cardRows(100, 9000 + 100 * current);
+    rows.items() = cardRows(count, 9000 + 100 * current);
     Value fields = Value::map({{"total_count", 300}, {"record_per_page", 100}, {"current_page", current}});
     if (table) fields.set("table", table);
     fields.set("mst_card", rows);
@@ -253,6 +253,7 @@ TEST_F(MasterDataSyncTest, AnswersForAnotherTableOrPageAndFailedCommitsKeepTheOl
   master->failPage("mst_card", 0, page("mst_card", 0));
   master->failPage("mst_card", 1, page("mst_card", 1));
   master->failPage("mst_card", 2, page("mst_card", 2));
+  master->failPage("mst_card", 3, page("mst_card", 3, 0));  // 300 / 100: a last, empty page is asked too
   ClientDatabaseManager reader(tmp.path() + "/");
   ASSERT_TRUE(reader.openDB());
   ASSERT_TRUE(reader.beginTransaction());
@@ -265,6 +266,61 @@ TEST_F(MasterDataSyncTest, AnswersForAnotherTableOrPageAndFailedCommitsKeepTheOl
   runSync("mst_card");
   EXPECT_TRUE(lastSyncOk);
   EXPECT_EQ(count("mst_card"), 300);
+}
+
+// A page answer of the right table and page whose rows do not arrive (no list, an empty one, one under
+// another key, fewer or more than its total_count, or a total that changes between pages) keeps the old rows.
+TEST_F(MasterDataSyncTest, RowsThatDoNotMatchTheTotalKeepTheOldRows) {
+  master->setRows("mst_card", cardRows(3));
+  runSync("mst_card");
+  ASSERT_TRUE(lastSyncOk);
+
+  // A page of mst_card with `rows` under `key` (none when null).
+  auto page = [](int current, int total, const char* key, int rows) {
+    Value fields = Value::map(
+        {{"table", "mst_card"}, {"total_count", total}, {"record_per_page", 100}, {"current_page", current}});
+    if (key) {
+      Value list = Value::array();
+      list.items() = cardRows(rows, 9000 + 100 * current);
+      fields.set(key, list);
+    }
+    return Reply::ok(fields);
+  };
+  struct Case {
+    const char* what;
+    Reply first;
+    Reply second;
+    std::vector<int> pages;
+  } cases[] = {
+      {"no list", page(0, 3, nullptr, 0), page(1, 3, nullptr, 0), {0}},
+      {"empty list", page(0, 3, "mst_card", 0), page(1, 3, "mst_card", 0), {0}},
+      {"list under another key", page(0, 3, "MST_CARD", 3), page(1, 3, "MST_CARD", 0), {0}},
+      {"two pages, no lists", page(0, 150, nullptr, 0), page(1, 150, nullptr, 0), {0, 1}},
+      {"two pages, both empty", page(0, 150, "mst_card", 0), page(1, 150, "mst_card", 0), {0, 1}},
+      {"second page empty", page(0, 150, "mst_card", 100), page(1, 150, "mst_card", 0), {0, 1}},
+      {"more rows than the total", page(0, 2, "mst_card", 3), page(1, 2, "mst_card", 0), {0}},
+      {"total changes", page(0, 150, "mst_card", 100), page(1, 120, "mst_card", 20), {0, 1}},
+      {"negative total", page(0, -1, "mst_card", 0), page(1, -1, "mst_card", 0), {0}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    master->failPage("mst_card", 0, c.first);
+    master->failPage("mst_card", 1, c.second);
+    const std::size_t asked = master->pagesAsked("mst_card").size();
+    lastSyncOk = true;
+    runSync("mst_card");
+    EXPECT_FALSE(lastSyncOk);
+    const std::vector<int> pages = master->pagesAsked("mst_card");
+    EXPECT_EQ(std::vector<int>(pages.begin() + static_cast<std::ptrdiff_t>(asked), pages.end()), c.pages);
+    EXPECT_EQ(count("mst_card"), 3);
+  }
+
+  // Truly empty on the server: a total of 0 and an empty list still syncs to empty.
+  master->failPage("mst_card", 0, page(0, 0, "mst_card", 0));
+  runSync("mst_card");
+  EXPECT_TRUE(lastSyncOk);
+  EXPECT_EQ(count("mst_card"), 0);
+  EXPECT_EQ(titleReturns, 0);
 }
 
 TEST_F(MasterDataSyncTest, TableNamesOutsideTheSyncedListChangeNothing) {

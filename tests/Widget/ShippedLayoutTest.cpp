@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "App/AppRegistry.h"
+#include "Base/RapidJson.h"
 #include "Core/GameCSLoader.h"
 #include "Engine/EngineTest.h"
 #include "Layout/CSLoader.h"

@@ -1,9 +1,9 @@
 // A settings file: every setting read must come from a member of exactly that name.
-#include <rapidjson/document.h>
 
 #include <string>
 
 #include "Base/Log.h"
+#include "Base/RapidJson.h"
 #include "Base/Settings.h"
 #include "fuzz/FuzzTarget.h"
 

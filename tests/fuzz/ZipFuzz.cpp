@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string storage = testenv::processTempDir() + "/store";
   std::error_code ec;
   std::filesystem::remove_all(storage, ec);
-  std::filesystem::create_directories(storage + "/x", ec);
+  std::filesystem::create_directories(storage + "/x/pics", ec);  // a directory of the store
   std::ofstream(storage + "/x/keep", std::ios::binary) << "kept";
   engine::ZipExtractor::Limits limits;
   limits.maxEntryCount = 64;

@@ -14,6 +14,7 @@
 
 #include "server/CannedDeck.h"
 #include "server/CannedShop.h"
+#include "server/HomeMenusWorld.h"
 #include "server/Schema.h"
 #include "server/ZipWriter.h"
 
@@ -46,28 +47,42 @@ const std::vector<Table>& tables() {
   static const std::vector<Table> t = {
       {"mst_title", "MstTitleRecord", {{"1", "TV", "ヴァルケの森"}}},
       {"mst_pack", "MstPackRecord", {{"1", "1", "1", "第1弾", "pack_001", "1", "1"}}},
-      {"mst_character", "MstCharacterRecord", {{"1", "アリサ"}, {"2", "ベルン"}}},
+      {"mst_character", "MstCharacterRecord", {{"1", "アリサ"}, {"2", "ベルン"}, {"3", "カイ"}, {"4", "ヴェルデ"}}},
       {"mst_exp", "MstExpRecord", {{"1", "1", "0"}, {"1", "2", "100"}}},
       {"mst_card",
        "MstCardRecord",
        {{"1", "1", "1", "1", "1", "1", "森の剣士", "1", "10", "1", "3", "1", "10", "1"},
         {"2", "1", "1", "2", "2", "1", "湖の射手", "2", "10", "1", "2", "0", "10", "0"},
-        {"3", "1", "1", "3", "3", "1", "光の騎士", "1", "10", "1", "4", "0", "20", "0"}}},
+        // The other cards of the demo duel and the gacha: a rare and a super rare with cut-ins, and a Varke card.
+        {"3", "1", "1", "3", "3", "1", "炎の魔導士", "3", "10", "1", "4", "0", "10", "1"},
+        {"4", "1", "1", "4", "4", "1", "森の守護竜", "4", "10", "1", "5", "0", "10", "1"},
+        {"5", "1", "1", "2", "5", "2", "古の祭壇", "0", "10", "1", "1", "0", "10", "0"}}},
       {"mst_card_status", "MstCardStatusRecord", {{"1", "1", "1", "1", "5", "1", "100", "30"},
                                                  {"2", "1", "1", "2", "3", "2", "80", "40"},
                                                  {"3", "1", "1", "4", "3", "2", "150", "50"}}},
       {"mst_skillset", "MstSkillsetRecord", {}},
-      {"mst_skill", "MstSkillRecord", {}},
-      {"mst_skill_effect_link", "MstSkillEffectLinkRecord", {}},
-      {"mst_skill_effect", "MstSkillEffectRecord", {}},
+      // The demo duel's skills: active, automatic and continuous.
+      {"mst_skill", "MstSkillRecord", {{"1001", "0", "2", "炎の矢"}, {"1002", "1", "0", "竜の加護"}, {"1003", "2", "0", "祭壇の守り"}}},
+      {"mst_skill_effect_link", "MstSkillEffectLinkRecord", {{"1001", "1", "1", ""}, {"1002", "1", "2", ""}, {"1003", "1", "3", ""}}},
+      {"mst_skill_effect",
+       "MstSkillEffectRecord",
+       {{"1", "1", "敵1体にダメージを与える。"}, {"2", "1", "味方1体のHPを回復する。"}, {"3", "1", "味方全体の攻撃力を上げる。"}}},
       {"mst_item", "MstItemRecord", {{"1", "1", "", "強化石", "最大レベルを上げる", "item_001"}}},
       {"mst_set", "MstSetRecord", {}},
       {"mst_news", "MstNewsRecord", {}},
-      // The home's help page, on the help picture the data server serves.
-      {"mst_help", "MstHelpRecord", {{"30000001", "0", "ホーム", "1"}, {"10000014", "0", "ショップ", "2"}}},
+      // The help pages of home, the shop, the duel modes and the duel, on the help picture the data server serves.
+      {"mst_help",
+       "MstHelpRecord",
+       {{"30000001", "0", "ホーム", "1"},
+        {"10000014", "0", "ショップ", "2"},
+        {"30000002", "0", "デュエル", "3"},
+        {"30000003", "0", "対戦", "4"}}},
       {"mst_help_content",
        "MstHelpContentRecord",
-       {{"30000001", "1", "images/help/help_001.png"}, {"10000014", "1", "images/help/help_001.png"}}},
+       {{"30000001", "1", "images/help/help_001.png"},
+        {"10000014", "1", "images/help/help_001.png"},
+        {"30000002", "1", "images/help/help_001.png"},
+        {"30000003", "1", "images/help/help_001.png"}}},
       {"user_card_growth", "UserCardGrowthRecord", {{"1", "10", "1", "1"}}},
       {"user_card_state", "UserCardStateRecord", {{"1", "1", "1", "0"}, {"2", "1", "2", "0"}}},
       // The decks' rows come from CannedDecks, which deck/save changes.
@@ -94,7 +109,11 @@ class HelpStates {
   // The rows of the player of the request's session, after adding `ids`.
   std::vector<std::vector<std::string>> rows(const RecordedRequest& req, const std::vector<int64_t>& ids = {}) {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::set<int64_t>& seen = seen_[deviceOf_[req.decoded["session_id"].asString()]];
+    const std::string& device = deviceOf_[req.decoded["session_id"].asString()];
+    // Every player starts having seen the duel's help pages: one that opens over the duel modes while they
+    // fade in never finishes opening, which would hold a scripted player there.
+    if (!seen_.count(device)) seen_[device] = {30000002, 30000003};
+    std::set<int64_t>& seen = seen_[device];
     seen.insert(ids.begin(), ids.end());
     std::vector<std::vector<std::string>> out;
     for (int64_t id : seen) out.push_back({std::to_string(id)});
@@ -192,6 +211,7 @@ void CannedWorld::install(LoopbackServer& server) {
     }
     return Reply::ok(answer);
   });
+  HomeMenusWorld::install(server);
 }
 
 namespace {
@@ -256,8 +276,8 @@ bool CannedWorld::writeAssets(const loopback::DataServer& data, const std::strin
                       {"salemention.txt", "特定商取引法に基づく表記\n"}});
   ok = ok && publish(root, "images/help", {{"help_001.png", png()}});
   ok = ok && publish(root, "images/pack_icon", {{"pack_001.png", png()}});
-  // The canned cards: title "TV", pack 1, cards 1 and 2.
-  for (const char* key : {"TV01-001", "TV01-002", "TV01-003"}) {
+  // The canned cards: title "TV", pack 1, cards 1 to 5.
+  for (const char* key : {"TV01-001", "TV01-002", "TV01-003", "TV01-004", "TV01-005"}) {
     const std::string k = key;
     for (int kind : {0, 1}) {
       const std::string zip = root + "/" + data.cardZipPath(kind, k);

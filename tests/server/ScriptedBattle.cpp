@@ -80,42 +80,6 @@ ScriptedBattle& ScriptedBattles::add(uint32_t battleId, const std::string& oppon
   return battle;
 }
 
-ScriptedBattle& ScriptedBattles::addDemo(uint32_t battleId) {
-  ScriptedBattle& battle = add(battleId, "100000002", "ライバル");
-  const std::vector<ScriptedCard> field = {ScriptedCard(0, 0, 1), ScriptedCard(0, 1, 2), ScriptedCard(1, 0, 1),
-                                           ScriptedCard(1, 1, 2)};
-  ScriptedTurn& opening = battle.turns[0];
-  opening.field = field;
-  opening.links = {"H0-H1", "A0-A1"};
-  opening.log = {{10, "1", {}}, {100, "", {{20, "H0-H1"}, {20, "A0-A1"}}}, {110, "", {{50, "H|0|1"}, {50, "A|0|1"}}}};
-  ScriptedTurn& second = battle.turns[1];
-  second.homeSp = second.awaySp = 1;
-  second.field = field;
-  second.links = opening.links;
-  second.log = {
-      {10, "2", {}}, {200, "H0|1|A0", {{100, "A0|A0|30|0|250"}}}, {200, "A0|1|H1", {{100, "H1|H1|30|0|250"}}}};
-  ScriptedTurn& last = battle.turns[2];
-  last.homeSp = last.awaySp = 2;
-  last.field = field;
-  last.links = opening.links;
-  last.log = {{10, "3", {}},
-              {200, "H1|5|A0", {{100, "A0|A0|300|1|0"}, {100, "A1|A1|300|0|0"}}},
-              {220, "", {{200, "A0|1"}, {200, "A1|1"}, {30, "A0-A1"}}},
-              {20, "1", {}}};
-  battle.useCards = {Value::map({{"card_id", 1}, {"subspecies_no", 1}, {"has_cutin", 0}}),
-                     Value::map({{"card_id", 2}, {"subspecies_no", 1}, {"has_cutin", 0}})};
-  battle.result = Value::map({{"window_type", 1},
-                              {"score_id", -1},
-                              {"score_name", ""},
-                              {"score", 0},
-                              {"winner", 1},
-                              {"is_first_clear", 0},
-                              {"home_user", opponentInfo("100000001", "テスト", 1, 1, 1)},
-                              {"away_user", battle.opponent}});
-  startWith(battleId);
-  return battle;
-}
-
 void ScriptedBattles::startWith(uint32_t battleId) {
   std::lock_guard<std::mutex> lock(mutex_);
   startBattle_ = battleId;
@@ -167,11 +131,13 @@ ScriptedBattle* ScriptedBattles::find(const RecordedRequest& request) {
   return found == battles_.end() ? nullptr : &found->second;
 }
 
-Reply ScriptedBattles::start(const RecordedRequest&) {
+Reply ScriptedBattles::start(const RecordedRequest& request) {
   std::lock_guard<std::mutex> lock(mutex_);
   auto found = battles_.find(startBattle_);
   if (found == battles_.end()) return Reply::error(ERROR_NO_BATTLE, "no battle to start");
   found->second.turn = 0;
+  found->second.surrendered = false;
+  found->second.modeId = static_cast<int>(request.decoded["mode_id"].asInt());
   return Reply::ok(Value::map(
       {{"battle_id", Value(static_cast<unsigned long>(startBattle_))}, {"opponent", found->second.opponent}}));
 }
@@ -215,6 +181,7 @@ Reply ScriptedBattles::surrender(const RecordedRequest& request) {
   ScriptedBattle* battle = find(request);
   if (battle == nullptr) return Reply::error(ERROR_NO_BATTLE, "no such battle");
   battle->surrendered = true;
+  if (battle->battleId == resumeBattle_) resumeBattle_ = 0;
   return Reply::ok();
 }
 
@@ -222,7 +189,10 @@ Reply ScriptedBattles::result(const RecordedRequest& request) {
   std::lock_guard<std::mutex> lock(mutex_);
   ScriptedBattle* battle = find(request);
   if (battle == nullptr) return Reply::error(ERROR_NO_BATTLE, "no such battle");
-  return Reply::ok(battle->result);
+  if (battle->battleId == resumeBattle_) resumeBattle_ = 0;
+  Value result = battle->result;
+  if (battle->surrendered && result.has("winner")) result.set("winner", 2);
+  return Reply::ok(result);
 }
 
 }  // namespace testserver

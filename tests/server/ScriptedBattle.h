@@ -45,14 +45,15 @@ struct ScriptedBattle {
   Value result = Value::map();  // own keys of matching/result
   // State the handlers keep: the turn the battle stands at, advanced by each accepted instruct.
   int turn = 0;
-  bool surrendered = false;
+  int modeId = -1;  // of the last matching/start
+  bool surrendered = false;  // its result then names the opponent the winner
   std::vector<Value> instructions;  // every instruction list received, in order
 };
 
 // Answers the matching and battle endpoints of a loopback server from scripted battles, chosen by the
 // request's battle id. matching/start hands out the battle set with startWith(); matching/check_battle
-// answers the one set with resume() (battle id 0 when none). An unknown battle or an unscripted turn
-// is answered with a server error.
+// answers the one set with resume() (battle id 0 when none, and once that battle was given up or its result
+// asked for). An unknown battle or an unscripted turn is answered with a server error.
 class ScriptedBattles {
  public:
   static constexpr int ERROR_NO_BATTLE = -301;
@@ -62,7 +63,8 @@ class ScriptedBattles {
 
   ScriptedBattle& add(uint32_t battleId, const std::string& opponentId = "opponent-1",
                       const std::string& opponentName = "Rival");
-  // A short battle of three turns for the standalone server, handed out by matching/start.
+  // The demo duel of five turns on the canned world's cards, handed out by matching/start: its logs hold
+  // every action and effect code of the battle log, and it ends in a win on the fifth.
   ScriptedBattle& addDemo(uint32_t battleId);
   void startWith(uint32_t battleId);
   void resume(uint32_t battleId, int turn);

@@ -1,5 +1,7 @@
 // Standalone API and data server with a canned world, for running the game against it on this machine.
-//   tarvo_server [port]      (default 8080, 0 takes a free port)
+//   tarvo_server [--interrupted-duel] [port]      (default 8080, 0 takes a free port)
+// Its duel is the demo duel of five turns; with --interrupted-duel, matching/check_battle reports that duel
+// interrupted at turn 3 until it is given up or finished.
 // A device that registers with it plays as a new player (terms, a nickname); any other as a returning one.
 // It prints "API server at URL" and "data server at URL", then one line per request: "<path> <status>";
 // a request that breaks the protocol is answered HTTP 400 and its line says why. The data server's files
@@ -90,8 +92,15 @@ bool parsePort(const char* text, int& port) {
 
 int main(int argc, char** argv) {
   int port = 8080;
-  if (argc > 2 || (argc == 2 && !parsePort(argv[1], port))) {
-    std::fprintf(stderr, "usage: tarvo_server [port]   (a number from 0 to 65535; 0 takes a free port)\n");
+  bool interrupted = false;
+  int first = 1;
+  if (argc > 1 && std::string(argv[1]) == "--interrupted-duel") {
+    interrupted = true;
+    first = 2;
+  }
+  if (argc > first + 1 || (argc == first + 1 && !parsePort(argv[first], port))) {
+    std::fprintf(stderr,
+                 "usage: tarvo_server [--interrupted-duel] [port]   (a number from 0 to 65535; 0 takes a free port)\n");
     return 2;
   }
   std::signal(SIGINT, onSignal);
@@ -121,6 +130,7 @@ int main(int argc, char** argv) {
     installNewPlayer(server);
     testserver::ScriptedBattles battles(server);
     battles.addDemo(1);
+    if (interrupted) battles.resume(1, 3);
     print("API server at " + server.baseUrl());
     print("data server at http://127.0.0.1:" + std::to_string(server.port()) + "/");
     server.setRequestLog(print);

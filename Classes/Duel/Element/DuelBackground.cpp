@@ -1,6 +1,7 @@
 #include "Duel/Element/DuelBackground.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Base/Log.h"
 #include "Core/EventManager.h"
@@ -83,6 +84,9 @@ void DuelBackground::addCard(FieldInfo& record) {
     characterCards_[side][record.index] = chara;
     card = chara;
   }
+  // Named by side and kind for the desktop host's scripted player ("HomeCard", "AwayVarkeCard").
+  card->getDisplayObject()->setName(std::string(side == DUEL_SIDE_HOME ? "Home" : "Away") +
+                                    (record.type == 2 ? "VarkeCard" : "Card"));
   layer_->addChild(card->getDisplayObject(), card->getZOrder());
 }
 

@@ -13,6 +13,7 @@ FingerToNext::FingerToNext() {
   engine::Node* node = GameCSLoader::createNode(CSB_FILE_PATH);
   if (!node) node = engine::Node::create();
   node_.reset(node);
+  node->setName("FingerToNext");  // for the desktop host's scripted player
   node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   node->setPosition(320, 568);
   if (engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(CSB_FILE_PATH)) {

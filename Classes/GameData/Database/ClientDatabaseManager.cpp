@@ -29,6 +29,14 @@ ClientDatabaseManager* ClientDatabaseManager::getInstance() {
   return instance;
 }
 
+void ClientDatabaseManager::prepareKey() {
+  const std::string storage = NativeBridge::getKeepingStoragePath();
+  if (storage.empty()) return;
+  ClientDatabaseKey::prepare(engine::Settings::getInstance()->getString(CLIENT_DATABASE_PASSWORD_SETTING),
+                             storage + CLIENT_DATABASE_DIR_NAME + "/" + CLIENT_DATABASE_FILE_NAME +
+                                 std::to_string(CLIENT_DATABASE_VERSION));
+}
+
 ClientDatabaseManager::ClientDatabaseManager(const std::string& keepingStoragePath)
     : clock_([] { return std::time(nullptr); }) {
   namespace fs = std::filesystem;
@@ -169,6 +177,15 @@ bool ClientDatabaseManager::beginTransaction() { return executeSql("BEGIN;"); }
 bool ClientDatabaseManager::commitTransaction() { return executeSql("COMMIT;"); }
 
 bool ClientDatabaseManager::rollbackTransaction() { return executeSql("ROLLBACK;"); }
+
+bool ClientDatabaseManager::beginReadTransaction() {
+  if (!connection_ || openDepth_ != 1 || !sqlite3_get_autocommit(connection_)) return false;
+  return executeSql("BEGIN;");
+}
+
+void ClientDatabaseManager::endReadTransaction() {
+  if (connection_ && !sqlite3_get_autocommit(connection_)) executeSql("COMMIT;");
+}
 
 void ClientDatabaseManager::createTable() {
   for (const auto& sql : ClientDatabaseSchema::getCreateStatements()) executeSql(sql);

@@ -65,6 +65,9 @@ struct UserMessageRecord;
 class ClientDatabaseManager {
  public:
   static ClientDatabaseManager* getInstance();
+  // Starts deriving the key of the device's database on another thread (at launch), so that the first
+  // open on the main thread finds it ready; the master-data check waits for it without holding a frame.
+  static void prepareKey();
 
   // The database under a keeping-storage path (ending with "/"); getInstance() uses the device's.
   // Names inside skill texts are always looked up through getInstance().
@@ -95,6 +98,10 @@ class ClientDatabaseManager {
   bool beginTransaction();
   bool commitTransaction();
   bool rollbackTransaction();
+  // For an operation that only reads: a read transaction when the connection was just opened and holds
+  // none (false otherwise, and nothing begun); endReadTransaction() ends it.
+  bool beginReadTransaction();
+  void endReadTransaction();
   void createTable();
   void initialize();
   // Deletes and recreates the database directory and an empty database.
@@ -152,6 +159,8 @@ class ClientDatabaseManager {
 
   // Items.
   ItemData* getItem(int itemId);
+  // The master rows of these items (each once, in no set order).
+  std::vector<ItemData*> getItemList(const std::vector<int>& itemIds);
   ItemData* getHoldItemById(int itemId);
   std::vector<ItemData*> getItemByType(ItemType type);
   std::vector<ItemData*> getHoldItemByType(ItemType type);
@@ -277,6 +286,8 @@ class ClientDatabaseManager {
   unsigned int syncGeneration_ = 0;  // answers of an ended sync are ignored
   int syncPage_ = 0;                 // the page last asked for
   std::string syncTable_;            // the table being replaced
+  long long syncRows_ = 0;           // rows received so far, held against the answers' total_count
+  int syncTotal_ = -1;               // the total_count of the first page
   // Lives in the pending page callback: expired while the sync is open means the answer was dropped.
   std::weak_ptr<int> syncAnswerToken_;
 };

@@ -453,6 +453,8 @@ SkillData* ClientDatabaseManager::getSkillWithOpenDB(int skillId) {
 }
 
 std::string ClientDatabaseManager::getSkillText(int skillId) {
+  // The names the text refers to are read on the same connection and transaction.
+  ClientDatabaseScope scope(this, ClientDatabaseScope::Use::READ_ONLY);
   std::unique_ptr<SkillData> skill(getSkillWithOpenDB(skillId));
   // A skill without effect rows gives no text at all, header included.
   if (!skill || skill->getEffectTextList().empty()) return "";

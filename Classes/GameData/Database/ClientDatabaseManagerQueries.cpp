@@ -1,4 +1,5 @@
 // Name, deck, item, reward set, message, news, help and card-list queries of the local database.
+#include <algorithm>
 #include <memory>
 
 #include "GameData/Database/ClientDatabaseManager.h"
@@ -154,6 +155,31 @@ ItemData* firstItem(std::vector<ItemData*> items) {
 }
 }  // namespace
 
+std::vector<ItemData*> ClientDatabaseManager::getItemList(const std::vector<int>& itemIds) {
+  std::vector<ItemData*> result;
+  ClientDatabaseScope scope(this);
+  if (!scope.isOpen()) return result;
+  std::vector<std::unique_ptr<ItemData>> items;
+  // Under SQLite's limit of bound values per statement.
+  const size_t chunk = 500;
+  for (size_t start = 0; start < itemIds.size(); start += chunk) {
+    const size_t end = std::min(itemIds.size(), start + chunk);
+    std::string sql =
+        "SELECT \"item_id\", \"type\", \"value\", \"name\", \"explain\", \"icon\" FROM \"mst_item\""
+        " WHERE \"item_id\" IN (";
+    for (size_t i = start; i < end; ++i) sql += i == start ? "?" : ", ?";
+    sql += ");";
+    SqliteStatement stmt(connection_, sql);
+    for (size_t i = start; i < end; ++i) stmt.bind(itemIds[i]);
+    while (stmt.step()) {
+      items.emplace_back(new ItemData(stmt.columnInt(0), static_cast<ItemType>(stmt.columnInt(1)), stmt.columnText(2),
+                                      stmt.columnText(3), stmt.columnText(4), stmt.columnText(5), 0));
+    }
+    if (!stmt.isDone()) return result;
+  }
+  return release(items);
+}
+
 ItemData* ClientDatabaseManager::getItem(int itemId) {
   return firstItem(queryItems("i.\"item_id\" = ?", itemId, false));
 }
@@ -171,15 +197,11 @@ std::vector<ItemData*> ClientDatabaseManager::getHoldItemByType(ItemType type) {
 }
 
 SetData* ClientDatabaseManager::getSet(int setId) {
-  struct Row {
-    int type;
-    std::string id;
-    int count;
-  };
-  std::vector<Row> rows;
+  // The entries' items and cards are read on the same connection and transaction.
+  ClientDatabaseScope scope(this, ClientDatabaseScope::Use::READ_ONLY);
+  if (!scope.isOpen()) return nullptr;
+  std::vector<SetData::Entry> rows;
   {
-    ClientDatabaseScope scope(this);
-    if (!scope.isOpen()) return nullptr;
     SqliteStatement stmt(connection_,
                          "SELECT \"type\", \"id\", \"count\" FROM \"mst_set\" WHERE \"set_id\" = ?"
                          " ORDER BY \"seq_no\";");
@@ -189,7 +211,7 @@ SetData* ClientDatabaseManager::getSet(int setId) {
   }
   if (rows.empty()) return nullptr;
   auto set = std::make_unique<SetData>(setId);
-  for (const Row& row : rows) set->addData(row.type, row.id, row.count);
+  set->addEntries(rows);
   return set.release();
 }
 

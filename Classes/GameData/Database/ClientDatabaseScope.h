@@ -2,11 +2,17 @@
 
 #include "GameData/Database/ClientDatabaseManager.h"
 
-// Holds a database connection for one operation and closes it on every way out.
+// Holds a database connection for one operation and closes it on every way out. An operation that
+// only reads may ask for a read transaction: its statements then share one lock of the file.
 class ClientDatabaseScope {
  public:
-  explicit ClientDatabaseScope(ClientDatabaseManager* manager) : manager_(manager), open_(manager->openDB()) {}
+  enum class Use { ANY, READ_ONLY };
+  explicit ClientDatabaseScope(ClientDatabaseManager* manager, Use use = Use::ANY)
+      : manager_(manager), open_(manager->openDB()) {
+    reading_ = open_ && use == Use::READ_ONLY && manager_->beginReadTransaction();
+  }
   ~ClientDatabaseScope() {
+    if (reading_) manager_->endReadTransaction();
     if (open_) manager_->closeDB();
   }
   ClientDatabaseScope(const ClientDatabaseScope&) = delete;
@@ -17,4 +23,5 @@ class ClientDatabaseScope {
  private:
   ClientDatabaseManager* manager_;
   bool open_;
+  bool reading_ = false;
 };

@@ -1,8 +1,5 @@
 #include "GameData/Download/ResourceManager.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <cctype>
 #include <cmath>
 #include <ctime>
@@ -12,6 +9,7 @@
 #include <sstream>
 
 #include "Base/Log.h"
+#include "Base/RapidJson.h"
 #include "Base/Settings.h"
 #include "Core/CustomStringUtil.h"
 #include "Core/NativeBridge.h"

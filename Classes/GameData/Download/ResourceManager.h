@@ -1,13 +1,12 @@
 #pragma once
 
-#include <rapidjson/document.h>
-
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Base/RapidJson.h"
 #include "GameData/Download/AssetDownloader.h"
 #include "GameData/Download/DownloadView.h"
 

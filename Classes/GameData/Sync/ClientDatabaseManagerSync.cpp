@@ -3,6 +3,8 @@
 #include <climits>
 
 #include "Base/Log.h"
+#include "Base/Settings.h"
+#include "GameData/Database/ClientDatabaseKey.h"
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Database/ClientDatabaseSchema.h"
 #include "GameData/Network/MasterDataApi.h"
@@ -54,6 +56,12 @@ void ClientDatabaseManager::startFirstCheckUpdate(CheckUpdateDelegate delegate) 
 }
 
 void ClientDatabaseManager::startCheckUpdate(const std::vector<std::string>& tables, CheckUpdateDelegate delegate) {
+  // The key still being derived at launch: the check starts once it is, and frames go on meanwhile.
+  const std::string passphrase = engine::Settings::getInstance()->getString(CLIENT_DATABASE_PASSWORD_SETTING);
+  if (!connection_ && !filePath_.empty() && !passphrase.empty() &&
+      !ClientDatabaseKey::whenReady(passphrase, filePath_, [this, tables, delegate] { startCheckUpdate(tables, delegate); })) {
+    return;
+  }
   checkUpdateDelegate_ = delegate;
   MasterDataCheckUpdateRequestData request;
   {
@@ -103,6 +111,8 @@ void ClientDatabaseManager::startSync(const std::string& table, SyncFinishedDele
     return;
   }
   syncTable_ = def->name;
+  syncRows_ = 0;
+  syncTotal_ = -1;
   sync(table, 0);
 }
 
@@ -133,6 +143,14 @@ void ClientDatabaseManager::sync(const std::string& table, int page) {
           finishSync(false);
           return;
         }
+        // Every page states the same total; a negative or changing one cannot be held the rows against.
+        if (response.total_count < 0 || (syncTotal_ >= 0 && response.total_count != syncTotal_)) {
+          engine::log("ClientDatabase: page %d of \"%s\" gives a total of %d rows after %d; sync stopped", syncPage_,
+                      syncTable_.c_str(), response.total_count, syncTotal_);
+          finishSync(false);
+          return;
+        }
+        syncTotal_ = response.total_count;
         bool ok = false;
         if (t == "mst_card")
           ok = insertSyncRecords(response.mst_card, &ClientDatabaseManager::insertMstCard);
@@ -183,6 +201,11 @@ void ClientDatabaseManager::sync(const std::string& table, int page) {
         if (response.record_per_page > 0 && response.current_page < INT_MAX &&
             response.current_page < response.total_count / response.record_per_page) {
           sync(t, response.current_page + 1);
+        } else if (syncRows_ != syncTotal_) {
+          // Rows missing from the answers (no list, an empty one, or one under another key) keep the old rows.
+          engine::log("ClientDatabase: \"%s\" sent %lld of its %d rows; sync stopped", syncTable_.c_str(), syncRows_,
+                      syncTotal_);
+          finishSync(false);
         } else {
           finishSync(true);
         }
@@ -218,6 +241,7 @@ bool ClientDatabaseManager::insertSyncRecords(const std::vector<Record>& records
                                               bool (ClientDatabaseManager::*insert)(const Record&)) {
   for (const auto& record : records) {
     if (!(this->*insert)(record)) return false;
+    ++syncRows_;
   }
   return true;
 }
@@ -228,6 +252,7 @@ bool ClientDatabaseManager::insertSyncRecords(const std::vector<Record>& records
   // The table was emptied at the start, so nothing needs deleting first.
   for (const auto& record : records) {
     if (!(this->*insert)(record, false)) return false;
+    ++syncRows_;
   }
   return true;
 }
