@@ -95,6 +95,17 @@ bool parseStep(const std::string& line, PlayerScript::Step& step, std::string& e
     step.name = path;
     return true;
   }
+  if (word == "drag") {
+    const auto [from, to] = split(rest);
+    if (!isSingleWord(from) || !isSingleWord(to)) {
+      error = "drag needs two node paths";
+      return false;
+    }
+    step.kind = Kind::DRAG;
+    step.name = from;
+    step.text = to;
+    return true;
+  }
   if (word == "type") {
     const auto [path, text] = split(rest);
     if (path.empty() || text.empty()) {

@@ -7,7 +7,7 @@ namespace engine {
 
 // A scripted player: a small text file of steps, one a line ("#" starts a comment).
 //   wait scene NAME | wait window NAME | wait SECONDS
-//   tap [PATH] | tap every NAME | keep tapping PATH | type PATH TEXT | picture NAME
+//   tap [PATH] | tap every NAME | keep tapping PATH | drag PATH PATH | type PATH TEXT | picture NAME
 //   checkpoint   (a run whose --until scene is shown ends here)
 //   timeout SECONDS   (how long the waits and taps below it wait before the run fails)
 //   on scene NAME / on window NAME / on shown PATH ... end   (steps run each time that scene or window
@@ -19,10 +19,21 @@ class PlayerScript {
   static constexpr float DEFAULT_TIMEOUT_SECONDS = 60;
 
   struct Step {
-    enum class Kind { WAIT_SCENE, WAIT_WINDOW, WAIT_SECONDS, TAP, TAP_EVERY, KEEP_TAPPING, TYPE, PICTURE, CHECKPOINT };
+    enum class Kind {
+      WAIT_SCENE,
+      WAIT_WINDOW,
+      WAIT_SECONDS,
+      TAP,
+      TAP_EVERY,
+      KEEP_TAPPING,
+      DRAG,
+      TYPE,
+      PICTURE,
+      CHECKPOINT
+    };
     Kind kind = Kind::TAP;
     std::string name;  // scene, window, node path or picture name
-    std::string text;  // what TYPE enters
+    std::string text;  // what TYPE enters; where DRAG lets go
     float seconds = 0;
     float timeout = DEFAULT_TIMEOUT_SECONDS;  // for the steps that wait for a scene, a window or a node
     int line = -1;

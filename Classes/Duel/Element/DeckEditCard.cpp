@@ -52,6 +52,7 @@ DeckEditCard::DeckEditCard(DeckEditBackground* background, int index, CardData* 
   node->setAnchorPoint(engine::Vec2(0, 0));
   node->setPosition(getFixedPosition(index_));
   node->setLocalZOrder(BASE_Z_ORDER);
+  node->setName(nodeNameOf(index_));
   if (card_) {
     if (isVarke()) {
       addMark(CardUtil::createRarityIconForVarke(card_->getRarity()), 13);
@@ -74,6 +75,8 @@ DeckEditCard::~DeckEditCard() = default;
 void DeckEditCard::addMark(engine::Node* mark, int zOrder) {
   if (mark) node_->addChild(mark, zOrder);
 }
+
+std::string DeckEditCard::nodeNameOf(int index) { return "DeckEditCard" + std::to_string(index); }
 
 engine::Vec2 DeckEditCard::getFixedPosition(int index) {
   if (index == VARKE_INDEX) return engine::Vec2(509, 726);
@@ -115,6 +118,7 @@ void DeckEditCard::setZOrder(int zOrder) {
 
 void DeckEditCard::setIndex(int index) {
   index_ = index;
+  node_->setName(nodeNameOf(index_));
   if (!card_) node_->setPosition(getFixedPosition(index_));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Core/IScreenElement.h"
 #include "Duel/Element/DeckEditState.h"
 #include "Engine/Geometry.h"
@@ -38,6 +40,8 @@ class DeckEditCard : public IScreenElement {
   void setZOrder(int zOrder) override;
   int getZOrder() const override { return zOrder_; }
 
+  // "DeckEditCard4": the node's name, which follows the slot (the scripted player finds slots by it).
+  static std::string nodeNameOf(int index);
   static engine::Vec2 getFixedPosition(int index);
   static engine::Size getCardSize(int index);
 
