@@ -13,6 +13,8 @@
 #include "Duel/Event/SwapCardEvent.h"
 #include "Duel/Event/ToggleOrderEvent.h"
 #include "Duel/Window/CardDetailWindow.h"
+#include "Engine/Color.h"
+#include "Engine/Label.h"
 #include "Engine/Node.h"
 #include "Engine/Sprite.h"
 #include "GameData/CharacterCardData.h"
@@ -38,8 +40,14 @@ DeckEditCard::DeckEditCard(DeckEditBackground* background, int index, CardData* 
     : background_(background), index_(index), card_(card) {
   engine::Node* node = nullptr;
   if (card_) {
-    node = CardUtil::createCardImage(card_, CardData::RESOURCE_TYPE_CARD);
-    if (node) node->setContentSize(getCardSize(index_));
+    engine::Sprite* picture = CardUtil::createCardImage(card_, CardData::RESOURCE_TYPE_CARD);
+    if (!picture) {
+      // Without even the blank card a plain card of the slot's size stands in.
+      picture = engine::Sprite::create();
+      picture->setFillColor(engine::Color4B(168, 132, 76, 255));
+    }
+    picture->setContentSize(getCardSize(index_));
+    node = picture;
   } else {
     auto* serial = GameCSLoader::createNode<BaseSerialNode*>(isVarke() ? EMPTY_VARKE_CSB_FILE_PATH
                                                                         : EMPTY_CHARA_CSB_FILE_PATH);
@@ -128,17 +136,30 @@ void DeckEditCard::replaceOrderIcon(engine::Node* icon) {
   if (icon) node_->addChild(icon, ORDER_ICON_Z_ORDER);
 }
 
+namespace {
+
+// The number icon, or the blank one for no order (0 included, as the toggle and the deck read it).
+// Without the icon pictures the number stands as text where the icon would be.
+engine::Node* makeOrderIcon(int order) {
+  engine::Node* icon = order >= 1 ? static_cast<engine::Node*>(CardUtil::createOrderIcon(order))
+                                  : CardUtil::createBlankOrderIcon();
+  if (icon) return icon;
+  engine::Label* label = engine::Label::createWithSystemFont(order >= 1 ? std::to_string(order) : "?", "", 48);
+  if (label) label->setPosition(41, 134);
+  return label;
+}
+
+}  // namespace
+
 void DeckEditCard::setOrder(int order) {
   if (order > 9 || isVarke() || !card_) return;
   order_ = order;
-  // 0 is no order, as the toggle and the deck read it: it gets the blank icon, not a number.
-  replaceOrderIcon(order >= 1 ? static_cast<engine::Node*>(CardUtil::createOrderIcon(order))
-                              : CardUtil::createBlankOrderIcon());
+  replaceOrderIcon(makeOrderIcon(order));
 }
 
 void DeckEditCard::clearOrder() {
   order_ = INVALID_ORDER;
-  if (card_ && !isVarke()) replaceOrderIcon(CardUtil::createBlankOrderIcon());
+  if (card_ && !isVarke()) replaceOrderIcon(makeOrderIcon(INVALID_ORDER));
 }
 
 void DeckEditCard::setDeckEditState(DeckEditState state) {
