@@ -9,18 +9,28 @@
 #include "Core/SceneRouter.h"
 #include "GameData/Download/ResourceManager.h"
 #include "GameData/DeckData.h"
+#include "Scene/AllCardScene.h"
 #include "Scene/BaseScene.h"
+#include "Scene/CardHolderScene.h"
+#include "Scene/CardMenuScene.h"
+#include "Scene/CollectionScene.h"
 #include "Scene/DeckEditScene.h"
+#include "Scene/GrowCardScene.h"
+#include "Scene/ResolutionCardScene.h"
+#include "Scene/DuelScene.h"
 #include "Scene/DeckSelectArgs.h"
 #include "Scene/DeckSelectScene.h"
 #include "Scene/DuelModeSelectScene.h"
 #include "Scene/DuelScene.h"
 #include "Scene/FriendScene.h"
 #include "Scene/FriendSearchScene.h"
+#include "Scene/EtcMenuScene.h"
+#include "Scene/HelpScene.h"
 #include "Scene/InformationScene.h"
 #include "Scene/InformationStartScene.h"
 #include "Scene/MainScene.h"
 #include "Scene/PreDuelLoadingScene.h"
+#include "Scene/RuleScene.h"
 #include "Scene/GachaMenuScene.h"
 #include "Scene/PackOpenArgs.h"
 #include "Scene/PackOpenScene.h"
@@ -273,6 +283,17 @@ void AppRegistry::registerScenes() {
   SceneRouter::registerScene(SceneId::DeckSelect, [](const SceneArgs& args) {
     BaseScene::replaceScene(DeckSelectScene::createFromArgs(std::any_cast<DeckSelectArgs>(&args.payload)));
   });
+  registerPlainScene<EtcMenuScene>(SceneId::Other);
+  registerPlainScene<HelpScene>(SceneId::Help);
+  registerPlainScene<RuleScene>(SceneId::Rule);
+  // The card screens; the all-cards list opens on a pack (-1: from the other menu).
+  registerPlainScene<CardMenuScene>(SceneId::CardMenu);
+  registerPlainScene<CardHolderScene>(SceneId::CardHolder);
+  registerPlainScene<CollectionScene>(SceneId::CardCollection);
+  registerPlainScene<GrowCardScene>(SceneId::CardGrowth);
+  registerPlainScene<ResolutionCardScene>(SceneId::CardExchange);
+  SceneRouter::registerScene(SceneId::AllCard,
+                             [](const SceneArgs& args) { BaseScene::replaceScene(AllCardScene::create(args.value)); });
   // The editor works on its own copy of the deck that deck selection read.
   SceneRouter::registerScene(SceneId::DeckEdit, [](const SceneArgs& args) {
     const auto* deck = std::any_cast<std::shared_ptr<DeckData>>(&args.payload);

@@ -5,6 +5,7 @@
 #include "Core/ILoadedNode.h"
 #include "Core/SystemText.h"
 #include "Files/FileUtils.h"
+#include "UI/Button.h"
 #include "UI/Text.h"
 
 namespace gamewidgetloader_detail {
@@ -49,6 +50,11 @@ void GameCSLoader::replaceSystemTexts(engine::Node* root) {
   if (auto* text = dynamic_cast<engine::ui::Text*>(root)) {
     const std::string current = text->getString();
     if (current.compare(0, 6, "ST_UI_") == 0) text->setString(SystemText::get(current.c_str()));
+  }
+  // A button's caption is a layout text too.
+  if (auto* button = dynamic_cast<engine::ui::Button*>(root)) {
+    const std::string current = button->getTitleText();
+    if (current.compare(0, 6, "ST_UI_") == 0) button->setTitleText(SystemText::get(current.c_str()));
   }
   for (engine::Node* child : root->getChildren()) replaceSystemTexts(child);
 }

@@ -163,6 +163,8 @@ const std::map<std::string, std::string> SystemText::s_TextMap = {
     {"ST_MSG_PRESENT_LIST_NONE", "プレゼントはありません。"},
     {"ST_MSG_PRESENT_LIST_UPPER_LIMIT", "表示できるプレゼントの上限に達しています。\nプレゼントを受け取ってください。"},
     {"ST_MSG_INFORMATION_LIST_NONE", "お知らせはありません。"},
+    {"ST_MSG_DOCUMENT_NOT_FOUND", "表示するデータが見つかりませんでした。通信環境の良い場所でアプリを再起動してから、もう一度お試しください。"},
+    {"ST_MSG_HELP_NOT_FOUND", "ヘルプの画像が見つかりませんでした。通信環境の良い場所でアプリを再起動してから、もう一度お試しください。"},
     {"ST_MSG_RANKING_UPDATE_TIME", "%04d年%02d月%02d日\n%02d時%02d分"},
     {"ST_MSG_RANKING_OUT_OF_RANKING", "ランキング圏外"},
     {"ST_MSG_RESULT_DATA_SUCCESSION", "引き継ぎIDを発行しました。"},

@@ -19,6 +19,7 @@
 #include "Widget/CardFilterSettingWindowLayer.h"
 #include "Widget/CardSetSettingWindowLayer.h"
 #include "Widget/CardWindowLayer.h"
+#include "Widget/CharaCardListItemButtonNode.h"
 #include "Widget/FooterLayer.h"
 #include "Widget/HeaderLayer.h"
 #include "Widget/MessageWindowLayer.h"
@@ -26,6 +27,7 @@
 #include "Widget/ScrollViewNode.h"
 #include "Widget/SetSettingButtonNode.h"
 #include "Widget/TutorialManager.h"
+#include "Widget/VarkeCardListItemButtonNode.h"
 
 const char* const BaseCardListScene::GRID_CSB_FILE_PATH = "layer/bg/LayerBgCommonList.csb";
 const char* const BaseCardListScene::ZOOM_CHARA_CSB_FILE_PATH = "layer/window/LayerWindowCardZoomChara.csb";
@@ -35,6 +37,8 @@ const char* const BaseCardListScene::FILTER_VARKE_CSB_FILE_PATH = "layer/window/
 const char* const BaseCardListScene::PACK_WINDOW_CSB_FILE_PATH = "layer/window/LayerWindowCardSetSetting.csb";
 const char* const BaseCardListScene::MESSAGE_WINDOW_CSB_FILE_PATH = "layer/window/LayerWindowMessage.csb";
 const char* const BaseCardListScene::DISPLAY_MESSAGE_CSB_FILE_PATH = "layer/display/LayerDisplayMessage.csb";
+const char* const BaseCardListScene::CHARA_CELL_CSB_FILE_PATH = "node/button/NodeButtonListItemCharaCard.csb";
+const char* const BaseCardListScene::VARKE_CELL_CSB_FILE_PATH = "node/button/NodeButtonListItemVarkeCard.csb";
 
 namespace {
 
@@ -75,16 +79,6 @@ BaseCardListScene::~BaseCardListScene() {
   clearCardList();
 }
 
-template <class T>
-T* BaseCardListScene::addWindow(const char* path, int z) {
-  T* window = GameCSLoader::createNode<T*>(path);
-  if (!window) {
-    engine::log("BaseCardListScene: no window %s", path);
-    return nullptr;
-  }
-  addChild(window, z);
-  return window;
-}
 
 bool BaseCardListScene::init() {
   if (!BaseScene::init()) return false;
@@ -412,4 +406,112 @@ void BaseCardListScene::disableListTouch() {
   }
   if (m_switchCard) m_switchCard->setTouchEnabled(false);
   if (m_grid) m_grid->disabledListButton();
+}
+
+// --- what the player's own lists share ---
+
+void BaseCardListScene::addCommonScreen(const char* contentsPath, std::function<void()> back) {
+  addHeaderLayer(HeaderLayer::CSB_FILE_PATH);
+  addFooterLayer(FooterLayer::CSB_FILE_PATH, true);
+  addGridLayer();
+  addContentsLayer(contentsPath);
+  if (BaseButtonNode* button = getContentsButton("BackButton")) {
+    button->setClickCallback([this, back](BaseButtonNode*) {
+      doReplaceScene();
+      if (back) back();
+    });
+  }
+}
+
+std::vector<PackData*> BaseCardListScene::getHeldPackList() {
+  std::vector<PackData*> packs = ClientDatabaseManager::getInstance()->getPackList();
+  std::vector<PackData*> held;
+  for (PackData* pack : packs) {
+    if (pack->getHoldCardCount() > 0) {
+      held.push_back(pack);
+    } else {
+      delete pack;
+    }
+  }
+  return held;
+}
+
+int BaseCardListScene::getRememberedPackId(const std::vector<PackData*>& packs) const {
+  if (packs.empty()) return -1;
+  const int remembered = ClientDatabaseManager::getInstance()->getCardListPackId(m_listType);
+  if (remembered > 0) {
+    for (const PackData* pack : packs) {
+      if (pack->getPackId() == remembered) return remembered;
+    }
+  }
+  return packs.front()->getPackId();
+}
+
+CharaCardListItemButtonNode* BaseCardListScene::newCharacterCell(const CharacterCardData* card) {
+  auto* cell = GameCSLoader::createNode<CharaCardListItemButtonNode*>(CHARA_CELL_CSB_FILE_PATH);
+  if (!cell) return nullptr;
+  cell->bind(card);
+  // The cell's card at the time of the tap: a list may bind a cell to a fresher copy.
+  cell->setLongTapCallback([this](BaseButtonNode* button) {
+    const CharacterCardData* shown = static_cast<CharaCardListItemButtonNode*>(button)->getCard();
+    if (shown) openZoomCharacterCardWindow(findCharacterCard(shown->getCardId(), shown->getSubspeciesNo()));
+  });
+  return cell;
+}
+
+VarkeCardListItemButtonNode* BaseCardListScene::newVarkeCell(const VarkeCardData* card) {
+  auto* cell = GameCSLoader::createNode<VarkeCardListItemButtonNode*>(VARKE_CELL_CSB_FILE_PATH);
+  if (!cell) return nullptr;
+  cell->bind(card);
+  cell->setLongTapCallback([this](BaseButtonNode* button) {
+    const VarkeCardData* shown = static_cast<VarkeCardListItemButtonNode*>(button)->getCard();
+    if (shown) openZoomVarkeCardWindow(findVarkeCard(shown->getCardId(), shown->getSubspeciesNo()));
+  });
+  return cell;
+}
+
+CharacterCardData* BaseCardListScene::findCharacterCard(int cardId, int subspeciesNo) const {
+  for (CharacterCardData* card : m_characterCards) {
+    if (card->getCardId() == cardId && card->getSubspeciesNo() == subspeciesNo) return card;
+  }
+  return nullptr;
+}
+
+VarkeCardData* BaseCardListScene::findVarkeCard(int cardId, int subspeciesNo) const {
+  for (VarkeCardData* card : m_varkeCards) {
+    if (card->getCardId() == cardId && card->getSubspeciesNo() == subspeciesNo) return card;
+  }
+  return nullptr;
+}
+
+bool BaseCardListScene::replaceCharacterCard(CharacterCardData* card) {
+  for (CharacterCardData*& listed : m_characterCards) {
+    if (listed->getCardId() != card->getCardId() || listed->getSubspeciesNo() != card->getSubspeciesNo()) continue;
+    if (listed != card) delete listed;
+    listed = card;
+    return true;
+  }
+  return false;
+}
+
+void BaseCardListScene::reloadCardList(DisplayMode mode) {
+  if (m_grid) m_grid->removeAllContent();
+  m_building = false;
+  m_buildIndex = 0;
+  m_cellCount = 0;
+  if (mode == DISPLAY_MODE_VARKE) {
+    deleteAll(m_varkeCards);
+    m_varkeCards = getVarkeCardList(m_selectedPackId);
+  } else {
+    deleteAll(m_characterCards);
+    m_characterCards = getCharacterCardList(m_selectedPackId);
+  }
+}
+
+void BaseCardListScene::reloadPackList() {
+  clearCardList();
+  clearPackList();
+  m_packs = getPackList();
+  buildPackList(m_packs);
+  selectPack(getInitialPackId(m_packs));
 }

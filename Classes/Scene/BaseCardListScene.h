@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Base/Log.h"
+#include "Core/GameCSLoader.h"
 #include "Core/SceneRouter.h"
 #include "GameData/GameDataType.h"
 #include "Scene/BaseScene.h"
@@ -14,6 +16,7 @@ class BaseSwitchNode;
 class CardFilterSettingWindowLayer;
 class CardSetSettingWindowLayer;
 class CardWindowLayer;
+class CharaCardListItemButtonNode;
 class CharacterCardData;
 class FooterLayer;
 class HeaderLayer;
@@ -22,6 +25,7 @@ class PackData;
 class ScrollViewNode;
 class SetSettingButtonNode;
 class VarkeCardData;
+class VarkeCardListItemButtonNode;
 namespace engine {
 class Node;
 }
@@ -46,6 +50,8 @@ class BaseCardListScene : public BaseScene {
   static const char* const PACK_WINDOW_CSB_FILE_PATH;
   static const char* const MESSAGE_WINDOW_CSB_FILE_PATH;
   static const char* const DISPLAY_MESSAGE_CSB_FILE_PATH;
+  static const char* const CHARA_CELL_CSB_FILE_PATH;
+  static const char* const VARKE_CELL_CSB_FILE_PATH;
 
   // Draw order of the card lists.
   static constexpr int Z_ORDER_GRID = 0;
@@ -159,6 +165,30 @@ class BaseCardListScene : public BaseScene {
   // Server and download callbacks of subclasses wrap with this, so late answers find no scene.
   const SceneLifeToken& getLifeToken() const { return m_life; }
 
+  // --- what the player's own lists share ---
+  // Header, footer (touch runs doReplaceScene()), grid and contents; "BackButton" runs
+  // doReplaceScene() and then `back`.
+  void addCommonScreen(const char* contentsPath, std::function<void()> back);
+  // The packs of which the player holds a card.
+  static std::vector<PackData*> getHeldPackList();
+  // The pack remembered for the list when it is above 0 and listed, else the first; -1 for none.
+  int getRememberedPackId(const std::vector<PackData*>& packs) const;
+  // A grid cell bound to the card whose long tap opens the zoom window.
+  CharaCardListItemButtonNode* newCharacterCell(const CharacterCardData* card);
+  VarkeCardListItemButtonNode* newVarkeCell(const VarkeCardData* card);
+  // The cards of the list by id and subspecies; null when not listed.
+  CharacterCardData* findCharacterCard(int cardId, int subspeciesNo) const;
+  VarkeCardData* findVarkeCard(int cardId, int subspeciesNo) const;
+  // Puts the card in place of the listed one of the same id and subspecies, which is deleted; false
+  // (the card not taken) when none is listed. Cells bound to the old card must be bound again first.
+  bool replaceCharacterCard(CharacterCardData* card);
+  // Empties the grid and reads the list of that kind again for the selected pack (no download).
+  void reloadCardList(DisplayMode mode);
+  // Reads the packs again, chooses the initial one and selects it.
+  void reloadPackList();
+  template <class T>
+  T* addWindow(const char* path, int z);
+
  private:
   void buildPackList(const std::vector<PackData*>& packs);
   void updatePackButtonLabel();
@@ -166,8 +196,6 @@ class BaseCardListScene : public BaseScene {
   void buildStep();
   void showEmptyMessage();
   const CardFilterSettingWindowLayer* filterWindowOf(DisplayMode mode) const;
-  template <class T>
-  T* addWindow(const char* path, int z);
 
   CardListType m_listType;
   std::vector<PackData*> m_packs;                     // owned
@@ -198,3 +226,14 @@ class BaseCardListScene : public BaseScene {
   engine::Node* m_displayMessageLayer = nullptr;
   SceneLifeToken m_life;
 };
+
+template <class T>
+T* BaseCardListScene::addWindow(const char* path, int z) {
+  T* window = GameCSLoader::createNode<T*>(path);
+  if (!window) {
+    engine::log("BaseCardListScene: no window %s", path);
+    return nullptr;
+  }
+  addChild(window, z);
+  return window;
+}

@@ -44,6 +44,10 @@ void ConfigWindowLayer::reset() {
   config()->enablePlayBgm(m_savedBgm);
   config()->enablePlaySe(m_savedSe);
   config()->enableReceivePush(m_savedPush);
+  syncSwitches();
+}
+
+void ConfigWindowLayer::syncSwitches() {
   if (BaseSwitchNode* bgm = getSwitch("SwitchBGM")) bgm->setOnOff(config()->isPlayBgm());
   if (BaseSwitchNode* se = getSwitch("SwitchSE")) se->setOnOff(config()->isPlaySe());
   if (BaseSwitchNode* push = getSwitch("SwitchPush")) push->setOnOff(config()->isReceivePush());

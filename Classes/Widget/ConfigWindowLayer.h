@@ -15,6 +15,8 @@ class ConfigWindowLayer : public OkCancelWindowNode {
   void onLoaded() override;
   void open() override;
   void reset();
+  // Each switch shows its setting as it is in memory now.
+  void syncSwitches();
   void saveConfigFile();
 
  protected:

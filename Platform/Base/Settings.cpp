@@ -11,7 +11,7 @@ namespace engine {
 
 const char* const Settings::KEYS[] = {
     "api_end_point", "data_server_url", "db_passphrase", "message_salt", "device_id_password", "card_file_salt",
-    nullptr,
+    "official_site_url", nullptr,
 };
 
 Settings* Settings::getInstance() {

@@ -141,6 +141,7 @@ void HostRun::onWindowClosed(const Node* window, const char* how) {
 }
 
 void HostRun::onResponse(const HttpResponse& response) {
+  ++serverCalls_;
   const HttpRequest* request = response.getHttpRequest();
   std::string line = "server " + urlPath(request ? request->getUrl() : "") + " " +
                      std::to_string(response.getResponseCode());
@@ -246,7 +247,7 @@ int HostRun::run() {
   host.takeLastPicture();
   player_.setPictureTaker(nullptr);
   if (!failure_.empty()) describeFailure();
-  report("running scene " + shownScene());
+  report("running scene " + shownScene() + " after " + std::to_string(serverCalls_) + " server calls");
   uninstall();
   return failure_.empty() ? EXIT_REACHED : EXIT_NOT_REACHED;
 }

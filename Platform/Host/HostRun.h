@@ -39,7 +39,7 @@ class HostRun {
   void setFrameObserver(FrameObserver observer) { frameObserver_ = std::move(observer); }
 
   // Runs to the end; EXIT_REACHED when the target scene was reached, else EXIT_NOT_REACHED with the
-  // reason in getFailure(). The last line reported names the running scene.
+  // reason in getFailure(). The last line reported names the running scene and the number of server calls.
   int run();
 
   const std::vector<std::string>& getLog() const { return log_; }
@@ -85,6 +85,7 @@ class HostRun {
   EventListenerCustom* turnListener_ = nullptr;
   EventListenerCustom* resultListener_ = nullptr;
   int framesRun_ = 0;
+  int serverCalls_ = 0;  // answers (or failures) of the API and data servers
 };
 
 }  // namespace engine

@@ -95,17 +95,6 @@ bool parseStep(const std::string& line, PlayerScript::Step& step, std::string& e
     step.name = path;
     return true;
   }
-  if (word == "drag") {
-    const auto [from, to] = split(rest);
-    if (!isSingleWord(from) || !isSingleWord(to)) {
-      error = "drag needs two node paths";
-      return false;
-    }
-    step.kind = Kind::DRAG;
-    step.name = from;
-    step.text = to;
-    return true;
-  }
   if (word == "type") {
     const auto [path, text] = split(rest);
     if (path.empty() || text.empty()) {
@@ -115,6 +104,30 @@ bool parseStep(const std::string& line, PlayerScript::Step& step, std::string& e
     step.kind = Kind::TYPE;
     step.name = path;
     step.text = text;
+    return true;
+  }
+  if (word == "drag") {
+    std::istringstream args(rest);
+    std::string path, extra;
+    float dx = 0, dy = 0;
+    {
+      std::istringstream words(rest);
+      std::string from, to, target;
+      if (words >> from >> to >> target && to == "to" && !(words >> extra)) {
+        step.kind = Kind::DRAG_TO;
+        step.name = from;
+        step.text = target;
+        return true;
+      }
+    }
+    if (!(args >> path >> dx >> dy) || (args >> extra) || std::abs(dx) > 2000 || std::abs(dy) > 2000) {
+      error = "drag needs a node path and two distances up to 2000, or a node path, \"to\" and another";
+      return false;
+    }
+    step.kind = Kind::DRAG;
+    step.name = path;
+    step.dx = dx;
+    step.dy = dy;
     return true;
   }
   if (word == "picture") {

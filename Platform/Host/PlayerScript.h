@@ -7,8 +7,10 @@ namespace engine {
 
 // A scripted player: a small text file of steps, one a line ("#" starts a comment).
 //   wait scene NAME | wait window NAME | wait SECONDS
-//   tap [PATH] | tap every NAME | keep tapping PATH | drag PATH PATH | type PATH TEXT | picture NAME
+//   tap [PATH] | tap every NAME | keep tapping PATH | type PATH TEXT | picture NAME
 //   checkpoint   (a run whose --until scene is shown ends here)
+//   drag PATH DX DY   (a finger from the node's centre moved by DX, DY: scrolls a list)
+//   drag PATH to PATH (a finger carried from one node's centre to the other's over some frames)
 //   timeout SECONDS   (how long the waits and taps below it wait before the run fails)
 //   on scene NAME / on window NAME / on shown PATH ... end   (steps run each time that scene or window
 //   appears, or that node comes into view in the scene)
@@ -26,15 +28,17 @@ class PlayerScript {
       TAP,
       TAP_EVERY,
       KEEP_TAPPING,
-      DRAG,
       TYPE,
       PICTURE,
-      CHECKPOINT
+      CHECKPOINT,
+      DRAG,
+      DRAG_TO,
     };
     Kind kind = Kind::TAP;
     std::string name;  // scene, window, node path or picture name
-    std::string text;  // what TYPE enters; where DRAG lets go
+    std::string text;  // what TYPE enters; where DRAG_TO lets go
     float seconds = 0;
+    float dx = 0, dy = 0;  // how far DRAG moves the finger, in design units
     float timeout = DEFAULT_TIMEOUT_SECONDS;  // for the steps that wait for a scene, a window or a node
     int line = -1;
     std::string source;  // the line as written, for messages

@@ -239,7 +239,7 @@ ScriptPlayer::Outcome ScriptPlayer::runStep(Run& run, const std::vector<Window>&
       press(run, NodeDriver::getWorldCenter(node));
       return Outcome::WAITING;
     }
-    case Kind::DRAG: {
+    case Kind::DRAG_TO: {
       const Outcome found = waitForNode(node);
       if (found != Outcome::DONE) return found;
       Node* target = findShownNode(rootOf(run), step.text);
@@ -281,6 +281,13 @@ ScriptPlayer::Outcome ScriptPlayer::runStep(Run& run, const std::vector<Window>&
         fail(run, "no text field at \"" + step.name + "\"");
         return Outcome::FAILED;
       }
+      return Outcome::ACTED;
+    }
+    case Kind::DRAG: {
+      const Outcome found = waitForNode(node);
+      if (found != Outcome::DONE) return found;
+      const Vec2 from = NodeDriver::getWorldCenter(node);
+      NodeDriver::drag(from, from + Vec2(step.dx, step.dy), 8);
       return Outcome::ACTED;
     }
     case Kind::PICTURE: {

@@ -79,15 +79,25 @@ TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
                      SceneId::Shop,
                      SceneId::DuelModeSelect,
                      SceneId::DeckSelect,
+                     SceneId::DeckEdit,
                      SceneId::PresentBox,
                      SceneId::Friend,
                      SceneId::FriendSearch,
                      SceneId::Ranking,
                      SceneId::Mission,
+                     SceneId::Other,
+                     SceneId::Help,
+                     SceneId::Rule,
+                     SceneId::CardMenu,
+                     SceneId::CardHolder,
+                     SceneId::CardCollection,
+                     SceneId::AllCard,
+                     SceneId::CardGrowth,
+                     SceneId::CardExchange,
                  }) {
     EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
-  for (SceneId id : {SceneId::CardMenu, SceneId::Other}) {
+  for (SceneId id : {SceneId::Debug}) {
     EXPECT_FALSE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
 }

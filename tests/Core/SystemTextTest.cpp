@@ -63,8 +63,8 @@ TEST(SystemTextTest, FormattedTextIsCutAtBufferSize) {
 }
 
 TEST(SystemTextTest, TableIsWholeAndWellFormed) {
-  // 285 keys were written; a repeated key would leave fewer in the map.
-  EXPECT_EQ(SystemText::s_TextMap.size(), 285u);
+  // 287 keys were written; a repeated key would leave fewer in the map.
+  EXPECT_EQ(SystemText::s_TextMap.size(), 287u);
   for (const auto& kv : SystemText::s_TextMap) {
     const std::string& k = kv.first;
     EXPECT_TRUE(k.rfind("ST_UI_", 0) == 0 || k.rfind("ST_MSG_", 0) == 0 || k.rfind("ST_ERROR_", 0) == 0) << k;

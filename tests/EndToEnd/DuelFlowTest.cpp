@@ -91,14 +91,14 @@ TEST_F(DuelFlowTest, HomeToAFinishedDuelAndBackHome) {
     if (instruction["index"].asInt() == 100) continue;
     EXPECT_GT(instruction["order"].asInt(), 0) << instruction.dump();
   }
-  EXPECT_EQ(run->getLog().back(), "running scene MainScene");
+  EXPECT_EQ(run->getLog().back().rfind("running scene MainScene after ", 0), 0u) << run->getLog().back();
   EXPECT_TRUE(server->problems().empty());
 }
 
 TEST_F(DuelFlowTest, UntilDuelSceneStopsAsTheDuelStarts) {
   ASSERT_EQ(play("DuelScene", wholeDefaultPlayer(), 30000), engine::HostRun::EXIT_REACHED) << run->getFailure();
   EXPECT_EQ(scenes().back(), "scene DuelScene");
-  EXPECT_EQ(run->getLog().back(), "running scene DuelScene");
+  EXPECT_EQ(run->getLog().back().rfind("running scene DuelScene after ", 0), 0u) << run->getLog().back();
   EXPECT_TRUE(turnNumbers().empty());
 }
 

@@ -29,22 +29,25 @@ TEST_F(GachaFlowTest, TheDefaultPlayerDrawsTenCardsAndComesBackHome) {
   ASSERT_NE(draw, paths.end());
   ASSERT_NE(draw + 1, paths.end());
   EXPECT_EQ(*(draw + 1), "pack/exchange");
-  EXPECT_EQ(count(paths, "pack/getlist"), 2);
+  // The card tour later opens all cards from the gacha menu and comes back: two visits more each time.
+  const int allCards = count(this->screens(), "scene AllCardScene");
+  EXPECT_EQ(count(paths, "pack/getlist"), 2 + 2 * allCards);
   EXPECT_EQ(server->requests()[draw - paths.begin()].decoded["offer_id"].asInt(), 1);
 
   const Lines screens = this->screens();
-  EXPECT_EQ(count(screens, "scene GachaMenuScene"), 2);
+  EXPECT_EQ(count(screens, "scene GachaMenuScene"), 2 + 2 * allCards);
   EXPECT_EQ(count(screens, "scene PackOpenScene"), 1);
   EXPECT_EQ(count(screens, "window OpenPackWindowLayer opened"), 10);
-  EXPECT_EQ(run->getLog().back(), "running scene MainScene");
+  EXPECT_EQ(run->getLog().back().rfind("running scene MainScene after ", 0), 0u) << run->getLog().back();
   EXPECT_TRUE(server->problems().empty());
 
   // The draw landed in the local database: card 1 five times on one held, card 3 once; the gems paid.
+  // The card tour then merges and exchanges copies of card 1, one each.
   std::unique_ptr<CardData> first(ClientDatabaseManager::getInstance()->getHoldCard(1, 1));
   std::unique_ptr<CardData> rare(ClientDatabaseManager::getInstance()->getHoldCard(3, 1));
   ASSERT_NE(first, nullptr);
   ASSERT_NE(rare, nullptr);
-  EXPECT_EQ(first->getHoldCount(), 6);
+  EXPECT_EQ(first->getHoldCount(), 6 - count(paths, "card/up_max_level_by_unify") - count(paths, "card/exchange_exp"));
   EXPECT_EQ(rare->getHoldCount(), 1);
   EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getGem(), 20);
 }

@@ -26,7 +26,7 @@ class HomeMenusFlowTest : public EndToEndFixture {
 // the duel mode selection) and the missions,
 // each entered from home through the host and left back to it.
 TEST_F(HomeMenusFlowTest, TheDefaultPlayerGoesThroughHomesMenus) {
-  ASSERT_EQ(play("", wholeDefaultPlayer(), 60000), engine::HostRun::EXIT_REACHED) << run->getFailure();
+  ASSERT_EQ(play("", defaultPlayerUntilHome(8), 60000), engine::HostRun::EXIT_REACHED) << run->getFailure();
   Lines menus;
   for (const std::string& path : requestsFrom("present/getlist")) {
     if (path != "help/check" && path != "notice/status") menus.push_back(path);
@@ -47,6 +47,6 @@ TEST_F(HomeMenusFlowTest, TheDefaultPlayerGoesThroughHomesMenus) {
                          "scene DuelModeSelectScene", "scene MainScene", "scene MissionScene", "scene MainScene"}));
   // The balances the received presents left: three times 100 medals on top of 100.
   EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getMedal(), 400);
-  EXPECT_EQ(run->getLog().back(), "running scene MainScene");
+  EXPECT_EQ(run->getLog().back().rfind("running scene MainScene after ", 0), 0u) << run->getLog().back();
   EXPECT_TRUE(server->problems().empty());
 }

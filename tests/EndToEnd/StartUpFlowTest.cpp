@@ -51,7 +51,7 @@ TEST_F(StartUpFlowTest, ReturningPlayerWithNothingStaleGoesStraightHome) {
                                    "matching/check_battle", "notice/status", "help/check"}));
   EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene MainScene", "window HelpWindowLayer opened"}));
   EXPECT_EQ(openWindows(), Lines{"HelpWindowLayer"});
-  EXPECT_EQ(run->getLog().back(), "running scene MainScene");
+  EXPECT_EQ(run->getLog().back().rfind("running scene MainScene after ", 0), 0u) << run->getLog().back();
   EXPECT_TRUE(server->problems().empty());
 }
 

@@ -33,11 +33,11 @@ play --fresh
 check 'scene UserRegisterScene'
 check 'window InputTextWindowLayer opened'
 check 'server /api/user/setnickname 200'
-check 'running scene MainScene$'
+check 'running scene MainScene after [0-9]* server calls$'
 
 play
 if grep -q 'UserRegisterScene\|device/register' "$tmp/game.log"; then echo "a returning player registered again"; cat "$tmp/game.log"; exit 1; fi
-check 'running scene MainScene$'
+check 'running scene MainScene after [0-9]* server calls$'
 # Every call was logged by the server, none refused.
 if grep -q ' 400' "$tmp/server.log"; then echo "refused requests:"; grep ' 400' "$tmp/server.log"; exit 1; fi
 echo "new and returning player reached home"

@@ -128,7 +128,7 @@ TEST_F(HostRunTest, PlaysBlocksAsTheirSceneAndWindowAppearAndReportsEachChange) 
   EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
   EXPECT_EQ(run.getLog(), (std::vector<std::string>{"scene FirstScene", "window TestWindow opened",
                                                     "window TestWindow closed", "scene SecondScene",
-                                                    "running scene SecondScene"}));
+                                                    "running scene SecondScene after 0 server calls"}));
   EXPECT_EQ(app.typed, "Aki  Mori");
   EXPECT_TRUE(run.getOpenWindows().empty());
   // Reached once the fade has ended (48 frames), not before.
@@ -142,7 +142,7 @@ TEST_F(HostRunTest, AWindowThatLeavesWithItsSceneIsNoLongerOpen) {
   ASSERT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
   EXPECT_EQ(run.getLog(), (std::vector<std::string>{"scene FirstScene", "window TestWindow opened",
                                                     "window TestWindow gone with its scene", "scene SecondScene",
-                                                    "running scene SecondScene"}));
+                                                    "running scene SecondScene after 0 server calls"}));
   EXPECT_TRUE(run.getOpenWindows().empty());
 }
 
@@ -208,7 +208,7 @@ TEST_F(HostRunTest, EndsWithAReasonWhenTheTargetIsNotReached) {
     run.setPrinter([](unsigned long, const std::string&) {});
     EXPECT_EQ(run.run(), HostRun::EXIT_NOT_REACHED);
     EXPECT_EQ(run.getFailure(), c.reason);
-    EXPECT_EQ(run.getLog().back(), "running scene FirstScene");
+    EXPECT_EQ(run.getLog().back(), "running scene FirstScene after 0 server calls");
   }
 }
 
@@ -252,7 +252,7 @@ TEST_F(HostRunTest, TheTargetScenesOwnBlockAndTheStepsAfterWaitingForItRun) {
   EXPECT_EQ(run.getLog(), (std::vector<std::string>{"scene FirstScene",
                                                     "picture a not taken: pictures are off (no --pictures DIR)",
                                                     "picture b not taken: pictures are off (no --pictures DIR)",
-                                                    "running scene FirstScene"}));
+                                                    "running scene FirstScene after 0 server calls"}));
   EXPECT_GE(run.getFramesRun(), 300);  // 2 s, then 3 s
 }
 
@@ -265,7 +265,7 @@ TEST_F(HostRunTest, ARunEndingInAFadeNamesTheSceneBeingEntered) {
   run.setPrinter([](unsigned long, const std::string&) {});
   EXPECT_EQ(run.run(), HostRun::EXIT_NOT_REACHED);
   ASSERT_NE(dynamic_cast<TransitionScene*>(Director::getInstance()->getRunningScene()), nullptr);
-  EXPECT_EQ(run.getLog().back(), "running scene SecondScene");
+  EXPECT_EQ(run.getLog().back(), "running scene SecondScene after 0 server calls");
 }
 
 TEST_F(HostRunTest, AnEarlierTargetEndsARunThatWaitsForALaterSceneAsTheTargetIsEntered) {
@@ -293,7 +293,7 @@ TEST_F(HostRunTest, TheRunEndsAtTheTargetOnceTheMainStepsAreDone) {
   EXPECT_GE(run.getFramesRun(), 30);
   EXPECT_EQ(run.getLog(), (std::vector<std::string>{"scene FirstScene",
                                                     "picture title not taken: pictures are off (no --pictures DIR)",
-                                                    "running scene FirstScene"}));
+                                                    "running scene FirstScene after 0 server calls"}));
 }
 
 // Sends one request at launch and counts the frames until its answer.
@@ -367,9 +367,9 @@ TEST_F(HostRunTest, ACheckpointEndsTheRunOnlyInTheTargetScene) {
     std::string last;  // the run's last lines
     bool pictured;
   };
-  for (const Case& c : {Case{"FirstScene", "running scene FirstScene", false},
-                        Case{"SecondScene", "running scene SecondScene", false},
-                        Case{"", "running scene SecondScene", true}}) {
+  for (const Case& c : {Case{"FirstScene", "running scene FirstScene after 0 server calls", false},
+                        Case{"SecondScene", "running scene SecondScene after 0 server calls", false},
+                        Case{"", "running scene SecondScene after 0 server calls", true}}) {
     SCOPED_TRACE(c.until);
     Director::getInstance()->reset();
     TwoSceneApp app;
@@ -423,5 +423,5 @@ TEST_F(HostRunTest, AShownBlockRunsEachTimeItsNodeComesIntoViewAndTapsEveryNodeO
   Director::getInstance()->getScheduler()->unscheduleAllForTarget(&app);
   EXPECT_EQ(app.taps, "012|012|");
   EXPECT_EQ(run.getLog(), (std::vector<std::string>{"scene FirstScene", "turn 1: played", "turn 2: played",
-                                                    "running scene FirstScene"}));
+                                                    "running scene FirstScene after 0 server calls"}));
 }

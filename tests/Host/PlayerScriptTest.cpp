@@ -27,6 +27,7 @@ TEST(PlayerScriptTest, ReadsStepsAndBlocks) {
       "wait 2\n"
       "tap\n"
       "picture home\n"
+      "drag LayerBgCommonList 0 -450.5\n"
       "wait window NoticeWindowLayer\n"
       "wait scene MainScene\r\n";
   PlayerScript script;
@@ -49,16 +50,20 @@ TEST(PlayerScriptTest, ReadsStepsAndBlocks) {
   EXPECT_EQ(input.steps[0].line, 6);
 
   const auto& steps = script.getSteps();
-  ASSERT_EQ(steps.size(), 6u);
+  ASSERT_EQ(steps.size(), 7u);
   EXPECT_EQ(steps[0].kind, Kind::WAIT_SECONDS);
   EXPECT_FLOAT_EQ(steps[0].seconds, 1.5f);
   EXPECT_FLOAT_EQ(steps[1].seconds, 2.0f);
   EXPECT_EQ(steps[2].kind, Kind::TAP);
   EXPECT_TRUE(steps[2].name.empty());
   EXPECT_EQ(steps[3].kind, Kind::PICTURE);
-  EXPECT_EQ(steps[4].kind, Kind::WAIT_WINDOW);
-  EXPECT_EQ(steps[5].kind, Kind::WAIT_SCENE);
-  EXPECT_EQ(steps[5].name, "MainScene");
+  EXPECT_EQ(steps[4].kind, Kind::DRAG);
+  EXPECT_EQ(steps[4].name, "LayerBgCommonList");
+  EXPECT_FLOAT_EQ(steps[4].dx, 0.0f);
+  EXPECT_FLOAT_EQ(steps[4].dy, -450.5f);
+  EXPECT_EQ(steps[5].kind, Kind::WAIT_WINDOW);
+  EXPECT_EQ(steps[6].kind, Kind::WAIT_SCENE);
+  EXPECT_EQ(steps[6].name, "MainScene");
 }
 
 TEST(PlayerScriptTest, NamesTheLineOfABadStep) {
@@ -71,6 +76,9 @@ TEST(PlayerScriptTest, NamesTheLineOfABadStep) {
       {"type Field\n", "line 1: type needs a node path and a text"},
       {"keep Field\n", "line 1: keep tapping needs"},
       {"jump\n", "line 1: unknown step \"jump\""},
+      {"drag List 0\n", "line 1: drag needs"},
+      {"drag List 0 up\n", "line 1: drag needs"},
+      {"drag List 0 5000\n", "line 1: drag needs"},
       {"on scene A\ntap B\n", "line 1: \"on\" block without \"end\""},
       {"on scene A\non window B\n", "line 2: \"on\" inside"},
       {"end\n", "line 1: \"end\" without \"on\""},
@@ -78,8 +86,8 @@ TEST(PlayerScriptTest, NamesTheLineOfABadStep) {
       {"tap every A/B\n", "line 1: tap every needs one node name"},
       {"tap every\n", "line 1: tap every needs one node name"},
       {"checkpoint now\n", "line 1: checkpoint takes nothing"},
-      {"drag Card0\n", "line 1: drag needs two node paths"},
-      {"drag Card0 Card4 Card5\n", "line 1: drag needs two node paths"},
+      {"drag Card0 to\n", "line 1: drag needs"},
+      {"drag Card0 to Card4 Card5\n", "line 1: drag needs"},
   };
   for (const auto& [text, message] : cases) {
     PlayerScript script;
@@ -116,9 +124,9 @@ TEST(PlayerScriptTest, TheShippedDefaultPlayerParses) {
 TEST(PlayerScriptTest, ADragNamesWhereItTakesAndWhereItLetsGo) {
   PlayerScript script;
   std::string error;
-  ASSERT_TRUE(PlayerScript::parse("drag DeckEditCard0 Board/DeckEditCard4\n", script, error)) << error;
+  ASSERT_TRUE(PlayerScript::parse("drag DeckEditCard0 to Board/DeckEditCard4\n", script, error)) << error;
   ASSERT_EQ(script.getSteps().size(), 1u);
-  EXPECT_EQ(script.getSteps()[0].kind, Kind::DRAG);
+  EXPECT_EQ(script.getSteps()[0].kind, Kind::DRAG_TO);
   EXPECT_EQ(script.getSteps()[0].name, "DeckEditCard0");
   EXPECT_EQ(script.getSteps()[0].text, "Board/DeckEditCard4");
 }

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "App/AppRegistry.h"
+#include "Core/SceneRouter.h"
+#include "Scene/EtcMenuScene.h"
 #include "Scene/GachaMenuScene.h"
 #include "Scene/MainScene.h"
 #include "Scene/SceneTest.h"
@@ -66,15 +69,16 @@ TEST_F(FooterLayerTest, HomeButtonBuildsOneNewHomeScenePerTap) {
   for (const char* name : FooterLayer::BUTTON_NAMES) EXPECT_TRUE(touchable(fresh, name)) << name;
 }
 
-TEST_F(FooterLayerTest, TargetsNotBuiltYetAreLoggedAndLeaveTheSceneUsable) {
+// A target whose scene is not registered is logged and leaves the scene usable.
+TEST_F(FooterLayerTest, TargetsNotRegisteredAreLoggedAndLeaveTheSceneUsable) {
   MainScene* home = startHome();
-  for (const char* name : {"CardButton", "EtcButton"}) {
-    ASSERT_TRUE(tapFooter(home, name)) << name;
-    step(2);
-    EXPECT_TRUE(logged(std::string("the scene of ") + name + " is not built yet")) << name;
-    EXPECT_TRUE(touchable(home, name)) << name;
-  }
+  SceneRouter::registerScene(SceneId::Shop, nullptr);
+  ASSERT_TRUE(tapFooter(home, "ShopButton"));
+  step(2);
+  EXPECT_TRUE(logged("the scene of ShopButton is not built yet"));
+  EXPECT_TRUE(touchable(home, "ShopButton"));
   step(60);
+  AppRegistry::registerScenes();
   EXPECT_TRUE(changes.empty());
   EXPECT_EQ(runningScene<MainScene>(), home);
 }
@@ -101,6 +105,14 @@ TEST_F(FooterLayerTest, FooterWithoutButtonsLoads) {
   ASSERT_NE(footer, nullptr);
   for (const char* name : FooterLayer::BUTTON_NAMES) EXPECT_EQ(footer->getButtonNode(name), nullptr);
   footer->setEnabledTouchButton(false);
+}
+
+TEST_F(FooterLayerTest, EtcButtonOpensTheOtherMenu) {
+  MainScene* home = startHome();
+  ASSERT_TRUE(tapFooter(home, "EtcButton"));
+  ASSERT_TRUE(runUntilScene<EtcMenuScene>());
+  EXPECT_EQ(changes.size(), 1u);
+  ASSERT_TRUE(settle());
 }
 
 TEST_F(FooterLayerTest, GachaButtonOpensTheGachaMenuOnItsFirstPack) {

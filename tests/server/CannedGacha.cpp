@@ -11,25 +11,8 @@ const int CannedGacha::DRAW[10] = {1, 2, 1, 1, 3, 2, 1, 2, 1, 2};
 
 namespace {
 
-const char* const kDate = "2016-03-05 09:07:03";
 const int kGemPrice = 30;
 
-// What the player holds, changed by draws and locks.
-struct Holdings {
-  std::mutex mutex;
-  int gem = 50;
-  std::map<int, int> counts = {{1, 1}, {2, 1}, {3, 0}};
-  std::map<int, int> locks;
-};
-
-Value stateRow(int cardId, int count, int lock) {
-  return Value::map({{"card_id", std::to_string(cardId)},
-                     {"subspecies_no", "1"},
-                     {"count", std::to_string(count)},
-                     {"is_lock", std::to_string(lock)},
-                     {"regist_date", kDate},
-                     {"update_date", kDate}});
-}
 
 Value offer(int id, const std::string& name, int consumeType, int consumeId, int value, int order, int limit,
             int count) {
@@ -49,8 +32,7 @@ Value offer(int id, const std::string& name, int consumeType, int consumeId, int
 
 }  // namespace
 
-void CannedGacha::install(LoopbackServer& server) {
-  auto held = std::make_shared<Holdings>();
+void CannedGacha::install(LoopbackServer& server, std::shared_ptr<CannedHoldings> held) {
   server.setHandler("pack/getlist", [](const RecordedRequest&) {
     Value items = Value::array();
     items.items().push_back(offer(1, "第1弾 10枚パック", 1, 2, kGemPrice, 1, 0, 0));
@@ -65,16 +47,12 @@ void CannedGacha::install(LoopbackServer& server) {
     const int64_t offerId = req.decoded["offer_id"].asInt();
     for (int id : DRAW) ++held->counts[id];
     Value states = Value::array();
-    for (int id : DRAW) states.items().push_back(stateRow(id, held->counts[id], held->locks[id]));
+    for (int id : DRAW) states.items().push_back(held->stateRow(id));
     // A card held for the first time starts at level 1.
     Value growth = Value::array();
     for (int id : {2, 3}) {
-      growth.items().push_back(Value::map({{"card_id", std::to_string(id)},
-                                           {"max_level", "10"},
-                                           {"current_level", "1"},
-                                           {"skill_level", "1"},
-                                           {"regist_date", kDate},
-                                           {"update_date", kDate}}));
+      held->growth.emplace(id, CannedHoldings::Growth());
+      growth.items().push_back(held->growthRow(id));
     }
     held->gem -= offerId == 1 ? kGemPrice : 0;
     return Reply::ok(Value::map({{"offer_id", static_cast<int>(offerId)},
@@ -95,7 +73,7 @@ void CannedGacha::install(LoopbackServer& server) {
     const int on = static_cast<int>(req.decoded["lock"].asInt());
     held->locks[cardId] = on;
     Value states = Value::array();
-    states.items().push_back(stateRow(cardId, held->counts[cardId], on));
+    states.items().push_back(held->stateRow(cardId));
     return Reply::ok(Value::map({{"card_id", cardId},
                                  {"subspecies_no", static_cast<int>(req.decoded["subspecies_no"].asInt())},
                                  {"lock", on},

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "server/CannedHoldings.h"
 #include "server/LoopbackServer.h"
 
 namespace testserver {
@@ -8,7 +11,7 @@ namespace testserver {
 // (one of them rare) that the server keeps as held, and the card lock.
 class CannedGacha {
  public:
-  static void install(LoopbackServer& server);
+  static void install(LoopbackServer& server, std::shared_ptr<CannedHoldings> held);
   // The drawn card ids of one draw, in draw order.
   static const int DRAW[10];
 };

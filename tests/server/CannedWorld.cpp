@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "server/CannedEtc.h"
+#include "server/CannedCards.h"
+#include "server/CannedHoldings.h"
 #include "server/CannedDeck.h"
 #include "server/CannedShop.h"
 #include "server/HomeMenusWorld.h"
@@ -36,6 +39,23 @@ Value row(const std::string& record, const std::vector<std::string>& values) {
   return map;
 }
 
+// Card 1 grows up to the top level, 100 exp a level; the others stay at level 1.
+std::vector<std::vector<std::string>> expRows() {
+  std::vector<std::vector<std::string>> rows;
+  for (int level = 1; level <= CannedCards::TOP_LEVEL; ++level)
+    rows.push_back({"1", std::to_string(level), std::to_string(CannedCards::EXP_PER_LEVEL * (level - 1))});
+  return rows;
+}
+
+std::vector<std::vector<std::string>> statusRows() {
+  std::vector<std::vector<std::string>> rows;
+  for (int level = 1; level <= CannedCards::TOP_LEVEL; ++level)
+    rows.push_back({"1", "1", std::to_string(level), "1", "5", "1", std::to_string(95 + 5 * level), "30"});
+  rows.push_back({"2", "1", "1", "2", "3", "2", "80", "40"});
+  rows.push_back({"3", "1", "1", "4", "3", "2", "150", "50"});
+  return rows;
+}
+
 // Table name, record name and rows (values in column order; dates are filled in).
 struct Table {
   const char* name;
@@ -48,7 +68,7 @@ const std::vector<Table>& tables() {
       {"mst_title", "MstTitleRecord", {{"1", "TV", "ヴァルケの森"}}},
       {"mst_pack", "MstPackRecord", {{"1", "1", "1", "第1弾", "pack_001", "1", "1"}}},
       {"mst_character", "MstCharacterRecord", {{"1", "アリサ"}, {"2", "ベルン"}, {"3", "カイ"}, {"4", "ヴェルデ"}}},
-      {"mst_exp", "MstExpRecord", {{"1", "1", "0"}, {"1", "2", "100"}}},
+      {"mst_exp", "MstExpRecord", expRows()},
       {"mst_card",
        "MstCardRecord",
        {{"1", "1", "1", "1", "1", "1", "森の剣士", "1", "10", "1", "3", "1", "10", "1"},
@@ -57,9 +77,7 @@ const std::vector<Table>& tables() {
         {"3", "1", "1", "3", "3", "1", "炎の魔導士", "3", "10", "1", "4", "0", "10", "1"},
         {"4", "1", "1", "4", "4", "1", "森の守護竜", "4", "10", "1", "5", "0", "10", "1"},
         {"5", "1", "1", "2", "5", "2", "古の祭壇", "0", "10", "1", "1", "0", "10", "0"}}},
-      {"mst_card_status", "MstCardStatusRecord", {{"1", "1", "1", "1", "5", "1", "100", "30"},
-                                                 {"2", "1", "1", "2", "3", "2", "80", "40"},
-                                                 {"3", "1", "1", "4", "3", "2", "150", "50"}}},
+      {"mst_card_status", "MstCardStatusRecord", statusRows()},
       {"mst_skillset", "MstSkillsetRecord", {}},
       // The demo duel's skills: active, automatic and continuous.
       {"mst_skill", "MstSkillRecord", {{"1001", "0", "2", "炎の矢"}, {"1002", "1", "0", "竜の加護"}, {"1003", "2", "0", "祭壇の守り"}}},
@@ -67,22 +85,34 @@ const std::vector<Table>& tables() {
       {"mst_skill_effect",
        "MstSkillEffectRecord",
        {{"1", "1", "敵1体にダメージを与える。"}, {"2", "1", "味方1体のHPを回復する。"}, {"3", "1", "味方全体の攻撃力を上げる。"}}},
-      {"mst_item", "MstItemRecord", {{"1", "1", "", "強化石", "最大レベルを上げる", "item_001"}}},
+      {"mst_item", "MstItemRecord", {{"1", "1", "1", "強化石", "最大レベルを上げる", "item_001"}}},
       {"mst_set", "MstSetRecord", {}},
       {"mst_news", "MstNewsRecord", {}},
-      // The help pages of home, the shop, the duel modes and the duel, on the help picture the data server serves.
+      // The help pages of home, the shop, the duel modes, the duel and the other menu, a help topic and two
+      // rules, on the help pictures the data server serves.
       {"mst_help",
        "MstHelpRecord",
        {{"30000001", "0", "ホーム", "1"},
         {"10000014", "0", "ショップ", "2"},
         {"30000002", "0", "デュエル", "3"},
-        {"30000003", "0", "対戦", "4"}}},
+        {"30000003", "0", "対戦", "4"},
+        {"10000015", "0", "その他", "5"},
+        {"20000001", "0", "カードの見かた", "6"},
+        {"40000001", "1", "バトルの流れ", "1"},
+        {"40000002", "1", "デッキのルール", "2"}}},
       {"mst_help_content",
        "MstHelpContentRecord",
        {{"30000001", "1", "images/help/help_001.png"},
         {"10000014", "1", "images/help/help_001.png"},
         {"30000002", "1", "images/help/help_001.png"},
-        {"30000003", "1", "images/help/help_001.png"}}},
+        {"30000003", "1", "images/help/help_001.png"},
+        {"10000015", "1", "images/help/help_001.png"},
+        {"20000001", "1", "images/help/help_002.png"},
+        {"20000001", "2", "images/help/help_003.png"},
+        {"20000001", "3", "images/help/help_004.png"},
+        {"40000001", "1", "images/help/help_002.png"},
+        {"40000001", "2", "images/help/help_003.png"},
+        {"40000002", "1", "images/help/help_004.png"}}},
       {"user_card_growth", "UserCardGrowthRecord", {{"1", "10", "1", "1"}}},
       {"user_card_state", "UserCardStateRecord", {{"1", "1", "1", "0"}, {"2", "1", "2", "0"}}},
       // The decks' rows come from CannedDecks, which deck/save changes.
@@ -139,9 +169,12 @@ std::vector<std::vector<std::string>> rowsOf(const Table& t, HelpStates& help, c
 }  // namespace
 
 void CannedWorld::install(LoopbackServer& server) {
-  CannedGacha::install(server);
+  auto holdings = std::make_shared<CannedHoldings>();
+  CannedGacha::install(server, holdings);
+  CannedCards::install(server, holdings);
   installCannedShop(server);
   auto decks = CannedDecks::install(server);
+  installCannedEtc(server);
   auto help = std::make_shared<HelpStates>();
   server.setHandler("device/register", [help](const RecordedRequest&) {
     help->forget("device-0001");  // a new player on the device it hands out
@@ -272,9 +305,11 @@ bool CannedWorld::writeAssets(const loopback::DataServer& data, const std::strin
   bool ok = publish(root, "sounds", {{"bgm/tarvo_title_loop.mp3", mp3()}, {"se/se_001.mp3", mp3()}});
   ok = ok && publish(root, "documents/android",
                      {{"user_policy.txt", "利用規約\n"},
+                      {"copyright.txt", "<size=28>権利表記\n<size=22>(C) Tarvo Project\n"},
                       {"license.txt", "ライセンス\n"},
                       {"salemention.txt", "特定商取引法に基づく表記\n"}});
-  ok = ok && publish(root, "images/help", {{"help_001.png", png()}});
+  ok = ok && publish(root, "images/help",
+                     {{"help_001.png", png()}, {"help_002.png", png()}, {"help_003.png", png()}, {"help_004.png", png()}});
   ok = ok && publish(root, "images/pack_icon", {{"pack_001.png", png()}});
   // The canned cards: title "TV", pack 1, cards 1 to 5.
   for (const char* key : {"TV01-001", "TV01-002", "TV01-003", "TV01-004", "TV01-005"}) {
