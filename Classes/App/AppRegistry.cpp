@@ -8,11 +8,13 @@
 #include "Core/GameCSLoader.h"
 #include "Core/SceneRouter.h"
 #include "GameData/Download/ResourceManager.h"
+#include "GameData/DeckData.h"
 #include "Scene/AllCardScene.h"
 #include "Scene/BaseScene.h"
 #include "Scene/CardHolderScene.h"
 #include "Scene/CardMenuScene.h"
 #include "Scene/CollectionScene.h"
+#include "Scene/DeckEditScene.h"
 #include "Scene/GrowCardScene.h"
 #include "Scene/ResolutionCardScene.h"
 #include "Scene/Debug/CsdTestScene.h"
@@ -25,6 +27,7 @@
 #include "Scene/DeckSelectArgs.h"
 #include "Scene/DeckSelectScene.h"
 #include "Scene/DuelModeSelectScene.h"
+#include "Scene/DuelScene.h"
 #include "Scene/FriendScene.h"
 #include "Scene/FriendSearchScene.h"
 #include "Scene/EtcMenuScene.h"
@@ -304,5 +307,11 @@ void AppRegistry::registerScenes() {
   registerPlainScene<NetworkTestScene>(SceneId::NetworkTest);
   registerPlainScene<PackOpenTestScene>(SceneId::PackOpenTest);
   registerPlainScene<ResourceDownloadTestScene>(SceneId::ResourceDownloadTest);
+  // The editor works on its own copy of the deck that deck selection read.
+  SceneRouter::registerScene(SceneId::DeckEdit, [](const SceneArgs& args) {
+    const auto* deck = std::any_cast<std::shared_ptr<DeckData>>(&args.payload);
+    if (!deck || !*deck) return;
+    if (DeckEditScene* scene = DeckEditScene::create((*deck)->clone())) BaseScene::replaceScene(scene);
+  });
   ResourceManager::setWindowViewFactory([] { return std::make_unique<DownloadWindowView>(); });
 }

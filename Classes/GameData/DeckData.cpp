@@ -95,7 +95,8 @@ void DeckData::adjustOrder() {
 
 bool DeckData::isFillOrder() const {
   for (int slot = 0; slot < SLOT_COUNT; ++slot) {
-    if (cards_[slot] && orders_[slot] < 0) return false;
+    // 0 is no order, as the editor's toggle reads it.
+    if (cards_[slot] && orders_[slot] < 1) return false;
   }
   return true;
 }

@@ -110,8 +110,18 @@ bool parseStep(const std::string& line, PlayerScript::Step& step, std::string& e
     std::istringstream args(rest);
     std::string path, extra;
     float dx = 0, dy = 0;
+    {
+      std::istringstream words(rest);
+      std::string from, to, target;
+      if (words >> from >> to >> target && to == "to" && !(words >> extra)) {
+        step.kind = Kind::DRAG_TO;
+        step.name = from;
+        step.text = target;
+        return true;
+      }
+    }
     if (!(args >> path >> dx >> dy) || (args >> extra) || std::abs(dx) > 2000 || std::abs(dy) > 2000) {
-      error = "drag needs a node path and two distances up to 2000";
+      error = "drag needs a node path and two distances up to 2000, or a node path, \"to\" and another";
       return false;
     }
     step.kind = Kind::DRAG;

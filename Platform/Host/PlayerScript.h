@@ -10,6 +10,7 @@ namespace engine {
 //   tap [PATH] | tap every NAME | keep tapping PATH | type PATH TEXT | picture NAME
 //   checkpoint   (a run whose --until scene is shown ends here)
 //   drag PATH DX DY   (a finger from the node's centre moved by DX, DY: scrolls a list)
+//   drag PATH to PATH (a finger carried from one node's centre to the other's over some frames)
 //   timeout SECONDS   (how long the waits and taps below it wait before the run fails)
 //   on scene NAME / on window NAME / on shown PATH ... end   (steps run each time that scene or window
 //   appears, or that node comes into view in the scene)
@@ -31,10 +32,11 @@ class PlayerScript {
       PICTURE,
       CHECKPOINT,
       DRAG,
+      DRAG_TO,
     };
     Kind kind = Kind::TAP;
     std::string name;  // scene, window, node path or picture name
-    std::string text;  // what TYPE enters
+    std::string text;  // what TYPE enters; where DRAG_TO lets go
     float seconds = 0;
     float dx = 0, dy = 0;  // how far DRAG moves the finger, in design units
     float timeout = DEFAULT_TIMEOUT_SECONDS;  // for the steps that wait for a scene, a window or a node

@@ -239,6 +239,18 @@ ScriptPlayer::Outcome ScriptPlayer::runStep(Run& run, const std::vector<Window>&
       press(run, NodeDriver::getWorldCenter(node));
       return Outcome::WAITING;
     }
+    case Kind::DRAG_TO: {
+      const Outcome found = waitForNode(node);
+      if (found != Outcome::DONE) return found;
+      Node* target = findShownNode(rootOf(run), step.text);
+      if (!target) return waitOrFail("no node \"" + step.text + "\" shown");
+      const Vec2 from = NodeDriver::getWorldCenter(node);
+      press(run, from);
+      finger_.dragging = true;
+      finger_.from = from;
+      finger_.to = NodeDriver::getWorldCenter(target);
+      return Outcome::WAITING;
+    }
     case Kind::TAP_EVERY: {
       if (run.taps == 0 && run.points.empty()) {
         for (Node* each : transition ? std::vector<Node*>() : findShownNodes(rootOf(run), step.name))
@@ -292,7 +304,9 @@ ScriptPlayer::Outcome ScriptPlayer::runStep(Run& run, const std::vector<Window>&
 
 void ScriptPlayer::press(Run& run, const Vec2& worldPoint) {
   NodeDriver::touchBegin(worldPoint);
-  finger_ = Finger{true, worldPoint, 0};
+  finger_ = Finger();
+  finger_.down = true;
+  finger_.point = worldPoint;
   run.pressing = true;
 }
 
@@ -325,7 +339,13 @@ void ScriptPlayer::release() {
 bool ScriptPlayer::update(const std::vector<Window>& openWindows) {
   if (!failure_.empty()) return false;
   if (finger_.down) {
-    if (++finger_.frames >= TAP_HOLD_FRAMES) release();
+    ++finger_.frames;
+    if (finger_.dragging && finger_.frames <= DRAG_FRAMES) {
+      finger_.point = finger_.from + (finger_.to - finger_.from) * (static_cast<float>(finger_.frames) / DRAG_FRAMES);
+      NodeDriver::touchMove(finger_.point);
+      return true;
+    }
+    if (finger_.frames >= (finger_.dragging ? DRAG_FRAMES : 0) + TAP_HOLD_FRAMES) release();
     return true;
   }
   queueShownBlocks();

@@ -23,6 +23,9 @@ class ScriptPlayer {
   // A tap holds its finger down this many frames, so that scenes polling the touch state per frame
   // see it, as they would a finger.
   static constexpr int TAP_HOLD_FRAMES = 3;
+  // A drag moves the finger from one node's centre to the other's over this many frames, then holds it
+  // there for TAP_HOLD_FRAMES before lifting it.
+  static constexpr int DRAG_FRAMES = 10;
 
   struct Window {
     std::string name;      // class name, as printed
@@ -79,6 +82,10 @@ class ScriptPlayer {
     bool down = false;
     Vec2 point;
     int frames = 0;
+    // A drag's way, when it is one.
+    bool dragging = false;
+    Vec2 from;
+    Vec2 to;
   };
   enum class Outcome { DONE, ACTED, WAITING, FAILED };
 

@@ -58,6 +58,8 @@ const std::vector<std::string> kKnownScenes = {
     "PackOpenTestScene",
     "CsdTestScene",
     "DuelEffectTestScene",
+    "DeckEditScene",
+    "DeckEditCardSelectScene",
 };
 
 }  // namespace

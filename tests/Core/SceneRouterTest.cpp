@@ -81,6 +81,7 @@ TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
                      SceneId::Shop,
                      SceneId::DuelModeSelect,
                      SceneId::DeckSelect,
+                     SceneId::DeckEdit,
                      SceneId::PresentBox,
                      SceneId::Friend,
                      SceneId::FriendSearch,

@@ -86,6 +86,8 @@ TEST(PlayerScriptTest, NamesTheLineOfABadStep) {
       {"tap every A/B\n", "line 1: tap every needs one node name"},
       {"tap every\n", "line 1: tap every needs one node name"},
       {"checkpoint now\n", "line 1: checkpoint takes nothing"},
+      {"drag Card0 to\n", "line 1: drag needs"},
+      {"drag Card0 to Card4 Card5\n", "line 1: drag needs"},
   };
   for (const auto& [text, message] : cases) {
     PlayerScript script;
@@ -118,3 +120,13 @@ TEST(PlayerScriptTest, TheShippedDefaultPlayerParses) {
 }
 
 }  // namespace
+
+TEST(PlayerScriptTest, ADragNamesWhereItTakesAndWhereItLetsGo) {
+  PlayerScript script;
+  std::string error;
+  ASSERT_TRUE(PlayerScript::parse("drag DeckEditCard0 to Board/DeckEditCard4\n", script, error)) << error;
+  ASSERT_EQ(script.getSteps().size(), 1u);
+  EXPECT_EQ(script.getSteps()[0].kind, Kind::DRAG_TO);
+  EXPECT_EQ(script.getSteps()[0].name, "DeckEditCard0");
+  EXPECT_EQ(script.getSteps()[0].text, "Board/DeckEditCard4");
+}

@@ -17,6 +17,7 @@
 #include "server/CannedEtc.h"
 #include "server/CannedCards.h"
 #include "server/CannedHoldings.h"
+#include "server/CannedDeck.h"
 #include "server/CannedShop.h"
 #include "server/HomeMenusWorld.h"
 #include "server/Schema.h"
@@ -116,8 +117,9 @@ const std::vector<Table>& tables() {
         {"40000002", "1", "images/help/help_004.png"}}},
       {"user_card_growth", "UserCardGrowthRecord", {{"1", "10", "1", "1"}}},
       {"user_card_state", "UserCardStateRecord", {{"1", "1", "1", "0"}, {"2", "1", "2", "0"}}},
-      {"user_deck", "UserDeckRecord", {{"1", "デッキ1"}}},
-      {"user_deck_card", "UserDeckCardRecord", {{"1", "0", "1", "1", "1"}}},
+      // The decks' rows come from CannedDecks, which deck/save changes.
+      {"user_deck", "UserDeckRecord", {}},
+      {"user_deck_card", "UserDeckCardRecord", {}},
       {"user_item", "UserItemRecord", {{"1", "3"}}},
       {"user_help_state", "UserHelpStateRecord", {}},
   };
@@ -159,7 +161,10 @@ class HelpStates {
 const char* const kHelpStateTable = "user_help_state";
 
 // A table's rows for the player of the request.
-std::vector<std::vector<std::string>> rowsOf(const Table& t, HelpStates& help, const RecordedRequest& req) {
+std::vector<std::vector<std::string>> rowsOf(const Table& t, HelpStates& help, const CannedDecks& decks,
+                                             const RecordedRequest& req) {
+  std::vector<std::vector<std::string>> kept;
+  if (decks.rows(t.name, kept)) return kept;
   return t.name == std::string(kHelpStateTable) ? help.rows(req) : t.rows;
 }
 
@@ -170,6 +175,7 @@ void CannedWorld::install(LoopbackServer& server) {
   CannedGacha::install(server, holdings);
   CannedCards::install(server, holdings);
   installCannedShop(server);
+  auto decks = CannedDecks::install(server);
   installCannedEtc(server);
   auto help = std::make_shared<HelpStates>();
   server.setHandler("device/register", [help](const RecordedRequest&) {
@@ -222,25 +228,25 @@ void CannedWorld::install(LoopbackServer& server) {
                                  {"notices", Value::array()},
                                  {"tutorial_step", 99999999}}));
   });
-  server.setHandler("master_data/check_update", [help](const RecordedRequest& req) {
+  server.setHandler("master_data/check_update", [help, decks](const RecordedRequest& req) {
     Value result = Value::array();
     for (const Value& state : req.decoded["table_state"].items()) {
       int64_t rows = -2;
       for (const Table& t : tables())
-        if (state["table"].asString() == t.name) rows = static_cast<int64_t>(rowsOf(t, *help, req).size());
+        if (state["table"].asString() == t.name) rows = static_cast<int64_t>(rowsOf(t, *help, *decks, req).size());
       result.items().push_back(Value::map(
           {{"table", state["table"].asString()}, {"update", rows != -2 && state["record"].asInt() != rows}}));
     }
     return Reply::ok(Value::map({{"result", result}}));
   });
-  server.setHandler("master_data/get_latest_data", [help](const RecordedRequest& req) {
+  server.setHandler("master_data/get_latest_data", [help, decks](const RecordedRequest& req) {
     const std::string table = req.decoded["table"].asString();
     const int64_t page = req.decoded["page"].asInt();
     const int perPage = 100;
     Value answer = Value::map({{"table", table}, {"record_per_page", perPage}, {"current_page", page}});
     for (const Table& t : tables()) {
       if (table != t.name) continue;
-      const auto rows = rowsOf(t, *help, req);
+      const auto rows = rowsOf(t, *help, *decks, req);
       answer.set("total_count", static_cast<int>(rows.size()));
       Value list = Value::array();
       for (int64_t i = page * perPage; i < static_cast<int64_t>(rows.size()) && i < (page + 1) * perPage; ++i)

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "Duel/Event/BoardEvent.h"
+#include <memory>
 
-class DeckData;
+#include "Duel/Event/BoardEvent.h"
+#include "GameData/DeckData.h"
 
 // The card picker returns the deck chosen in it.
 class ApplyDeckEvent : public BoardEvent<ApplyDeckEvent> {
  public:
   TARVO_BOARD_EVENT_NAME(ApplyDeckEvent);
 
+  // Takes the deck (the sender's clone); copies of the event share it, and it goes with the last.
   explicit ApplyDeckEvent(DeckData* value) : value_(value) {}
 
-  // Not owned.
-  DeckData* getDeck() const { return value_; }
+  // Owned by the event: a receiver that keeps the deck keeps a clone of its own.
+  DeckData* getDeck() const { return value_.get(); }
 
  private:
-  DeckData* value_;
+  std::shared_ptr<DeckData> value_;
 };

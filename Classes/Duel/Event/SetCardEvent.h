@@ -1,21 +1,23 @@
 #pragma once
 
-#include "Duel/Event/BoardEvent.h"
+#include <memory>
 
-class CardData;
+#include "Duel/Event/BoardEvent.h"
+#include "GameData/CardData.h"
 
 // Puts a card into a deck slot (0..8, or 100 the Varke card); null empties the slot.
 class SetCardEvent : public BoardEvent<SetCardEvent> {
  public:
   TARVO_BOARD_EVENT_NAME(SetCardEvent);
 
+  // Takes the card (the sender's clone); copies of the event share it, and it goes with the last.
   SetCardEvent(int index, CardData* cardData) : index_(index), cardData_(cardData) {}
 
   int getIndex() const { return index_; }
-  // Not owned.
-  CardData* getCardData() const { return cardData_; }
+  // Owned by the event: a receiver that keeps the card keeps a clone of its own.
+  CardData* getCardData() const { return cardData_.get(); }
 
  private:
   int index_;
-  CardData* cardData_;
+  std::shared_ptr<CardData> cardData_;
 };
