@@ -45,6 +45,12 @@ std::vector<std::string_view> CustomStringUtil::splitView(std::string_view text,
     pieces.push_back(text);
     return pieces;
   }
+  // Counted first, so the list is allocated once (battle logs split thousands of short fields).
+  size_t count = 1;
+  for (size_t found = text.find(delimiter); found != std::string_view::npos;
+       found = text.find(delimiter, found + delimiter.size()))
+    ++count;
+  pieces.reserve(count);
   size_t pos = 0;
   for (size_t found = text.find(delimiter, pos); found != std::string_view::npos; found = text.find(delimiter, pos)) {
     pieces.push_back(text.substr(pos, found - pos));

@@ -1,5 +1,6 @@
 #include "Duel/BattleLogDecoder.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -38,13 +39,36 @@ namespace {
 // The "|"-separated fields of a variable, as views into it; a field past the end reads as empty.
 class Fields {
  public:
-  explicit Fields(const std::string& text) : fields_(CustomStringUtil::splitView(text, "|")) {}
-  std::string_view text(size_t i) const { return i < fields_.size() ? fields_[i] : std::string_view(); }
+  // Most variables have a handful of fields: those are kept in place, a longer one in a list.
+  explicit Fields(const std::string& text) {
+    const std::string_view all(text);
+    size_t pos = 0;
+    while (true) {
+      const size_t bar = all.find('|', pos);
+      const std::string_view piece = all.substr(pos, bar == std::string_view::npos ? std::string_view::npos : bar - pos);
+      if (count_ < kInline) {
+        inline_[count_] = piece;
+      } else {
+        if (more_.empty()) more_.assign(inline_.begin(), inline_.end());
+        more_.push_back(piece);
+      }
+      ++count_;
+      if (bar == std::string_view::npos) break;
+      pos = bar + 1;
+    }
+  }
+  std::string_view text(size_t i) const {
+    if (i >= count_) return std::string_view();
+    return count_ <= kInline ? inline_[i] : more_[i];
+  }
   int number(size_t i) const { return CustomStringUtil::toInt(text(i)); }
   DuelSlot slot(size_t i) const { return BattleLogDecoder::convertCardPos(text(i)); }
 
  private:
-  std::vector<std::string_view> fields_;
+  static constexpr size_t kInline = 8;
+  std::array<std::string_view, kInline> inline_{};
+  std::vector<std::string_view> more_;
+  size_t count_ = 0;
 };
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }

@@ -279,7 +279,7 @@ std::vector<Node*> ScrollViewTextParser::parse(std::string text) {
   float usedWidth = 0.0f;
 
   auto closeLabel = [&] {
-    label->setString(buffer);
+    label->setMeasuredString(buffer, bufferWidth);
     label->setPosition(Vec2(usedWidth, 0.0f));
     items.push_back(label);
     usedWidth += label->getContentSize().width;
@@ -316,7 +316,10 @@ std::vector<Node*> ScrollViewTextParser::parse(std::string text) {
       continue;
     }
     if (lead == '\n') {
-      if (buffer.empty()) buffer = " ";  // an empty line keeps its height
+      if (buffer.empty()) {
+        buffer = " ";  // an empty line keeps its height
+        bufferWidth = metrics->advance(U' ', static_cast<float>(m_fontSize));
+      }
       closeLabel();
       emitRow();
       startLabel();
@@ -326,7 +329,9 @@ std::vector<Node*> ScrollViewTextParser::parse(std::string text) {
     if (lead == '<') {
       const std::string* opening = nullptr;
       for (const std::string* candidate : {&TAG_SIZE, &TAG_COLOR, &TAG_H_ALIGN, &TAG_IMAGE, &TAG_DIMAGE}) {
-        if (text.compare(pos, candidate->size(), *candidate) == 0) {
+        // The second byte first: most openings are ruled out without a comparison.
+        if (pos + 1 < text.size() && text[pos + 1] == (*candidate)[1] &&
+            text.compare(pos, candidate->size(), *candidate) == 0) {
           opening = candidate;
           break;
         }

@@ -93,8 +93,9 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
   std::vector<Action*> actions;
   actions.swap(element->actions);
   if (!updating_) {
-    elements_.erase(std::find_if(elements_.begin(), elements_.end(),
-                                 [element](const std::unique_ptr<Element>& e) { return e.get() == element; }));
+    // Dead elements are swept all at once, when they are half the list or after the next update:
+    // finding each one in the list made freeing many nodes quadratic.
+    if (++deadElements_ * 2 > elements_.size()) sweepDead();
   } else {
     element->actions.assign(actions.size(), nullptr);  // keeps indices valid for the running loop
   }
@@ -181,9 +182,14 @@ void ActionManager::compact() {
       element->dead = true;
     }
   }
+  sweepDead();
+}
+
+void ActionManager::sweepDead() {
   elements_.erase(
       std::remove_if(elements_.begin(), elements_.end(), [](const std::unique_ptr<Element>& e) { return e->dead; }),
       elements_.end());
+  deadElements_ = 0;
 }
 
 }  // namespace engine

@@ -47,10 +47,12 @@ class ActionManager {
 
   void removeAt(Element& element, size_t index);
   void compact();
+  void sweepDead();
 
   std::vector<std::unique_ptr<Element>> elements_;
   std::unordered_map<const Node*, Element*> byTarget_;
   bool updating_ = false;
+  size_t deadElements_ = 0;  // dead elements still listed, swept by sweepDead()
 };
 
 }  // namespace engine

@@ -33,12 +33,21 @@ const std::shared_ptr<const FontMetrics>& bmFallbackMetrics() {
 
 constexpr float kBMFallbackSize = 24.0f;
 
+// The metrics labels lay out with now, without touching the reference count.
+const std::shared_ptr<const FontMetrics>& currentMetrics() {
+  const std::shared_ptr<const FontMetrics>& chosen = overrideMetrics();
+  return chosen ? chosen : systemMetrics();
+}
+
 }  // namespace
 
 void Label::setSystemFontMetrics(std::shared_ptr<const FontMetrics> metrics) { overrideMetrics() = std::move(metrics); }
 
-std::shared_ptr<const FontMetrics> Label::getSystemFontMetrics() {
-  return overrideMetrics() ? overrideMetrics() : systemMetrics();
+std::shared_ptr<const FontMetrics> Label::getSystemFontMetrics() { return currentMetrics(); }
+
+void Label::takeCurrentMetrics() {
+  const std::shared_ptr<const FontMetrics>& current = currentMetrics();
+  if (activeMetrics_ != current) activeMetrics_ = current;
 }
 
 Label* Label::create() {
@@ -94,6 +103,21 @@ void Label::setString(const std::string& text) {
   relayout();
 }
 
+void Label::setMeasuredString(std::string text, float width) {
+  const bool wraps = dimensions_.width > 0.0f || maxLineWidth_ > 0.0f;
+  // A broken sequence is shown as its replacement character: the full layout writes it.
+  if (wraps || type_ == LabelType::BMFONT || !TextLayout::isCanonicalUtf8(text)) {
+    setString(text);
+    return;
+  }
+  takeCurrentMetrics();
+  text_ = std::move(text);
+  lines_.clear();
+  if (!text_.empty()) lines_.push_back(TextLine{text_, width});
+  const float height = lines_.empty() ? 0.0f : metrics().lineHeight(fontSize_);
+  setContentSize(Size(lines_.empty() ? 0.0f : std::max(width, 0.0f), dimensions_.height > 0.0f ? dimensions_.height : height));
+}
+
 void Label::setSystemFontName(const std::string& font) { fontName_ = font; }
 
 void Label::setSystemFontSize(float size) {
@@ -126,8 +150,14 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
 }
 
 void Label::relayout() {
-  activeMetrics_ = getSystemFontMetrics();
+  takeCurrentMetrics();
   const float size = type_ == LabelType::BMFONT ? kBMFallbackSize : fontSize_;
+  if (text_.empty()) {
+    // Nothing to lay out: no lines, the fixed dimensions or nothing.
+    lines_.clear();
+    setContentSize(Size(dimensions_.width > 0.0f ? dimensions_.width : 0.0f, dimensions_.height > 0.0f ? dimensions_.height : 0.0f));
+    return;
+  }
   const float wrapWidth = dimensions_.width > 0.0f ? dimensions_.width : maxLineWidth_;
   lines_ = TextLayout::wrap(text_, metrics(), size, wrapWidth);
   float width = 0.0f;

@@ -37,6 +37,10 @@ class Label : public Node {
   static std::shared_ptr<const FontMetrics> getSystemFontMetrics();
 
   virtual void setString(const std::string& text);
+  // A text without line breaks whose width the caller already summed from this label's metrics at its
+  // size, glyph by glyph in text order: laid out as setString() would, without measuring again.
+  // Labels that wrap measure as setString() does.
+  void setMeasuredString(std::string text, float width);
   virtual const std::string& getString() const { return text_; }
   int getStringLength() const { return static_cast<int>(TextLayout::utf8Length(text_)); }
   int getStringNumLines() const { return static_cast<int>(lines_.size()); }
@@ -94,6 +98,7 @@ class Label : public Node {
  protected:
   Label() = default;
   void relayout();
+  void takeCurrentMetrics();
   const FontMetrics& metrics() const;
 
  private:

@@ -104,6 +104,44 @@ std::string TextLayout::encodeUtf8(const std::u32string& text) {
   return out;
 }
 
+bool TextLayout::isCanonicalUtf8(const std::string& text) {
+  const size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t extra = 0;
+    char32_t cp = 0;
+    char32_t least = 0;  // below this the sequence is overlong
+    if ((c & 0xE0) == 0xC0) {
+      extra = 1;
+      cp = c & 0x1F;
+      least = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+      extra = 2;
+      cp = c & 0x0F;
+      least = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+      extra = 3;
+      cp = c & 0x07;
+      least = 0x10000;
+    } else {
+      return false;
+    }
+    if (i + extra >= n) return false;
+    for (size_t k = 1; k <= extra; ++k) {
+      const unsigned char next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    if (cp < least) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
 size_t TextLayout::utf8Length(const std::string& text) {
   size_t n = 0;
   for (unsigned char c : text) {

@@ -22,6 +22,8 @@ class TextLayout {
   static std::u32string decodeUtf8(const std::string& text);
   static std::string encodeUtf8(const std::u32string& text);
   static size_t utf8Length(const std::string& text);
+  // True when encodeUtf8(decodeUtf8(text)) gives the text back: no broken or overlong sequence.
+  static bool isCanonicalUtf8(const std::string& text);
   // The first `count` characters of text (whole characters, never a cut byte sequence).
   static std::string utf8Prefix(const std::string& text, size_t count);
 

@@ -1,7 +1,12 @@
 #include "Layout/CSLoader.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <algorithm>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "Base/Log.h"
 #include "Base/RapidJson.h"
@@ -21,26 +26,108 @@ CSLoader* s_instance = nullptr;
 // Embedded files nest at most this deep (a file that embeds itself stops here).
 constexpr int kMaxEmbedDepth = 16;
 
-// Reads and parses a layout file; logs and returns false on any failure.
-bool readDocument(const std::string& filename, rapidjson::Document& doc) {
+// The identity of a file on disk: a file written again (in place or renamed over) reads anew.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  struct timespec modified {};
+  struct timespec changed {};
+  bool operator==(const FileStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+bool stampOf(const std::string& path, FileStamp& stamp) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  stamp.device = info.st_dev;
+  stamp.inode = info.st_ino;
+  stamp.size = info.st_size;
+  stamp.modified = info.st_mtim;
+  stamp.changed = info.st_ctim;
+  return true;
+}
+
+bool hasSettled(const FileStamp& stamp) {
+  struct timespec now {};
+  if (clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+  const struct timespec& last = stamp.modified.tv_sec > stamp.changed.tv_sec ? stamp.modified : stamp.changed;
+  return now.tv_sec - last.tv_sec >= 2;
+}
+
+// Parsed layout files by full path. Rows of a list are built from one file again and again; each is
+// read and parsed once while it stays the same file. Trees are shared read-only: builders never write.
+class DocumentCache {
+ public:
+  using DocumentPtr = std::shared_ptr<const rapidjson::Document>;
+
+  static DocumentCache& instance() {
+    static DocumentCache cache;
+    return cache;
+  }
+
+  DocumentPtr find(const std::string& fullPath, const FileStamp& stamp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = entries_.find(fullPath);
+    if (it == entries_.end()) return nullptr;
+    if (!(it->second.stamp == stamp)) {
+      entries_.erase(it);
+      return nullptr;
+    }
+    return it->second.document;
+  }
+
+  void keep(const std::string& fullPath, const FileStamp& stamp, DocumentPtr document) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (entries_.size() >= kMaxEntries) entries_.clear();
+    entries_[fullPath] = Entry{stamp, std::move(document)};
+  }
+
+ private:
+  struct Entry {
+    FileStamp stamp;
+    DocumentPtr document;
+  };
+  static constexpr size_t kMaxEntries = 512;
+  std::mutex mutex_;
+  std::unordered_map<std::string, Entry> entries_;
+};
+
+// Reads and parses a layout file, or takes it parsed from the cache; logs and gives null on any failure.
+DocumentCache::DocumentPtr readDocument(const std::string& filename) {
   FileUtils* files = FileUtils::getInstance();
   const std::string full = files->fullPathForFilename(filename);
   if (full.empty()) {
     log("CSLoader: cannot load layout %s: file not found", filename.c_str());
-    return false;
+    return nullptr;
+  }
+  FileStamp stamp;
+  const bool stamped = stampOf(full, stamp);
+  if (stamped) {
+    if (DocumentCache::DocumentPtr known = DocumentCache::instance().find(full, stamp)) return known;
   }
   const std::string text = files->getStringFromFile(full);
-  doc.Parse(text.c_str(), text.size());
-  if (doc.HasParseError()) {
+  auto doc = std::make_shared<rapidjson::Document>();
+  doc->Parse(text.c_str(), text.size());
+  if (doc->HasParseError()) {
     log("CSLoader: cannot load layout %s: %s at offset %zu", filename.c_str(),
-        rapidjson::GetParseError_En(doc.GetParseError()), doc.GetErrorOffset());
-    return false;
+        rapidjson::GetParseError_En(doc->GetParseError()), doc->GetErrorOffset());
+    return nullptr;
   }
-  if (!doc.IsObject()) {
+  if (!doc->IsObject()) {
     log("CSLoader: cannot load layout %s: not a layout object", filename.c_str());
-    return false;
+    return nullptr;
   }
-  return true;
+  // Kept only when the file read is the one stamped (one that changed meanwhile is read again next
+  // time) and its last write is over a second old: a write within the same clock tick as this read
+  // could leave the stamp as it was, so a fresh file is read anew until it has settled.
+  FileStamp after;
+  if (stamped && stampOf(full, after) && after == stamp && hasSettled(stamp))
+    DocumentCache::instance().keep(full, stamp, doc);
+  return doc;
 }
 
 }  // namespace
@@ -56,8 +143,8 @@ class LayoutBuilder {
       log("CSLoader: layout %s embeds too deep", filename.c_str());
       return nullptr;
     }
-    auto doc = std::make_unique<rapidjson::Document>();
-    if (!readDocument(filename, *doc)) return nullptr;
+    DocumentCache::DocumentPtr doc = readDocument(filename);
+    if (!doc) return nullptr;
     auto root = doc->FindMember("root");
     if (root == doc->MemberEnd() || !root->value.IsObject()) {
       log("CSLoader: cannot load layout %s: no root node", filename.c_str());
@@ -114,7 +201,7 @@ class LayoutBuilder {
 
   const CSLoader& loader_;
   const CSLoader::NodeLoadCallback& callback_;
-  std::vector<std::unique_ptr<rapidjson::Document>> documents_;
+  std::vector<DocumentCache::DocumentPtr> documents_;
 };
 
 CSLoader* CSLoader::getInstance() {
@@ -188,8 +275,9 @@ std::unique_ptr<Frame> makeFrame(const std::string& property, const LayoutNodeDa
 }  // namespace
 
 ActionTimeline* CSLoader::createTimeline(const std::string& filename) {
-  rapidjson::Document doc;
-  if (!readDocument(filename, doc)) return nullptr;
+  const DocumentCache::DocumentPtr parsed = readDocument(filename);
+  if (!parsed) return nullptr;
+  const rapidjson::Document& doc = *parsed;
   ActionTimeline* timeline = ActionTimeline::create();
   auto animation = doc.FindMember("animation");
   if (animation == doc.MemberEnd() || !animation->value.IsObject()) return timeline;

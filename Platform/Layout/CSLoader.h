@@ -15,7 +15,8 @@ class Ref;
 // Builds node trees and timelines from layout files (format: LayoutFormat.md next to this file).
 // Each node is made by the reader registered as "<class>Reader"; the engine's own classes have
 // readers from the start and the game registers its widget classes. Missing or malformed files give
-// null and one log line, never a crash.
+// null and one log line, never a crash. A file's parsed tree is kept while the file on disk stays
+// the same, so building many rows from one file reads and parses it once.
 class CSLoader {
  public:
   using ReaderFactory = std::function<NodeReader*()>;

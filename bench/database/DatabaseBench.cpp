@@ -3,8 +3,6 @@
 // from our own connection with SQLite's trace hook and replayed with their bound values. Each call is
 // measured twice: on the kept connection, and after a real open (the app back from the background:
 // our connection closed, then the call; the reference closes, opens, keys, checks the key and replays).
-#define SQLITE_HAS_CODEC 1
-#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -19,6 +17,7 @@
 
 #include "Base/Settings.h"
 #include "BenchRatio.h"
+#include "BenchStatementReplay.h"
 #include "BenchTempDir.h"
 #include "GameData/CharacterCardData.h"
 #include "GameData/Database/ClientDatabaseKey.h"
@@ -50,43 +49,8 @@ const int SKILLS = 600;
 const int SMALL_SET = 1;    // 60 entries
 const int LARGE_SET = 2;    // 600 entries
 const int DECKS = 10;
-const char* const KEY_CHECK = "SELECT count(*) FROM sqlite_master;";
-
-// Statements run on any connection but the reference one while recording is on, with the number of
-// rows the call read from each.
-struct Recorded {
-  std::string sql;
-  int rows = 0;
-};
-bool g_recording = false;
 sqlite3* g_reference = nullptr;
-std::vector<Recorded> g_recorded;
-std::map<sqlite3_stmt*, size_t> g_running;
-
-int onTrace(unsigned type, void* context, void* p, void* x) {
-  auto* db = static_cast<sqlite3*>(context);
-  if (!g_recording || db == g_reference) return 0;
-  auto* stmt = static_cast<sqlite3_stmt*>(p);
-  if (type == SQLITE_TRACE_ROW) {
-    auto it = g_running.find(stmt);
-    if (it != g_running.end()) ++g_recorded[it->second].rows;
-    return 0;
-  }
-  const char* unexpanded = static_cast<const char*>(x);
-  if (unexpanded && unexpanded[0] == '-' && unexpanded[1] == '-') return 0;  // a trigger's comment
-  char* sql = sqlite3_expanded_sql(stmt);
-  if (sql && std::string(sql) != KEY_CHECK) {
-    g_running[stmt] = g_recorded.size();
-    g_recorded.push_back({sql, 0});
-  }
-  sqlite3_free(sql);
-  return 0;
-}
-
-int traceEveryConnection(sqlite3* db, char**, const void*) {
-  sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, onTrace, db);
-  return SQLITE_OK;
-}
+using Recorded = bench::RecordedStatement;
 
 std::string filesDir() {
   static const std::string path = [] {
@@ -170,10 +134,7 @@ const std::string& rawKey() {
 
 sqlite3* referenceConnection() {
   if (!g_reference) {
-    const std::string& key = rawKey();
-    sqlite3_open_v2(database()->getFilePath().c_str(), &g_reference, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(g_reference, key.data(), static_cast<int>(key.size()));
-    if (sqlite3_exec(g_reference, KEY_CHECK, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+    g_reference = bench::StatementRecorder::openKeyed(database()->getFilePath(), rawKey());
   }
   return g_reference;
 }
@@ -183,40 +144,11 @@ void closeReference() {
   g_reference = nullptr;
 }
 
-// The rows the call read of each statement, every column of them, in one read transaction.
 void replay(const std::vector<Recorded>& statements) {
-  sqlite3* db = referenceConnection();
-  if (sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
-  long sink = 0;
-  for (const Recorded& recorded : statements) {
-    const std::string& sql = recorded.sql;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) std::abort();
-    // A statement that gave no row still runs once (a write, or a read that found nothing).
-    for (int step = 0; step < std::max(recorded.rows, 1) && sqlite3_step(stmt) == SQLITE_ROW; ++step) {
-      for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) {
-        if (sqlite3_column_type(stmt, c) == SQLITE_INTEGER) {
-          sink += sqlite3_column_int(stmt, c);
-        } else {
-          const unsigned char* text = sqlite3_column_text(stmt, c);
-          sink += text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(stmt, c)).size() : 0;
-        }
-      }
-    }
-    sqlite3_finalize(stmt);
-  }
-  sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-  if (sink == -1) std::puts("");
+  bench::StatementRecorder::replay(referenceConnection(), statements);
 }
 
-std::vector<Recorded> record(const std::function<void()>& call) {
-  g_recorded.clear();
-  g_running.clear();
-  g_recording = true;
-  call();
-  g_recording = false;
-  return g_recorded;
-}
+std::vector<Recorded> record(const std::function<void()>& call) { return bench::StatementRecorder::record(call); }
 
 template <class T>
 void deleteAll(std::vector<T*>& list) {
@@ -283,7 +215,7 @@ std::function<void()> decks(int count) {
 }  // namespace
 
 int main() {
-  sqlite3_auto_extension(reinterpret_cast<void (*)()>(traceEveryConnection));
+  bench::StatementRecorder::install();
   database();
   goal("db_card_list_120", cardList(SMALL_PACK), cardList(LARGE_PACK));
   goal("db_cards_one_by_one_60", cardsOneByOne(60), cardsOneByOne(600));
@@ -291,7 +223,7 @@ int main() {
   goal("db_reward_set_60", rewardSet(SMALL_SET), rewardSet(LARGE_SET));
   goal("db_deck", decks(1), decks(DECKS));
   closeReference();
-  sqlite3_reset_auto_extension();
+  bench::StatementRecorder::uninstall();
   std::error_code ec;
   std::filesystem::remove_all(filesDir(), ec);
   return 0;

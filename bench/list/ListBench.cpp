@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "App/AppRegistry.h"
 #include "Base/Log.h"
 #include "BenchRatio.h"
 #include "Core/GameCSLoader.h"
@@ -96,6 +97,7 @@ int main() {
   director->runWithScene(g_scene);
   director->mainLoop(1.0f / 60.0f);
   GameCSLoader::initialize();
+  AppRegistry::registerReaders();
   ScrollViewNode* probe = newList();
   if (!probe) {
     bench::printFigure("list", "no list layout");

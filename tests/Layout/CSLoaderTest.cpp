@@ -2,10 +2,13 @@
 
 #include <cfloat>
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Engine/Sprite.h"
+#include "Files/FileUtils.h"
 #include "Layout/ActionTimeline.h"
 #include "Layout/CSLoader.h"
 #include "Layout/LayoutTest.h"
@@ -15,6 +18,7 @@
 #include "UI/ImageView.h"
 #include "UI/PageView.h"
 #include "UI/ScrollView.h"
+#include "TempDir.h"
 #include "UI/Text.h"
 
 using engine::CSLoader;
@@ -159,4 +163,34 @@ TEST_F(CSLoaderTest, MistypedValuesAreSkippedAndNumbersSaturate) {
   timeline->gotoFrameAndPlay(0, true);
   step();
   EXPECT_TRUE(timeline->isPlaying());
+}
+
+// A file read once is not read again while it stays the same, but a file written again (renamed over,
+// in place, or broken) is read anew at the next load.
+TEST_F(CSLoaderTest, AFileWrittenAgainIsReadAnew) {
+  testenv::TempDir dir("layout");
+  const std::string path = dir / "row.csb";
+  auto write = [&](const std::string& name) {
+    return "{\"root\": {\"class\": \"Node\", \"name\": \"" + name + "\"}}";
+  };
+  auto* files = engine::FileUtils::getInstance();
+  ASSERT_TRUE(files->writeStringToFile(write("first"), path));
+  for (int i = 0; i < 3; ++i) {
+    Node* node = CSLoader::createNode(path);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getName(), "first");
+  }
+  ASSERT_TRUE(files->writeStringToFile(write("second"), path));
+  EXPECT_EQ(CSLoader::createNode(path)->getName(), "second");
+  // Rewritten in place with as many bytes.
+  std::ofstream(path, std::ios::trunc) << write("thirds");
+  EXPECT_EQ(CSLoader::createNode(path)->getName(), "thirds");
+  std::ofstream(path, std::ios::trunc) << "{\"root\": ";
+  logLines.clear();
+  EXPECT_EQ(CSLoader::createNode(path), nullptr);
+  EXPECT_TRUE(logged("at offset"));
+  std::filesystem::remove(path);
+  logLines.clear();
+  EXPECT_EQ(CSLoader::createNode(path), nullptr);
+  EXPECT_TRUE(logged("file not found"));
 }

@@ -123,6 +123,31 @@ TEST_F(LabelTest, SystemFontLabelsMeasureWithFreeTypeByDefault) {
   EXPECT_LT(narrow->getContentSize().width, wide->getContentSize().width);
 }
 
+// The text view measures its runs as it reads them: the label must come out as if it had measured them.
+TEST_F(LabelTest, AMeasuredStringLaysOutAsSetStringDoes) {
+  Label::setSystemFontMetrics(nullptr);
+  const auto metrics = Label::getSystemFontMetrics();
+  for (const std::string& text : {std::string(""), std::string(" "), std::string("News 12/26"),
+                                 std::string("期間限定イベント「星降る夜」"), std::string("a\xE3\x81z\x80\x80"),
+                                 std::string("\xC0\x80\xE0\x80\x80\xF0\x80\x80\x80"), std::string("\xF0\x9F\x83\x8F")}) {
+    EXPECT_EQ(TextLayout::isCanonicalUtf8(text), TextLayout::encodeUtf8(TextLayout::decodeUtf8(text)) == text) << text;
+    float width = 0.0f;
+    for (char32_t c : TextLayout::decodeUtf8(text)) width += metrics->advance(c, 22.0f);
+    Label* measured = Label::createWithSystemFont("", "", 22.0f);
+    measured->setMeasuredString(text, width);
+    Label* laidOut = Label::createWithSystemFont(text, "", 22.0f);
+    EXPECT_EQ(measured->getContentSize(), laidOut->getContentSize()) << text;
+    EXPECT_EQ(lineTexts(measured->getLines()), lineTexts(laidOut->getLines())) << text;
+    ASSERT_EQ(measured->getLines().size(), laidOut->getLines().size()) << text;
+    for (size_t i = 0; i < measured->getLines().size(); ++i)
+      EXPECT_EQ(measured->getLines()[i].width, laidOut->getLines()[i].width) << text;
+  }
+  // A label that wraps measures for itself.
+  Label* wrapping = Label::createWithSystemFont("", "", 22.0f, engine::Size(30.0f, 0.0f));
+  wrapping->setMeasuredString("ああああ", 1.0f);
+  EXPECT_GT(wrapping->getStringNumLines(), 1);
+}
+
 TEST_F(LabelTest, BitmapFontsUseTheirDescription) {
   auto metrics = engine::BMFontMetrics::parse(
       "info face=\"Loaded\" size=24\ncommon lineHeight=30 base=24\nchar id=48 x=0 y=0 width=12 xadvance=14\n"

@@ -126,6 +126,8 @@ bool ClientDatabaseManager::keptConnectionIsCurrent(const std::string& passphras
 void ClientDatabaseManager::disconnect(sqlite3* db) {
   for (auto& entry : insertStatements_) sqlite3_finalize(entry.second);
   insertStatements_.clear();
+  for (auto& entry : keptStatements_) sqlite3_finalize(entry.second);
+  keptStatements_.clear();
   if (sqlite3_close(db) != SQLITE_OK) engine::log("ClientDatabase: close failed: %s", sqlite3_errmsg(db));
 }
 
@@ -158,6 +160,19 @@ sqlite3_stmt* ClientDatabaseManager::insertStatement(const ClientDatabaseTable& 
     return nullptr;
   }
   insertStatements_.emplace(&table, stmt);
+  return stmt;
+}
+
+sqlite3_stmt* ClientDatabaseManager::keptStatement(const std::string& sql) {
+  if (!connection_) return nullptr;
+  auto found = keptStatements_.find(sql);
+  if (found != keptStatements_.end()) return found->second;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(connection_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+    engine::log("ClientDatabase: prepare failed: %s", sqlite3_errmsg(connection_));
+    return nullptr;
+  }
+  keptStatements_.emplace(sql, stmt);
   return stmt;
 }
 

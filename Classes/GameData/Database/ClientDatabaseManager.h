@@ -263,6 +263,8 @@ class ClientDatabaseManager {
 
   // The prepared insert of a table on the open connection, reused until the connection closes.
   sqlite3_stmt* insertStatement(const ClientDatabaseTable& table);
+  // A statement made from our own SQL text (never from outside input), prepared once per connection.
+  sqlite3_stmt* keptStatement(const std::string& sql);
   bool connect(const std::string& passphrase);
   void disconnect(sqlite3* db);
   bool keptConnectionIsCurrent(const std::string& passphrase) const;
@@ -277,6 +279,7 @@ class ClientDatabaseManager {
   dev_t connectionDevice_ = 0;
   ino_t connectionInode_ = 0;
   std::map<const ClientDatabaseTable*, sqlite3_stmt*> insertStatements_;
+  std::map<std::string, sqlite3_stmt*> keptStatements_;
   std::string directoryPath_;
   std::string filePath_;
   Clock clock_;

@@ -69,8 +69,9 @@ bool ClientDatabaseManager::deleteByKey(const char* tableName,
     if (i > 0) sql += " AND ";
     sql += ClientDatabaseSchema::quote(key[i].first) + " = ?";
   }
-  SqliteStatement stmt(connection_, sql + ";");
-  for (const auto& k : key) stmt.bind(k.second);
+  // Names come from the schema and values are bound: the same key always makes the same statement.
+  SqliteStatement stmt(connection_, keptStatement(sql + ";"));
+  for (const auto& k : key) stmt.bindUnowned(k.second);
   return stmt.execute();
 }
 
