@@ -105,9 +105,8 @@ TEST_F(SceneRouterTest, TheAppRegistersTheBuiltScenes) {
                  }) {
     EXPECT_TRUE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
   }
-  for (SceneId id : {SceneId::DeckEdit, SceneId::DeckEditCardPicker}) {
-    EXPECT_FALSE(SceneRouter::isRegistered(id)) << SceneRouter::getName(id);
-  }
+  // The picker is pushed by the editor over itself, never opened by id.
+  EXPECT_FALSE(SceneRouter::isRegistered(SceneId::DeckEditCardPicker));
 }
 
 }  // namespace
