@@ -184,6 +184,7 @@ class DuelScene : public LwfScene {
   void attach(Process* process);
   // A scroll over the duration to show the actor and its targets; null when there is no field.
   Process* scroll(const DuelSlot& actor, const std::vector<DuelSlot>& targets, float duration);
+  void scrollAfter(float delay, const DuelSlot& actor, const std::vector<DuelSlot>& targets, float duration);
   // An effect started after the delay with its cue and skill text (empty: none).
   Process* effectStart(EffectBase* effect, float delay, const std::string& cue,
                        const char* skillTextKey = nullptr, float skillTextDuration = 0);

@@ -165,6 +165,18 @@ void DuelScene::log(const char* key, const DuelLogLine::Values& values) { addLog
 
 void DuelScene::attach(Process* process) { getProcessManager()->attachProcess(process); }
 
+// The same scroll once `delay` has passed (at once without one).
+void DuelScene::scrollAfter(float delay, const DuelSlot& actor, const std::vector<DuelSlot>& targets, float duration) {
+  if (delay <= 0) {
+    scroll(actor, targets, duration);
+    return;
+  }
+  auto* wait = new WaitProcess(delay);
+  Process::attachChild(
+      wait, new ScrollBattleFieldProcess(field_, ScrollBattleFieldProcess::getLocation(actor, targets), duration));
+  attach(wait);
+}
+
 Process* DuelScene::scroll(const DuelSlot& actor, const std::vector<DuelSlot>& targets, float duration) {
   auto* process =
       new ScrollBattleFieldProcess(field_, ScrollBattleFieldProcess::getLocation(actor, targets), duration);
@@ -941,14 +953,7 @@ void DuelScene::onAddStatusIcon(IEventData* event) {
     } else {
       cue.clear();
     }
-    if (t > 0) {
-      auto* wait = new WaitProcess(t);
-      Process::attachChild(
-          wait, new ScrollBattleFieldProcess(field_, ScrollBattleFieldProcess::getLocation(invoker, shown), s));
-      attach(wait);
-    } else {
-      scroll(invoker, shown, s);
-    }
+    scrollAfter(t, invoker, shown, s);
     effectStart(effect, t + s, cue, look->skillText, e);
     attach(new DelayChangeStatusIconProcess(DelayChangeStatusIconProcess::CHANGE_TYPE_ADD, icon, cards, t + s + e));
     t += s + e;
@@ -990,14 +995,7 @@ void DuelScene::onAddSkill(IEventData* event) {
       enchants.push_back(cardParam<EffectEnchant>(slot, enchant));
       changes.push_back(changeParam<EffectChange>(slot, 0, CHANGE_EFFECT_ABILITY_UP));
     }
-    if (t > 0) {
-      auto* wait = new WaitProcess(t);
-      Process::attachChild(
-          wait, new ScrollBattleFieldProcess(field_, ScrollBattleFieldProcess::getLocation(invoker, shown), s));
-      attach(wait);
-    } else {
-      scroll(invoker, shown, s);
-    }
+    scrollAfter(t, invoker, shown, s);
     EffectBase* effect = widensAttack ? static_cast<EffectBase*>(new EffectEnchant(this, std::move(enchants)))
                                       : new EffectChange(this, std::move(changes));
     effectStart(effect, t + s, "se_206", "ST_MSG_SKILL_TEXT_ADD_SKILL", e);
@@ -1042,14 +1040,7 @@ void DuelScene::onRemoveSkill(IEventData* event) {
       shown.push_back(slot);
       params.push_back(changeParam<EffectChange>(slot, 0, CHANGE_EFFECT_ABILITY_DOWN));
     }
-    if (t > 0) {
-      auto* wait = new WaitProcess(t);
-      Process::attachChild(
-          wait, new ScrollBattleFieldProcess(field_, ScrollBattleFieldProcess::getLocation(invoker, shown), s));
-      attach(wait);
-    } else {
-      scroll(invoker, shown, s);
-    }
+    scrollAfter(t, invoker, shown, s);
     effectStart(new EffectChange(this, std::move(params)), t + s, "se_207", "ST_MSG_SKILL_TEXT_REMOVE_SKILL", w);
     if (skill) {
       attach(
