@@ -15,7 +15,7 @@
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/UrlApi.h"
 #include "Native/JavaActivity.h"
-#include "Scene/TitleScene.h"
+#include "Scene/Startup/TitleScene.h"
 #include "Script/LuaEngine.h"
 
 const char* const AppDelegate::VIEW_NAME = "My Game";

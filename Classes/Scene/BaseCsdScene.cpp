@@ -1,9 +1,9 @@
 #include "Scene/BaseCsdScene.h"
 
 #include "Core/GameCSLoader.h"
-#include "Widget/BaseButtonNode.h"
-#include "Widget/FooterLayer.h"
-#include "Widget/HeaderLayer.h"
+#include "Widget/Kit/BaseButtonNode.h"
+#include "Widget/Layer/FooterLayer.h"
+#include "Widget/Layer/HeaderLayer.h"
 
 bool BaseCsdScene::init() {
   if (!BaseScene::init()) return false;

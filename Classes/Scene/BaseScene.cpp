@@ -19,9 +19,9 @@
 #include "Engine/Director.h"
 #include "Engine/TransitionFade.h"
 #include "GameData/DatetimeData.h"
-#include "Widget/BaseButtonNode.h"
-#include "Widget/MessageWindowLayer.h"
-#include "Widget/NetworkIndicator.h"
+#include "Widget/Kit/BaseButtonNode.h"
+#include "Widget/Window/MessageWindowLayer.h"
+#include "Widget/Window/NetworkIndicator.h"
 
 const char* const BaseScene::MESSAGE_WINDOW_CSB_FILE_PATH = "layer/window/LayerWindowMessage.csb";
 const char* const BaseScene::MESSAGE_WINDOW_MIDDLE_CSB_FILE_PATH = "layer/window/LayerWindowMessageMiddle.csb";

@@ -12,7 +12,7 @@
 #include "Core/SceneRouter.h"
 #include "GameData/Download/ResourceManager.h"
 #include "Net/HttpClient.h"
-#include "Scene/MainScene.h"
+#include "Scene/Home/MainScene.h"
 #include "Engine/Director.h"
 #include "Files/FileUtils.h"
 #include "Host/HostOptions.h"

@@ -33,8 +33,8 @@
 #include "GameData/UserData.h"
 #include "GameData/VarkeCardData.h"
 #include "Host/NodeDriver.h"
-#include "Scene/DeckEditScene.h"
-#include "Widget/TutorialManager.h"
+#include "Scene/Deck/DeckEditScene.h"
+#include "Widget/Tutorial/TutorialManager.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "Engine/Director.h"
 #include "Engine/GLView.h"
 #include "Engine/Scene.h"
-#include "Widget/InformationListItemButtonNode.h"
-#include "Widget/ScrollViewNode.h"
+#include "Widget/List/InformationListItemButtonNode.h"
+#include "Widget/List/ScrollViewNode.h"
 
 namespace {
 

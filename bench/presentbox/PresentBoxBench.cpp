@@ -16,8 +16,8 @@
 #include "Engine/AutoreleasePool.h"
 #include "Files/FileUtils.h"
 #include "GameData/Network/MessageApi.h"
-#include "Scene/PresentBoxScene.h"
-#include "Widget/ScrollViewNode.h"
+#include "Scene/Home/PresentBoxScene.h"
+#include "Widget/List/ScrollViewNode.h"
 
 namespace {
 

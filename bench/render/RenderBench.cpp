@@ -13,7 +13,7 @@
 #include "Engine/Director.h"
 #include "Engine/GLView.h"
 #include "Render/Renderer.h"
-#include "Scene/MainScene.h"
+#include "Scene/Home/MainScene.h"
 
 int main(int argc, char** argv) {
   engine::setLogSink([](const std::string&) {});  // no pictures ship: every missing file would be logged

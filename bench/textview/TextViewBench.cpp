@@ -18,8 +18,8 @@
 #include "Engine/AutoreleasePool.h"
 #include "Engine/FreeTypeFontMetrics.h"
 #include "Engine/TextLayout.h"
-#include "Widget/ScrollViewTextParser.h"
-#include "Widget/TextScrollViewNode.h"
+#include "Widget/Text/ScrollViewTextParser.h"
+#include "Widget/Text/TextScrollViewNode.h"
 
 namespace {
 

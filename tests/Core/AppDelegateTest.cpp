@@ -15,7 +15,7 @@
 #include "GameData/GameDataManager.h"
 #include "GameData/Network/UrlApi.h"
 #include "Native/JavaActivity.h"
-#include "Scene/TitleScene.h"
+#include "Scene/Startup/TitleScene.h"
 
 namespace {
 

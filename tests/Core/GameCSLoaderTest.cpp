@@ -10,7 +10,7 @@
 #include "Files/FileUtils.h"
 #include "UI/Text.h"
 #include "UI/TextBMFont.h"
-#include "Widget/BaseWidgetNode.h"
+#include "Widget/Kit/BaseWidgetNode.h"
 
 namespace {
 

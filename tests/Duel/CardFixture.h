@@ -11,7 +11,7 @@
 #include "Files/FileUtils.h"
 #include "GameData/Download/ResourceManager.h"
 #include "GameData/Record/FieldInfo.h"
-#include "Widget/CardUtil.h"
+#include "Widget/Card/CardUtil.h"
 
 // Field-card records and the sprite frames the duel cards draw with, each frame its own size so a
 // test can tell the pictures apart.

@@ -7,7 +7,7 @@
 #include "GameData/ItemData.h"
 #include "GameData/MessageData.h"
 #include "GameData/NewsData.h"
-#include "GameData/Record/MstNewsRecord.h"
+#include "GameData/Record/Master/MstNewsRecord.h"
 #include "GameData/Record/UserCardGrowthRecord.h"
 #include "GameData/Record/UserCardStateRecord.h"
 #include "GameData/Record/UserDeckCardRecord.h"

@@ -6,7 +6,7 @@
 #include "GameData/Record/CheckUpdateResult.h"
 #include "GameData/Record/FieldInfo.h"
 #include "GameData/Record/Instruction.h"
-#include "GameData/Record/MstCardRecord.h"
+#include "GameData/Record/Master/MstCardRecord.h"
 #include "GameData/Record/SkillInfo.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "Base/Log.h"
 #include "Engine/EngineTest.h"
-#include "Scene/LwfScene.h"
+#include "Scene/Duel/LwfScene.h"
 #include "Script/LuaEngine.h"
 
 // An animation host scene as the duel scenes derive it.

@@ -18,7 +18,7 @@
 #include "Files/FileUtils.h"
 #include "Host/NodeDriver.h"
 #include "TempDir.h"
-#include "Widget/BaseWindowNode.h"
+#include "Widget/Window/BaseWindowNode.h"
 
 // A running scene on a 640 x 1136 view (one design point per pixel), the game's readers, the test
 // and shipped layouts on the search path, and the sound effects played, by cue.

@@ -9,7 +9,7 @@
 #include "Engine/FontMetrics.h"
 #include "Engine/Label.h"
 #include "Net/HttpClient.h"
-#include "Widget/ScrollViewTextParser.h"
+#include "Widget/Text/ScrollViewTextParser.h"
 #include "fuzz/FuzzTarget.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Geometry.h"
-#include "Widget/RetainedRef.h"
+#include "Widget/Kit/RetainedRef.h"
 
 namespace engine {
 class DrawNode;

@@ -6,7 +6,7 @@
 #include "Engine/Geometry.h"
 #include "GameData/CardData.h"
 #include "GameData/GameDataType.h"
-#include "Widget/RetainedRef.h"
+#include "Widget/Kit/RetainedRef.h"
 
 struct FieldInfo;
 namespace engine {

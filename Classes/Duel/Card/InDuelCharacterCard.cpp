@@ -5,8 +5,8 @@
 #include "Engine/Sprite.h"
 #include "GameData/Record/FieldInfo.h"
 #include "GameData/SkillData.h"
-#include "Widget/BaseSerialNode.h"
-#include "Widget/CardUtil.h"
+#include "Widget/Kit/BaseSerialNode.h"
+#include "Widget/Card/CardUtil.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Sprite.h"
 #include "GameData/Record/FieldInfo.h"
-#include "Widget/CardUtil.h"
+#include "Widget/Card/CardUtil.h"
 
 const char* const InDuelVarkeCard::BLANK_FRAME_NAME = "images/parts/card/p_blank_varke.png";
 

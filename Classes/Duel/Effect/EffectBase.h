@@ -7,7 +7,7 @@ extern "C" {
 }
 
 #include "Duel/DuelSide.h"
-#include "Widget/RetainedRef.h"
+#include "Widget/Kit/RetainedRef.h"
 
 class LwfDelegateHost;
 namespace engine {

@@ -8,10 +8,10 @@
 #include "Core/InputInfo.h"
 #include "Core/SoundManager.h"
 #include "Duel/Element/DeckEditBackground.h"
-#include "Duel/Event/OpenDeckEditCardSelectSceneEvent.h"
-#include "Duel/Event/SetCardEvent.h"
-#include "Duel/Event/SwapCardEvent.h"
-#include "Duel/Event/ToggleOrderEvent.h"
+#include "Duel/Event/DeckEdit/OpenDeckEditCardSelectSceneEvent.h"
+#include "Duel/Event/DeckEdit/SetCardEvent.h"
+#include "Duel/Event/DeckEdit/SwapCardEvent.h"
+#include "Duel/Event/DeckEdit/ToggleOrderEvent.h"
 #include "Duel/Window/CardDetailWindow.h"
 #include "Engine/Color.h"
 #include "Engine/Label.h"
@@ -19,8 +19,8 @@
 #include "Engine/Sprite.h"
 #include "GameData/CharacterCardData.h"
 #include "GameData/VarkeCardData.h"
-#include "Widget/BaseSerialNode.h"
-#include "Widget/CardUtil.h"
+#include "Widget/Kit/BaseSerialNode.h"
+#include "Widget/Card/CardUtil.h"
 
 const char* const DeckEditCard::EMPTY_VARKE_CSB_FILE_PATH = "node/serial/NodeSerialSelectVarkeCardIcon.csb";
 const char* const DeckEditCard::EMPTY_CHARA_CSB_FILE_PATH = "node/serial/NodeSerialSelectCharaCardIcon.csb";

@@ -5,7 +5,7 @@
 #include "Core/IScreenElement.h"
 #include "Duel/Element/DeckEditState.h"
 #include "Engine/Geometry.h"
-#include "Widget/RetainedRef.h"
+#include "Widget/Kit/RetainedRef.h"
 
 class CardData;
 class DeckEditBackground;

@@ -5,7 +5,7 @@
 #include "Core/IScreenElement.h"
 #include "Duel/DuelSide.h"
 #include "Engine/Geometry.h"
-#include "Widget/RetainedRef.h"
+#include "Widget/Kit/RetainedRef.h"
 
 struct FieldInfo;
 class InDuelCard;

@@ -2,9 +2,9 @@
 
 #include "Engine/Node.h"
 #include "GameData/UserDataLite.h"
-#include "Widget/BaseSerialNode.h"
-#include "Widget/CardImageViewNode.h"
-#include "Widget/LabelUtil.h"
+#include "Widget/Kit/BaseSerialNode.h"
+#include "Widget/Card/CardImageViewNode.h"
+#include "Widget/Text/LabelUtil.h"
 
 void DuelUserPanel::fill(engine::Node* panel, const UserDataLite* user) {
   if (!panel || !user) return;

@@ -4,7 +4,7 @@
 #include "Core/IScreenElement.h"
 #include "Duel/DuelSide.h"
 #include "Duel/Event/FinishDuelEvent.h"
-#include "Widget/RetainedRef.h"
+#include "Widget/Kit/RetainedRef.h"
 
 struct lua_State;
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "Core/FastDelegate.h"
 #include "Core/IScreenElement.h"
-#include "Widget/RetainedRef.h"
+#include "Widget/Kit/RetainedRef.h"
 
 namespace engine {
 class ActionTimeline;

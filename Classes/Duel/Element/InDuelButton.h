@@ -5,7 +5,7 @@
 #include "Core/FastDelegate.h"
 #include "Core/IScreenElement.h"
 #include "Engine/Geometry.h"
-#include "Widget/RetainedRef.h"
+#include "Widget/Kit/RetainedRef.h"
 
 namespace engine {
 class Layer;

@@ -5,7 +5,7 @@
 #include "Core/FastDelegate.h"
 #include "Core/IScreenElement.h"
 #include "Duel/DuelSide.h"
-#include "Widget/RetainedRef.h"
+#include "Widget/Kit/RetainedRef.h"
 
 class UserDataLite;
 namespace engine {

@@ -8,8 +8,8 @@
 #include "Engine/Sprite.h"
 #include "Layout/ActionTimeline.h"
 #include "Layout/CSLoader.h"
-#include "Widget/CardUtil.h"
-#include "Widget/LabelUtil.h"
+#include "Widget/Card/CardUtil.h"
+#include "Widget/Text/LabelUtil.h"
 
 const char* const SkillCutin::CSB_FILE_PATH_HOME = "layer/window/LayerWindowCutInHome.csb";
 const char* const SkillCutin::CSB_FILE_PATH_AWAY = "layer/window/LayerWindowCutInAway.csb";

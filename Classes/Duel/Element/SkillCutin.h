@@ -5,7 +5,7 @@
 #include "Core/IScreenElement.h"
 #include "Duel/DuelSide.h"
 #include "GameData/GameDataType.h"
-#include "Widget/RetainedRef.h"
+#include "Widget/Kit/RetainedRef.h"
 
 class CardData;
 namespace engine {

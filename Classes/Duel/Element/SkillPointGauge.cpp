@@ -4,7 +4,7 @@
 
 #include "Core/GameCSLoader.h"
 #include "Engine/Node.h"
-#include "Widget/BaseSerialNode.h"
+#include "Widget/Kit/BaseSerialNode.h"
 
 const char* const SkillPointGauge::CSB_FILE_PATH = "layer/contents/LayerContentsMatch.csb";
 

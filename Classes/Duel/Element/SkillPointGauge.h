@@ -4,7 +4,7 @@
 
 #include "Core/IScreenElement.h"
 #include "Duel/DuelSide.h"
-#include "Widget/RetainedRef.h"
+#include "Widget/Kit/RetainedRef.h"
 
 // Both sides' skill points, 0..10, on the duel's contents layout.
 class SkillPointGauge : public IScreenElement {

@@ -4,7 +4,7 @@
 #include "Core/EventManager.h"
 #include "Core/GameCSLoader.h"
 #include "Engine/Node.h"
-#include "Widget/LabelUtil.h"
+#include "Widget/Text/LabelUtil.h"
 
 const char* const SkillText::CSB_FILE_PATH = "layer/display/LayerDisplayEffectLog.csb";
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Core/IScreenElement.h"
-#include "Widget/RetainedRef.h"
+#include "Widget/Kit/RetainedRef.h"
 
 // A line of skill text shown over the field for a while; it removes itself when its time is up.
 class SkillText : public IScreenElement {

@@ -5,9 +5,9 @@
 #include "Engine/Node.h"
 #include "GameData/CharacterCardData.h"
 #include "GameData/VarkeCardData.h"
-#include "Widget/CardBaseInfoCharaNode.h"
-#include "Widget/CardBaseInfoVarkeNode.h"
-#include "Widget/CardWindowLayer.h"
+#include "Widget/Card/CardBaseInfoCharaNode.h"
+#include "Widget/Card/CardBaseInfoVarkeNode.h"
+#include "Widget/Card/CardWindowLayer.h"
 
 CardDetailWindow::CardDetailWindow(CardData* card) : card_(card) {}
 

@@ -2,7 +2,7 @@
 
 #include "Core/DeleteScreenElementEvent.h"
 #include "Core/EventManager.h"
-#include "Widget/BaseWindowNode.h"
+#include "Widget/Window/BaseWindowNode.h"
 
 DeckEditWindowElement::~DeckEditWindowElement() {
   if (window_) window_->setClosedCallback(nullptr);

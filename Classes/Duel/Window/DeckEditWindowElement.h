@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/IScreenElement.h"
-#include "Widget/RetainedRef.h"
+#include "Widget/Kit/RetainedRef.h"
 
 class BaseWindowNode;
 

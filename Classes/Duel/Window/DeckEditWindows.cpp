@@ -3,15 +3,15 @@
 #include "Core/SceneRouter.h"
 #include "Core/SystemText.h"
 #include "Duel/Element/DeckEditCard.h"
-#include "Duel/Event/ChangeDeckNameEvent.h"
-#include "Duel/Event/ClearDeckEvent.h"
+#include "Duel/Event/DeckEdit/ChangeDeckNameEvent.h"
+#include "Duel/Event/DeckEdit/ClearDeckEvent.h"
 #include "Duel/Window/AdjustCardMessage.h"
 #include "Duel/Window/ClearDeckConfirmWindow.h"
 #include "Duel/Window/DeckEditConfirmWindow.h"
 #include "Duel/Window/DeckEditRenameWindow.h"
-#include "Widget/CheckWindowLayer.h"
-#include "Widget/InputTextWindowLayer.h"
-#include "Widget/SingleWordWindowLayer.h"
+#include "Widget/Window/CheckWindowLayer.h"
+#include "Widget/Window/InputTextWindowLayer.h"
+#include "Widget/Window/SingleWordWindowLayer.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "Core/SceneRouter.h"
 #include "Duel/Element/DuelUserPanel.h"
 #include "Engine/Node.h"
-#include "Widget/BaseButtonNode.h"
-#include "Widget/BaseSerialNode.h"
-#include "Widget/LabelUtil.h"
+#include "Widget/Kit/BaseButtonNode.h"
+#include "Widget/Kit/BaseSerialNode.h"
+#include "Widget/Text/LabelUtil.h"
 
 const char* const DuelResultWindow::RANK_CSB_FILE_PATH = "layer/window/LayerWindowResultRank.csb";
 const char* const DuelResultWindow::FREE_CSB_FILE_PATH = "layer/window/LayerWindowResultFree.csb";

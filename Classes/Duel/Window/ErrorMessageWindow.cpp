@@ -5,7 +5,7 @@
 #include "Core/EventManager.h"
 #include "Core/GameCSLoader.h"
 #include "Core/SystemText.h"
-#include "Widget/MessageWindowLayer.h"
+#include "Widget/Window/MessageWindowLayer.h"
 
 const char* const ErrorMessageWindow::CSB_FILE_PATH = "layer/window/LayerWindowMessage.csb";
 

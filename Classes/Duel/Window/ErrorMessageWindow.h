@@ -4,7 +4,7 @@
 
 #include "Core/FastDelegate.h"
 #include "Core/IScreenElement.h"
-#include "Widget/RetainedRef.h"
+#include "Widget/Kit/RetainedRef.h"
 
 class MessageWindowLayer;
 

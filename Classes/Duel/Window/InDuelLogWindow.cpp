@@ -2,8 +2,8 @@
 
 #include "Core/GameCSLoader.h"
 #include "Engine/Node.h"
-#include "Widget/BaseButtonNode.h"
-#include "Widget/TextScrollViewNode.h"
+#include "Widget/Kit/BaseButtonNode.h"
+#include "Widget/Text/TextScrollViewNode.h"
 
 const char* const InDuelLogWindow::NODE_CSB_FILE_PATH = "layer/window/LayerWindowMatchLog.csb";
 

@@ -4,9 +4,9 @@
 #include "Duel/DuelController.h"
 #include "Engine/Node.h"
 #include "GameData/ConfigData.h"
-#include "Widget/BaseButtonNode.h"
-#include "Widget/BaseSwitchNode.h"
-#include "Widget/SwitchSetNode.h"
+#include "Widget/Kit/BaseButtonNode.h"
+#include "Widget/Kit/BaseSwitchNode.h"
+#include "Widget/Kit/SwitchSetNode.h"
 
 const char* const InDuelMenuWindow::CSB_FILE_PATH = "layer/window/LayerWindowMatchPause.csb";
 

@@ -24,8 +24,8 @@
 #include "Engine/Layer.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Core/GameCSLoader.h"
-#include "Widget/BaseButtonNode.h"
-#include "Widget/SwitchSetNode.h"
+#include "Widget/Kit/BaseButtonNode.h"
+#include "Widget/Kit/SwitchSetNode.h"
 
 const char* const DuelEffectTestScene::SPRITE_SHEETS[2] = {"images/parts/btn/SS_ui_btn.plist",
                                                            "images/parts/match/SS_ui_match.plist"};

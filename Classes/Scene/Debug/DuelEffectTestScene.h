@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/CreateFunc.h"
-#include "Scene/LwfScene.h"
+#include "Scene/Duel/LwfScene.h"
 
 class DuelBackground;
 class EffectBase;

@@ -6,8 +6,8 @@
 #include "Core/SceneRouter.h"
 #include "GameData/Network/EchodataApi.h"
 #include "Scene/Debug/SimpleTextButton.h"
-#include "Widget/NetworkIndicator.h"
-#include "Widget/TextScrollViewNode.h"
+#include "Widget/Window/NetworkIndicator.h"
+#include "Widget/Text/TextScrollViewNode.h"
 
 const char* const NetworkTestScene::LOG_CSB_FILE_PATH = "node/widget/NodeWidgetTextScrollView.csb";
 

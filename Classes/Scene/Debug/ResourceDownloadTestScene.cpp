@@ -8,7 +8,7 @@
 #include "Core/SceneRouter.h"
 #include "GameData/Download/ResourceManager.h"
 #include "Scene/Debug/SimpleTextButton.h"
-#include "Widget/NetworkIndicator.h"
+#include "Widget/Window/NetworkIndicator.h"
 
 ResourceDownloadTestScene::ResourceDownloadTestScene() {
   for (const char* set : {"TV01", "TV02"}) {

@@ -21,8 +21,8 @@
 #include "GameData/UserDataLite.h"
 #include "Layout/ActionTimeline.h"
 #include "Script/LuaEngine.h"
-#include "Widget/BaseSerialNode.h"
-#include "Widget/LabelUtil.h"
+#include "Widget/Kit/BaseSerialNode.h"
+#include "Widget/Text/LabelUtil.h"
 
 extern "C" {
 #include <lua.h>

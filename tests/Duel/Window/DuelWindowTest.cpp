@@ -22,14 +22,14 @@
 #include "Layout/ObjectExtensionData.h"
 #include "UI/Button.h"
 #include "UI/CheckBox.h"
-#include "Widget/BaseButtonNode.h"
-#include "Widget/BaseSerialNode.h"
-#include "Widget/BaseSwitchNode.h"
-#include "Widget/CardBaseInfoCharaNode.h"
-#include "Widget/CardWindowLayer.h"
-#include "Widget/LabelUtil.h"
-#include "Widget/MessageWindowLayer.h"
-#include "Widget/TextScrollViewNode.h"
+#include "Widget/Kit/BaseButtonNode.h"
+#include "Widget/Kit/BaseSerialNode.h"
+#include "Widget/Kit/BaseSwitchNode.h"
+#include "Widget/Card/CardBaseInfoCharaNode.h"
+#include "Widget/Card/CardWindowLayer.h"
+#include "Widget/Text/LabelUtil.h"
+#include "Widget/Window/MessageWindowLayer.h"
+#include "Widget/Text/TextScrollViewNode.h"
 
 namespace {
 

@@ -1,3 +1,0 @@
-#include "Scene/HelpScene.h"
-
-const char* const HelpScene::CONTENTS_CSB_FILE_PATH = "layer/contents/LayerContentsHelp.csb";

@@ -1,3 +1,0 @@
-#include "Scene/RuleScene.h"
-
-const char* const RuleScene::CONTENTS_CSB_FILE_PATH = "layer/contents/LayerContentsRule.csb";

@@ -1,3 +1,0 @@
-#include "Widget/BattleListItemButtonNode.h"
-
-void BattleListItemButtonNode::setModeName(const std::string& name) { setPartText("NameText", name); }

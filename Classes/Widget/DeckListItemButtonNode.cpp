@@ -1,3 +1,0 @@
-#include "Widget/DeckListItemButtonNode.h"
-
-void DeckListItemButtonNode::setDeckName(const std::string& text) { setPartText("NameText", text); }

@@ -1,3 +1,0 @@
-#include "Widget/InformationListItemButtonNode.h"
-
-void InformationListItemButtonNode::setSubject(const std::string& text) { setPartText("NameText", text); }

@@ -1,8 +1,0 @@
-#include "Widget/ItemIconNode.h"
-
-#include "GameData/ItemData.h"
-#include "Widget/SpriteFrameUtil.h"
-
-void ItemIconNode::setIconPath(const std::string& path) { showCachedSpriteFrame(this, path); }
-
-void ItemIconNode::setItemData(const ItemData& item) { setIconPath(item.getIconPath()); }

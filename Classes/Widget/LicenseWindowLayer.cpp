@@ -1,3 +1,0 @@
-#include "Widget/LicenseWindowLayer.h"
-
-const char* const LicenseWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowLicense.csb";

@@ -1,0 +1,3 @@
+#include "Widget/List/TextLabelListItemButtonNode.h"
+
+void TextLabelListItemButtonNode::setText(const std::string& text) { setPartText("NameText", text); }

@@ -1,9 +1,0 @@
-#include "Widget/MissionButtonNode.h"
-
-const char* const MissionButtonNode::CSB_FILE_PATH = "node/button/NodeButtonMission.csb";
-
-void MissionButtonNode::onLoaded() {
-  BaseButtonNode::onLoaded();
-  addActionTimeLine(CSB_FILE_PATH, true);
-  playAnimation("loop", true);
-}

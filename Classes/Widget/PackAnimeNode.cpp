@@ -1,7 +1,0 @@
-#include "Widget/PackAnimeNode.h"
-
-#include "Widget/CardImageViewNode.h"
-
-void PackAnimeNode::setCardImage(const CardData& card) {
-  if (auto* view = dynamic_cast<CardImageViewNode*>(getChildByName("CardImageView"))) view->setCardData(card, false);
-}

@@ -1,9 +1,0 @@
-#include "Widget/PageSettingWindowLayer.h"
-
-#include "Widget/NumberSettingNode.h"
-
-const char* const PageSettingWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowPageSetting.csb";
-
-NumberSettingNode* PageSettingWindowLayer::getNumberSettingNode() const {
-  return dynamic_cast<NumberSettingNode*>(getWindowPart("NumberSetting"));
-}

@@ -1,5 +1,0 @@
-#include "Widget/QuestListItemButtonNode.h"
-
-void QuestListItemButtonNode::setVisibleNewIcon(bool visible) { setPartVisible("NewIcon", visible); }
-
-void QuestListItemButtonNode::setIconInfo(IconInfoClear info) { setPartSerial("IconSerial", info); }

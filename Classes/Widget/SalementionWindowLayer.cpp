@@ -1,3 +1,0 @@
-#include "Widget/SalementionWindowLayer.h"
-
-const char* const SalementionWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowSalemention.csb";

@@ -1,3 +1,0 @@
-#include "Widget/SoftwareLicenseWindowLayer.h"
-
-const char* const SoftwareLicenseWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowSoftwareLicense.csb";

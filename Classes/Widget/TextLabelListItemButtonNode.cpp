@@ -1,3 +1,0 @@
-#include "Widget/TextLabelListItemButtonNode.h"
-
-void TextLabelListItemButtonNode::setText(const std::string& text) { setPartText("NameText", text); }

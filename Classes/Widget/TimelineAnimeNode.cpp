@@ -1,7 +1,0 @@
-#include "Widget/TimelineAnimeNode.h"
-
-void TimelineAnimeNode::onLoaded() {
-  BaseWidgetNode::onLoaded();
-  addActionTimeLine(m_csbPath, true);
-  if (!m_loopAnimation.empty()) playAnimation(m_loopAnimation, true);
-}

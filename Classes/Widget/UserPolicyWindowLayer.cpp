@@ -1,3 +1,0 @@
-#include "Widget/UserPolicyWindowLayer.h"
-
-const char* const UserPolicyWindowLayer::CSB_FILE_PATH = "layer/window/LayerWindowUserPolicy.csb";

@@ -1,0 +1,197 @@
+#include <string>
+#include <vector>
+
+#include "Core/SystemText.h"
+#include "Engine/TransitionScene.h"
+#include "GameData/CharacterCardData.h"
+#include "GameData/PackData.h"
+#include "GameData/VarkeCardData.h"
+#include "Scene/Gacha/GachaMenuScene.h"
+#include "Scene/Home/MainScene.h"
+#include "Scene/Gacha/PackOpenScene.h"
+#include "Scene/SceneTest.h"
+#include "Widget/Layer/BgPackOpenLayer.h"
+#include "Widget/Card/CardHolderWindowLayer.h"
+#include "Widget/Window/MessageWindowLayer.h"
+#include "Widget/Card/OpenPackWindowLayer.h"
+#include "UI/Text.h"
+#include "Widget/Layer/PackAnimeNode.h"
+
+using testserver::Reply;
+using testserver::Value;
+
+namespace {
+
+CharacterCardData* chara(int id, int rarity) {
+  return new CharacterCardData(id, 1, new PackData(7, new TitleData(1, "TV", "T"), 1, "Pack", true, 1, 1, 1, ""),
+                               static_cast<Rarity>(rarity), id, CARD_TYPE_CHARACTER, "Sub", new CharacterData(1, "Chara"),
+                               1, 10, 10, 20, 1, 1, 4, 0, ATTACK_RANGE_1, 100, 50, nullptr, 10, false, 1, false, true);
+}
+
+VarkeCardData* varke(int id, int rarity) {
+  return new VarkeCardData(id, 1, new PackData(7, new TitleData(1, "TV", "T"), 1, "Pack", true, 1, 1, 1, ""),
+                           static_cast<Rarity>(rarity), id, "Varke", 1, nullptr, 5, false, 1, false, true);
+}
+
+class PackOpenSceneTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    mountDataServerOnApi();
+    GameDataManager::getInstance()->getUserData()->setTutorialStep(TUTORIAL_STEP_FINISHED);
+    NetworkClient::getInstance()->setSessionId(server->issueSession());
+  }
+
+  PackOpenScene* open(std::vector<CardData*> cards, bool present = false) {
+    PackOpenScene* scene = PackOpenScene::create(7, std::move(cards), present, false);
+    EXPECT_NE(scene, nullptr);
+    engine::Director::getInstance()->replaceScene(scene);
+    return scene;
+  }
+
+  // Frames until the state is reached (at most 10 s of wall time); the frames it took.
+  int framesUntil(PackOpenScene* scene, int state) {
+    int frames = 0;
+    EXPECT_TRUE(runUntil([&] {
+      ++frames;
+      return scene->getState() == state;
+    })) << "state " << state << " not reached, at " << scene->getState();
+    return frames - 1;
+  }
+
+  void closeCardWindow(PackOpenScene* scene) {
+    OpenPackWindowLayer* window = scene->getCardWindow(scene->getCardType());
+    ASSERT_TRUE(tapWindowButton(window, "NextButton"));
+  }
+
+  // The scene the fade under way leads to, or null.
+  template <class T>
+  static T* nextScene() {
+    engine::Director* director = engine::Director::getInstance();
+    auto* fade = dynamic_cast<engine::TransitionScene*>(director->getNextScene());
+    if (!fade) fade = dynamic_cast<engine::TransitionScene*>(director->getRunningScene());
+    return fade ? dynamic_cast<T*>(fade->getInScene()) : nullptr;
+  }
+
+  static void touchScreen() {
+    const engine::Vec2 point(320, 300);
+    engine::NodeDriver::touchBegin(point);
+    step();
+    engine::NodeDriver::touchEnd(point);
+  }
+};
+
+}  // namespace
+
+TEST_F(PackOpenSceneTest, OneCommonCardPausesSixFramesEachWayAndReturnsToTheGachaMenuOnce) {
+  PackOpenScene* scene = open({chara(1, 1)});
+  framesUntil(scene, PackOpenScene::STATE_APPEAR);
+  EXPECT_FALSE(scene->isRare());
+  framesUntil(scene, PackOpenScene::STATE_APPEAR_WAIT);
+  // Six frames of pause, the action on the seventh update (the frame the state began in is the first).
+  EXPECT_EQ(framesUntil(scene, PackOpenScene::STATE_WINDOW), 6);
+  ASSERT_NE(scene->getCardWindow(CARD_TYPE_CHARACTER), nullptr);
+  closeCardWindow(scene);
+  framesUntil(scene, PackOpenScene::STATE_WINDOW_WAIT);
+  EXPECT_EQ(framesUntil(scene, PackOpenScene::STATE_LEAVING), 6);
+  EXPECT_EQ(scene->getOutAnimationCount(), 1);
+  auto* gacha = nextScene<GachaMenuScene>();
+  ASSERT_NE(gacha, nullptr);
+  EXPECT_EQ(gacha->getInitialPackId(), 7);
+  ASSERT_TRUE(runUntilScene<GachaMenuScene>());
+}
+
+TEST_F(PackOpenSceneTest, RareCardsWaitForATouchAndLaterCommonCardsSkipThePack) {
+  PackOpenScene* scene = open({chara(1, 1), chara(2, 1), chara(3, 3)});
+  framesUntil(scene, PackOpenScene::STATE_WINDOW);
+  closeCardWindow(scene);
+  // The second common card: the window at once, no pack animation.
+  framesUntil(scene, PackOpenScene::STATE_WINDOW_WAIT);
+  EXPECT_EQ(framesUntil(scene, PackOpenScene::STATE_WINDOW), 6);
+  EXPECT_EQ(scene->getCurrentIndex(), 1);
+  closeCardWindow(scene);
+  // The rare one shows its pack again and waits.
+  framesUntil(scene, PackOpenScene::STATE_RARE_WAIT);
+  EXPECT_TRUE(scene->isRare());
+  step(120);
+  EXPECT_EQ(scene->getState(), PackOpenScene::STATE_RARE_WAIT);
+  touchScreen();
+  framesUntil(scene, PackOpenScene::STATE_OPEN);
+  framesUntil(scene, PackOpenScene::STATE_WINDOW);
+  ASSERT_TRUE(settle());
+}
+
+TEST_F(PackOpenSceneTest, RarityMarksByCode) {
+  struct Case {
+    bool varke;
+    int rarity;
+    bool rare;
+    const char* mark;  // the mark's text, "" for none
+    float y;
+  };
+  const Case cases[] = {{false, 1, false, "", 0},    {false, 2, false, "R", 312}, {false, 3, true, "RR", 325},
+                        {false, 4, true, "RRR", 325}, {false, 100, true, "", 0},  {false, 101, true, "", 0},
+                        {true, 102, true, "", 0},    {true, 3, true, "RR", 325}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rarity);
+    PackOpenScene* scene = open({c.varke ? static_cast<CardData*>(varke(1, c.rarity)) : chara(1, c.rarity)});
+    ASSERT_TRUE(scene->createPackAnimeNode(scene->getCards().front()));
+    EXPECT_EQ(scene->isRare(), c.rare);
+    EXPECT_EQ(scene->getCardType(), c.varke ? CARD_TYPE_VARKE : CARD_TYPE_CHARACTER);
+    engine::Node* mark = scene->getCardWindow(scene->getCardType())->getRarityNode();
+    if (*c.mark) {
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->getPosition().y, c.y);
+      auto* text = dynamic_cast<engine::ui::Text*>(mark->getChildByName("Rarity"));
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(text->getString(), c.mark);
+    } else {
+      EXPECT_EQ(mark, nullptr);
+    }
+    ASSERT_TRUE(settle());
+  }
+}
+
+TEST_F(PackOpenSceneTest, LockingACardDrawnTwiceLocksBothCopiesAfterTheAnswer) {
+  PackOpenScene* scene = open({chara(1, 1), chara(1, 1), chara(2, 1)});
+  framesUntil(scene, PackOpenScene::STATE_WINDOW);
+  CardHolderWindowLayer* detail = scene->getDetailWindow(CARD_TYPE_CHARACTER);
+  ASSERT_NE(detail, nullptr);
+  ASSERT_TRUE(tapWindowButton(scene->getCardWindow(CARD_TYPE_CHARACTER), "InfoButton"));
+  ASSERT_TRUE(runUntil([detail] { return detail->getState() == BaseWindowNode::STATE_OPENED; }));
+  detail->setOnLock(true);
+  EXPECT_FALSE(scene->getCards()[0]->isLock());
+  detail->close(false);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(requestPaths(), Paths{"card/lock"});
+  EXPECT_EQ(server->requests()[0].decoded["lock"].asInt(), 1);
+  EXPECT_TRUE(scene->getCards()[0]->isLock());
+  EXPECT_TRUE(scene->getCards()[1]->isLock());
+  EXPECT_FALSE(scene->getCards()[2]->isLock());
+
+  // A refused lock changes nothing.
+  server->enqueue("card/lock", Reply::error(10000, "no"));
+  scene->callLockApi(scene->getCards()[2], true);
+  ASSERT_TRUE(settle());
+  EXPECT_FALSE(scene->getCards()[2]->isLock());
+}
+
+TEST_F(PackOpenSceneTest, PresentMessageHoldsTheSceneUntilClosedAndTheTutorialGoesHome) {
+  GameDataManager::getInstance()->getUserData()->setTutorialStep(TUTORIAL_STEP_PACK);
+  PackOpenScene* scene = open({chara(1, 1)}, true);
+  framesUntil(scene, PackOpenScene::STATE_WINDOW);
+  closeCardWindow(scene);
+  framesUntil(scene, PackOpenScene::STATE_PRESENT);
+  step(120);
+  EXPECT_EQ(scene->getState(), PackOpenScene::STATE_PRESENT);
+  EXPECT_EQ(scene->getOutAnimationCount(), 0);
+  MessageWindowLayer* message = scene->getMessageWindow();
+  EXPECT_EQ(windowText(message), SystemText::get("ST_MSG_PACK_OPEN_PRESENT"));
+  ASSERT_TRUE(tapWindowButton(message, "OkButton"));
+  ASSERT_TRUE(runUntil([scene] { return scene->getState() == PackOpenScene::STATE_LEAVING; }));
+  EXPECT_EQ(scene->getOutAnimationCount(), 1);
+  EXPECT_NE(nextScene<MainScene>(), nullptr);
+  ASSERT_TRUE(runUntilScene<MainScene>());
+}
+
+TEST_F(PackOpenSceneTest, AnEmptyDrawMakesNoScene) { EXPECT_EQ(PackOpenScene::create(7, {}, false, false), nullptr); }
