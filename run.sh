@@ -27,7 +27,7 @@ else
 fi
 # Only what the game needs, not every test and benchmark; the build's count shows every tenth of the way.
 build_log=$(mktemp "${TMPDIR:-/tmp}/tarvo-build.XXXXXX")
-if ! cmake --build "$build" --target tarvo tarvo_server -- -j"$(nproc)" 2>&1 | tee "$build_log" |
+if ! cmake --build "$build" --target tarvo tarvo_server -- -j"${TARVO_JOBS:-$(nproc)}" 2>&1 | tee "$build_log" |
     awk '/^\[[0-9]+\/[0-9]+\]/ {
            split(substr($1, 2, length($1) - 2), n, "/");
            if (!started) { print "run.sh: building the game and the loopback server" > "/dev/stderr"; started = 1 }

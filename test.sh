@@ -18,4 +18,4 @@ fi
 
 scripts/build.sh "$dir" "${opts[@]}"
 cd "$dir"
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+ctest --output-on-failure -j"${TARVO_JOBS:-$(nproc)}" --timeout 300

@@ -26,7 +26,7 @@ cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_C_COMPILER=clang -DCMAKE_CX
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_FUZZ=ON -DTARVO_WERROR=OFF -DTARVO_BENCH=OFF \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   >/dev/null
-cmake --build "$dir" --target "fuzz_$target" -- -j"$(nproc)"
+cmake --build "$dir" --target "fuzz_$target" -- -j"${TARVO_JOBS:-$(nproc)}"
 
 corpus="$dir/corpus/$target"
 artifacts="$dir/artifacts/$target"
