@@ -5,26 +5,25 @@
 #include <memory>
 #include <utility>
 
-#include "Base/Log.h"
 #include "Core/GameCSLoader.h"
 #include "Core/SoundManager.h"
 #include "Core/SystemText.h"
 #include "GameData/Download/ResourceManager.h"
-#include "GameData/GameDataType.h"
 #include "GameData/GameDataManager.h"
+#include "GameData/GameDataType.h"
 #include "GameData/Network/FriendApi.h"
 #include "Scene/Duel/DeckSelectArgs.h"
 #include "UI/Text.h"
-#include "Widget/Window/ApprovalWindowLayer.h"
 #include "Widget/Kit/BaseButtonNode.h"
-#include "Widget/Window/CheckWindowLayer.h"
+#include "Widget/Kit/TabButtonSetNode.h"
 #include "Widget/List/FriendListItemButtonNode.h"
+#include "Widget/List/ScrollViewNode.h"
+#include "Widget/Tutorial/TutorialManager.h"
+#include "Widget/Window/ApprovalWindowLayer.h"
+#include "Widget/Window/CheckWindowLayer.h"
 #include "Widget/Window/FriendWindowLayer.h"
 #include "Widget/Window/MessageWindowLayer.h"
 #include "Widget/Window/NetworkIndicator.h"
-#include "Widget/List/ScrollViewNode.h"
-#include "Widget/Kit/TabButtonSetNode.h"
-#include "Widget/Tutorial/TutorialManager.h"
 
 const char* const FriendScene::CONTENTS_CSB_FILE_PATH = "layer/contents/LayerContentsFriend.csb";
 const char* const FriendScene::ROW_CSB_FILE_PATH = "node/button/NodeButtonListItemFriend.csb";
@@ -368,24 +367,20 @@ void FriendScene::openBattleCheck(const char* textKey, int matchModeId, int allo
                                   const std::string& userId) {
   if (!m_checkWindow) return;
   m_checkWindow->setText(SystemText::get(textKey));
-  m_checkWindow->setEventCallback([this, matchModeId, allowDifferentTitle, userId](
-                                      OkCancelWindowNode*, const OkCancelWindowNode::EventType& type) {
-    if (type != OkCancelWindowNode::EVENT_TYPE_OK) return;
-    if (!SceneRouter::isRegistered(SceneId::DeckSelect)) {
-      engine::log("FriendScene: deck selection is not built yet");
-      return;
-    }
-    doReplaceScene();
-    // A friend duel of match mode 6 (standard) or 5 (neo standard); deck selection owns the regulation.
-    DeckSelectArgs deck;
-    deck.modeId = matchModeId;
-    deck.duelModeType = DUEL_MODE_FRIEND;
-    deck.regulation.emplace(allowDifferentTitle);
-    deck.friendUserId = userId;
-    SceneArgs args;
-    args.payload = deck;
-    openScene(SceneId::DeckSelect, args);
-  });
+  m_checkWindow->setEventCallback(
+      [this, matchModeId, allowDifferentTitle, userId](OkCancelWindowNode*, const OkCancelWindowNode::EventType& type) {
+        if (type != OkCancelWindowNode::EVENT_TYPE_OK) return;
+        doReplaceScene();
+        // A friend duel of match mode 6 (standard) or 5 (neo standard); deck selection owns the regulation.
+        DeckSelectArgs deck;
+        deck.modeId = matchModeId;
+        deck.duelModeType = DUEL_MODE_FRIEND;
+        deck.regulation.emplace(allowDifferentTitle);
+        deck.friendUserId = userId;
+        SceneArgs args;
+        args.payload = deck;
+        openScene(SceneId::DeckSelect, args);
+      });
   m_checkWindow->open();
 }
 
