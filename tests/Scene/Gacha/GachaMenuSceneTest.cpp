@@ -212,12 +212,13 @@ TEST_F(GachaMenuSceneTest, ADrawHandsEachCopyWithItsCountToThePackOpening) {
     Value offer;
     const char* question;
     int attachType;
-    int gemsAfter;
+    int afterValue;  // what the server says is left of what was paid
+    int gems;        // the player's gems then
   };
   const Case cases[] = {
-      {"ticket", offer(21, 1, "ticket", 2, 7, 2, 1), "チケットを使用してパックを引きます。\nよろしいですか？", 1, 120},
+      {"ticket", offer(21, 1, "ticket", 2, 7, 2, 1), "チケットを使用してパックを引きます。\nよろしいですか？", 1, 4, 120},
       {"gems", offer(22, 1, "gems", 1, 2, 30, 1), "ヴァルケジェムを使用してパックを引きます。\nよろしいですか？", 0,
-       90},
+       90, 90},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -235,7 +236,7 @@ TEST_F(GachaMenuSceneTest, ADrawHandsEachCopyWithItsCountToThePackOpening) {
       // Card 1 three times (held 3 after the draw), card 2 once, and a card this client does not know.
       Value states = Value::array({stateRow(1, 3), stateRow(2, 2), stateRow(99, 1), stateRow(1, 3), stateRow(1, 3)});
       return Reply::ok(Value::map({{"offer_id", offerId},
-                                   {"after_value", c.gemsAfter},
+                                   {"after_value", c.afterValue},
                                    {"attach_type", c.attachType},
                                    {"attach_id", ""},
                                    {"attach_value", 0},
@@ -267,7 +268,7 @@ TEST_F(GachaMenuSceneTest, ADrawHandsEachCopyWithItsCountToThePackOpening) {
     std::vector<std::pair<int, int>> drawn;
     for (const auto& card : *args->cards) drawn.emplace_back(card->getCardId(), card->getHoldCount());
     EXPECT_EQ(drawn, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {1, 2}, {1, 3}}));
-    EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getGem(), c.gemsAfter);
+    EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getGem(), c.gems);
   }
 }
 
@@ -297,6 +298,7 @@ TEST_F(GachaMenuSceneTest, RefusalsShowTheServersMessage) {
       ASSERT_TRUE(tapWindowButton(scene->getTicketWindow(), "OkButton"));
       ASSERT_TRUE(tapWindowButton(scene->getCheckWindow(), "OkButton"));
       ASSERT_TRUE(settle());
+      ASSERT_EQ(runningScene<GachaMenuScene>(), scene);
       EXPECT_EQ(names(scene), Names{"gems"});
     } else {
       EXPECT_TRUE(rows(scene).empty());
