@@ -219,7 +219,9 @@ TEST_F(CardGrowthSceneTest, LevelItemsGoByTheCardsRarityAndTheTableEndsTheLevels
 TEST_F(CardGrowthSceneTest, LevelUpReachesTheOtherSubspeciesAndTheHeader) {
   cardworld::World world;
   world.cards = {{5, 0, 1, 1, false, 1, 3, 10}, {5, 1, 1, 1, false, 1, 3, 10}};
-  server->setHandler("card/level_up", [](const RecordedRequest&) {
+  server->setHandler("card/level_up", [](const RecordedRequest& req) {
+    EXPECT_EQ(req.decoded["card_id"].asInt(), 5);
+    EXPECT_EQ(req.decoded["subspecies_no"].asInt(), 0);
     return Reply::ok(Value::map({{"card_id", 5}, {"subspecies_no", 0}, {"level", 4}, {"exp", 400},
                                  {"user_card_growth", Value::array({growthRow(5, 10, 4)})},
                                  {"user_item", Value::array()}}));

@@ -176,6 +176,20 @@ TEST_F(MainSceneTest, RefusedNoticeStatusShowsItsMessageAndEndsTheChain) {
   EXPECT_EQ(requestPaths(), Paths{"notice/status"});
 }
 
+// A refused confirmation is the server's message; the badges keep what the status said.
+TEST_F(MainSceneTest, RefusedNoticeConfirmKeepsTheStatusBadges) {
+  server->enqueue("notice/status", noticeStatus(2, 0, {5}, TUTORIAL_STEP_FINISHED));
+  server->enqueue("notice/confirm", Reply::error(-1401, "no"));
+  auto* home = startScene<MainScene>();
+  ASSERT_TRUE(tapWindowButton(home->getNoticeWindows()[0], "OkButton"));
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(requestPaths(), (Paths{"notice/status", "notice/confirm"}));
+  EXPECT_EQ(openWindowOf<MessageWindowLayer>(), home->getMessageWindow());
+  EXPECT_EQ(windowText(home->getMessageWindow()), "引き継ぎIDが使用済みです。");
+  EXPECT_EQ(badge(home, "PresentBoxButton"), 1);
+  EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getMessageCheckNum(), 2);
+}
+
 // Each contents button leads to its scene (the duel menu on its battle tab); the five are off from
 // the tap on.
 TEST_F(MainSceneTest, EachButtonLeadsToItsScene) {

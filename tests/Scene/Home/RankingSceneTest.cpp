@@ -102,3 +102,15 @@ TEST_F(RankingSceneTest, RankersWithoutCardsNeedNoDownload) {
   EXPECT_EQ(frameText(scene, "RankFrame/Number"), "1");
   EXPECT_EQ(frameText(scene, "DateFrame/DateText"), "2016年03月05日\n08時07分");
 }
+
+// A refused ranking is the server's message; the figures stay as they started.
+TEST_F(RankingSceneTest, ARefusedRankingKeepsTheStartFigures) {
+  server->enqueue("ranking/getlist", Reply::error(-1401, "no"));
+  auto* scene = startScene<RankingScene>();
+  EXPECT_EQ(openWindowOf<MessageWindowLayer>(), scene->getMessageWindow());
+  EXPECT_EQ(windowText(scene->getMessageWindow()), "引き継ぎIDが使用済みです。");
+  EXPECT_EQ(frameText(scene, "DateFrame/DateText"), "");
+  EXPECT_EQ(frameText(scene, "RankPointFrame/Number"), "0");
+  EXPECT_EQ(frameText(scene, "RankFrame/Number"), "ランキング圏外");
+  EXPECT_TRUE(scene->getListView()->getContentList().empty());
+}
