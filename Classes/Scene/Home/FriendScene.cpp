@@ -9,21 +9,21 @@
 #include "Core/SoundManager.h"
 #include "Core/SystemText.h"
 #include "GameData/Download/ResourceManager.h"
-#include "GameData/GameDataManager.h"
 #include "GameData/GameDataType.h"
+#include "GameData/GameDataManager.h"
 #include "GameData/Network/FriendApi.h"
 #include "Scene/Duel/DeckSelectArgs.h"
 #include "UI/Text.h"
-#include "Widget/Kit/BaseButtonNode.h"
-#include "Widget/Kit/TabButtonSetNode.h"
-#include "Widget/List/FriendListItemButtonNode.h"
-#include "Widget/List/ScrollViewNode.h"
-#include "Widget/Tutorial/TutorialManager.h"
 #include "Widget/Window/ApprovalWindowLayer.h"
+#include "Widget/Kit/BaseButtonNode.h"
 #include "Widget/Window/CheckWindowLayer.h"
+#include "Widget/List/FriendListItemButtonNode.h"
 #include "Widget/Window/FriendWindowLayer.h"
 #include "Widget/Window/MessageWindowLayer.h"
 #include "Widget/Window/NetworkIndicator.h"
+#include "Widget/List/ScrollViewNode.h"
+#include "Widget/Kit/TabButtonSetNode.h"
+#include "Widget/Tutorial/TutorialManager.h"
 
 const char* const FriendScene::CONTENTS_CSB_FILE_PATH = "layer/contents/LayerContentsFriend.csb";
 const char* const FriendScene::ROW_CSB_FILE_PATH = "node/button/NodeButtonListItemFriend.csb";
@@ -367,20 +367,20 @@ void FriendScene::openBattleCheck(const char* textKey, int matchModeId, int allo
                                   const std::string& userId) {
   if (!m_checkWindow) return;
   m_checkWindow->setText(SystemText::get(textKey));
-  m_checkWindow->setEventCallback(
-      [this, matchModeId, allowDifferentTitle, userId](OkCancelWindowNode*, const OkCancelWindowNode::EventType& type) {
-        if (type != OkCancelWindowNode::EVENT_TYPE_OK) return;
-        doReplaceScene();
-        // A friend duel of match mode 6 (standard) or 5 (neo standard); deck selection owns the regulation.
-        DeckSelectArgs deck;
-        deck.modeId = matchModeId;
-        deck.duelModeType = DUEL_MODE_FRIEND;
-        deck.regulation.emplace(allowDifferentTitle);
-        deck.friendUserId = userId;
-        SceneArgs args;
-        args.payload = deck;
-        openScene(SceneId::DeckSelect, args);
-      });
+  m_checkWindow->setEventCallback([this, matchModeId, allowDifferentTitle, userId](
+                                      OkCancelWindowNode*, const OkCancelWindowNode::EventType& type) {
+    if (type != OkCancelWindowNode::EVENT_TYPE_OK) return;
+    doReplaceScene();
+    // A friend duel of match mode 6 (standard) or 5 (neo standard); deck selection owns the regulation.
+    DeckSelectArgs deck;
+    deck.modeId = matchModeId;
+    deck.duelModeType = DUEL_MODE_FRIEND;
+    deck.regulation.emplace(allowDifferentTitle);
+    deck.friendUserId = userId;
+    SceneArgs args;
+    args.payload = deck;
+    openScene(SceneId::DeckSelect, args);
+  });
   m_checkWindow->open();
 }
 

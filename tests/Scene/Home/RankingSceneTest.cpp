@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "Core/SystemText.h"
-#include "Scene/Home/RankingScene.h"
 #include "Scene/MenuSceneCapture.h"
+#include "Scene/Home/RankingScene.h"
 #include "Scene/SceneTest.h"
 #include "UI/Text.h"
-#include "Widget/List/ScrollViewNode.h"
 #include "Widget/Window/MessageWindowLayer.h"
+#include "Widget/List/ScrollViewNode.h"
 
 using testserver::Reply;
 using testserver::Value;
