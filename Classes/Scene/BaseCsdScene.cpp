@@ -23,7 +23,7 @@ void BaseCsdScene::replaceScene(BaseScene* next) {
 }
 
 bool BaseCsdScene::openScene(SceneId id, const SceneArgs& args) {
-  if (m_footer && SceneRouter::isRegistered(id)) m_footer->setEnabledTouchButton(false);
+  if (m_footer) m_footer->setEnabledTouchButton(false);
   return SceneRouter::open(id, args);
 }
 

@@ -156,7 +156,7 @@ void BaseCardListScene::replaceScene(BaseScene* next) {
 }
 
 bool BaseCardListScene::openScene(SceneId id, const SceneArgs& args) {
-  if (m_footer && SceneRouter::isRegistered(id)) m_footer->setEnabledTouchButton(false);
+  if (m_footer) m_footer->setEnabledTouchButton(false);
   return SceneRouter::open(id, args);
 }
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include "Base/Log.h"
 #include "Core/GameCSLoader.h"
 #include "Core/SoundManager.h"
 #include "Core/SystemText.h"
@@ -371,10 +370,6 @@ void FriendScene::openBattleCheck(const char* textKey, int matchModeId, int allo
   m_checkWindow->setEventCallback([this, matchModeId, allowDifferentTitle, userId](
                                       OkCancelWindowNode*, const OkCancelWindowNode::EventType& type) {
     if (type != OkCancelWindowNode::EVENT_TYPE_OK) return;
-    if (!SceneRouter::isRegistered(SceneId::DeckSelect)) {
-      engine::log("FriendScene: deck selection is not built yet");
-      return;
-    }
     doReplaceScene();
     // A friend duel of match mode 6 (standard) or 5 (neo standard); deck selection owns the regulation.
     DeckSelectArgs deck;

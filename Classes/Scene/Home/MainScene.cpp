@@ -113,10 +113,7 @@ void MainScene::onClickContentsButton(const char* name) {
   const std::string button = name;
   const auto target = std::find_if(std::begin(kTargets), std::end(kTargets),
                                    [&button](const auto& entry) { return button == entry.first; });
-  if (target == std::end(kTargets) || !SceneRouter::isRegistered(target->second)) {
-    engine::log("MainScene: the scene of %s is not built yet", name);
-    return;
-  }
+  if (target == std::end(kTargets)) return;
   disabledButton();
   openScene(target->second);
 }

@@ -109,8 +109,7 @@ void EtcMenuScene::setupList() {
 }
 
 void EtcMenuScene::leaveTo(SceneId id, const SceneArgs& args) {
-  // A scene not built yet is only logged: the menu stays usable.
-  if (SceneRouter::isRegistered(id)) doReplaceScene();
+  doReplaceScene();
   openScene(id, args);
 }
 

@@ -1,6 +1,5 @@
 #include "Widget/Layer/FooterLayer.h"
 
-#include "Base/Log.h"
 #include "Core/SceneRouter.h"
 #include "GameData/GameDataManager.h"
 #include "Widget/Kit/BaseButtonNode.h"
@@ -11,25 +10,19 @@ const char* const FooterLayer::BUTTON_NAMES[5] = {"MainButton", "CardButton", "G
 
 void FooterLayer::onLoaded() {
   BaseWidgetNode::onLoaded();
-  // A target whose scene is not registered says so in the log and stays where it is.
   const SceneId targets[5] = {SceneId::Main, SceneId::CardMenu, SceneId::Gacha, SceneId::Shop, SceneId::Other};
   for (int i = 0; i < 5; ++i) {
     BaseButtonNode* button = getButtonNode(BUTTON_NAMES[i]);
     if (!button) continue;
-    const std::string name = BUTTON_NAMES[i];
     const SceneId target = targets[i];
-    button->setClickCallback([this, name, target](BaseButtonNode*) { onClickButton(name, target); });
+    button->setClickCallback([this, target](BaseButtonNode*) { onClickButton(target); });
   }
   if (BaseButtonNode* main = getButtonNode("MainButton")) {
     main->setNumber(GameDataManager::getInstance()->getUserData()->getNoticeNum());
   }
 }
 
-void FooterLayer::onClickButton(const std::string& name, SceneId target) {
-  if (!SceneRouter::isRegistered(target)) {
-    engine::log("FooterLayer: the scene of %s is not built yet", name.c_str());
-    return;
-  }
+void FooterLayer::onClickButton(SceneId target) {
   if (m_touchCallback) m_touchCallback();
   setEnabledTouchButton(false);
   SceneRouter::open(target);

@@ -27,7 +27,7 @@ class FooterLayer : public BaseWidgetNode {
   FooterLayer() = default;
 
  private:
-  void onClickButton(const std::string& name, SceneId target);
+  void onClickButton(SceneId target);
 
   std::function<void()> m_touchCallback;
 };

@@ -50,6 +50,7 @@ class ScrollViewNode : public BaseWidgetNode {
 
   int getRowNum() const { return m_rowNum; }
   int getColumnNum() const { return m_columnNum; }
+  const engine::Size& getCellSize() const { return m_cellSize; }
   const engine::Size& getCellLayoutSize() const { return m_cellLayoutSize; }
   const engine::Size& getInnerSize() const { return m_innerSize; }
   engine::ui::ScrollView* getScrollArea() const { return m_scrollArea.get(); }

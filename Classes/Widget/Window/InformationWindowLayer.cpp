@@ -44,17 +44,9 @@ void InformationWindowLayer::onClickImage(std::string data) {
   if (fields.size() >= 2 && fields[0] == "scene" && fields[1] == "pack") {
     SceneArgs args;
     args.value = fields.size() >= 3 ? CustomStringUtil::toInt(fields[2]) : -1;  // the pack shown first
-    if (SceneRouter::isRegistered(SceneId::Gacha)) {
-      SceneRouter::open(SceneId::Gacha, args);
-    } else {
-      engine::log("InformationWindowLayer: the gacha menu (pack %d) is not built yet", args.value);
-    }
+    SceneRouter::open(SceneId::Gacha, args);
   } else if (fields.size() >= 2 && fields[0] == "scene" && fields[1] == "shop") {
-    if (SceneRouter::isRegistered(SceneId::Shop)) {
-      SceneRouter::open(SceneId::Shop);
-    } else {
-      engine::log("InformationWindowLayer: the medal shop is not built yet");
-    }
+    SceneRouter::open(SceneId::Shop);
   } else if (fields.size() >= 2 && fields[0] == "web") {
     if (isWebUrl(fields[1])) {
       engine::Application::openURL(fields[1]);

@@ -190,3 +190,33 @@ TEST_F(CardExchangeSceneTest, AnAnswerWithoutAResultChangesNothing) {
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->getHoldCount(), 3);
 }
+
+// A refused exchange shows the server's message; the exp, the copies and the database stay.
+TEST_F(CardExchangeSceneTest, ARefusedExchangeShowsTheServersMessage) {
+  GameDataManager::getInstance()->getUserData()->setExp(70);
+  server->setHandler("card/exchange_exp", [this](const RecordedRequest& req) {
+    ++exchanges;
+    const Value& entry = req.decoded["cards"].items().at(0);
+    EXPECT_EQ(entry["card_id"].asInt(), 1);
+    EXPECT_EQ(entry["subspecies_no"].asInt(), 0);
+    EXPECT_EQ(entry["count"].asInt(), 1);
+    return Reply::error(-911, "no");
+  });
+  ResolutionCardScene* scene = open(characters(3, 3, false, false));
+  ASSERT_EQ(tryExchange(scene, 1), "");
+  ASSERT_TRUE(tapWindowButton(scene->getCheckWindow(), "OkButton"));
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(exchanges, 1);
+  EXPECT_EQ(openWindowOf<MessageWindowLayer>(), scene->getMessageWindow());
+  EXPECT_EQ(windowText(scene->getMessageWindow()),
+            "カードの付与に失敗しました。誠にお手数ですが、サポートへの連絡をお願いします。");
+  EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getExp(), 70);
+  EXPECT_EQ(scene->getCharacterCards().front()->getHoldCount(), 3);
+  std::unique_ptr<CardData> stored(ClientDatabaseManager::getInstance()->getHoldCard(1, 0));
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->getHoldCount(), 3);
+  // Closing the message leaves the exchange window for another try.
+  ASSERT_TRUE(tapWindowButton(scene->getMessageWindow(), "OkButton"));
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(scene->getCharacterWindow()->getState(), BaseWindowNode::STATE_OPENED);
+}

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "Core/SystemText.h"
 #include "GameData/CharacterCardData.h"
 #include "GameData/GameDataManager.h"
+#include "GameData/Record/Master/MstSkillsetRecord.h"
 #include "Scene/CardWorld.h"
 #include "Scene/Card/GrowCardScene.h"
 #include "Scene/SceneTest.h"
@@ -25,16 +27,40 @@ using testserver::Value;
 
 namespace {
 
-Value growthRow(int cardId, int maxLevel, int level) {
-  return Value::map({{"card_id", std::to_string(cardId)}, {"max_level", std::to_string(maxLevel)},
-                     {"current_level", std::to_string(level)}, {"skill_level", "1"},
-                     {"regist_date", cardworld::date()}, {"update_date", cardworld::date()}});
+Value growthRow(int cardId, int maxLevel, int level, int skillLevel = 1) {
+  return Value::map({{"card_id", std::to_string(cardId)},
+                     {"max_level", std::to_string(maxLevel)},
+                     {"current_level", std::to_string(level)},
+                     {"skill_level", std::to_string(skillLevel)},
+                     {"regist_date", cardworld::date()},
+                     {"update_date", cardworld::date()}});
 }
 
 Value stateRow(int cardId, int subspeciesNo, int count) {
   return Value::map({{"card_id", std::to_string(cardId)}, {"subspecies_no", std::to_string(subspeciesNo)},
                      {"count", std::to_string(count)}, {"is_lock", "0"},
                      {"regist_date", cardworld::date()}, {"update_date", cardworld::date()}});
+}
+
+Value itemRow(int itemId, int count) {
+  return Value::map({{"item_id", std::to_string(itemId)},
+                     {"count", std::to_string(count)},
+                     {"regist_date", cardworld::date()},
+                     {"update_date", cardworld::date()}});
+}
+
+// Skill set 0, which every card of the card world has, reaches skill level `top`; card `cardId` is at
+// skill level `level` of it.
+void giveSkills(int cardId, int level, int top, int maxLevel = 10, int currentLevel = 1) {
+  ClientDatabaseManager* db = ClientDatabaseManager::getInstance();
+  ASSERT_TRUE(db->openDB());
+  for (int l = 1; l <= top; ++l) {
+    EXPECT_TRUE(db->insertMstSkillset({"0", std::to_string(l), "1", "1", cardworld::date(), cardworld::date()}));
+  }
+  EXPECT_TRUE(db->insertUserCardGrowth({std::to_string(cardId), std::to_string(maxLevel), std::to_string(currentLevel),
+                                        std::to_string(level), cardworld::date(), cardworld::date()},
+                                       true));
+  db->closeDB();
 }
 
 class CardGrowthSceneTest : public SceneTest {
@@ -46,8 +72,9 @@ class CardGrowthSceneTest : public SceneTest {
     markHelpSeen(10000010);
   }
 
-  GrowCardScene* open(const cardworld::World& world, int exp) {
+  GrowCardScene* open(const cardworld::World& world, int exp, const std::function<void()>& more = {}) {
     cardworld::fill(world);
+    if (more) more();
     GameDataManager::getInstance()->getUserData()->setExp(exp);
     NetworkClient::getInstance()->setSessionId(server->issueSession());
     GrowCardScene* scene = GrowCardScene::create();
@@ -192,7 +219,9 @@ TEST_F(CardGrowthSceneTest, LevelItemsGoByTheCardsRarityAndTheTableEndsTheLevels
 TEST_F(CardGrowthSceneTest, LevelUpReachesTheOtherSubspeciesAndTheHeader) {
   cardworld::World world;
   world.cards = {{5, 0, 1, 1, false, 1, 3, 10}, {5, 1, 1, 1, false, 1, 3, 10}};
-  server->setHandler("card/level_up", [](const RecordedRequest&) {
+  server->setHandler("card/level_up", [](const RecordedRequest& req) {
+    EXPECT_EQ(req.decoded["card_id"].asInt(), 5);
+    EXPECT_EQ(req.decoded["subspecies_no"].asInt(), 0);
     return Reply::ok(Value::map({{"card_id", 5}, {"subspecies_no", 0}, {"level", 4}, {"exp", 400},
                                  {"user_card_growth", Value::array({growthRow(5, 10, 4)})},
                                  {"user_item", Value::array()}}));
@@ -226,4 +255,97 @@ TEST_F(CardGrowthSceneTest, ARefusedGrowthShowsTheMessageAndChangesNothing) {
   std::unique_ptr<CharacterCardData> stored(ClientDatabaseManager::getInstance()->getHoldCharacterCard(1, 0));
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->getCurrentMaxLevel(), 10);
+}
+
+// The two item growths send the card and write the answer: the cap item up to the highest cap, the
+// skill item up to the highest skill level, where their buttons stop.
+TEST_F(CardGrowthSceneTest, ItemGrowthsSendTheCardAndStopAtTheTop) {
+  struct Case {
+    const char* button;
+    const char* path;
+    const char* question;
+    Value answer;
+    const char* result;
+    const char* restAfter;
+  };
+  const Case cases[] = {
+      {"MaxUpUseItemButton", "card/up_max_level_by_item", "アイテムを使用してLV上限を解放します。\nよろしいですか？",
+       Value::map({{"card_id", 1},
+                   {"subspecies_no", 2},
+                   {"max_level", 11},
+                   {"count", 2},
+                   {"user_card_growth", Value::array({growthRow(1, 11, 10)})},
+                   {"user_item", Value::array({itemRow(8, 1)})}}),
+       "LV上限が1解放され、11になりました！", "1"},
+      {"SkillUpUseItemButton", "card/up_skill_level_by_item",
+       "同じカードを合成して覚醒LVをアップします。\nよろしいですか？",
+       Value::map({{"card_id", 1},
+                   {"subspecies_no", 2},
+                   {"user_card_growth", Value::array({growthRow(1, 10, 10, 3)})},
+                   {"user_item", Value::array({itemRow(9, 2)})}}),
+       "覚醒LVが3にアップしました！", "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    wipeStorage();
+    markHelpSeen(10000010);
+    server->clearRequests();
+    const Value answer = c.answer;
+    server->setHandler(c.path, [answer](const RecordedRequest&) { return Reply::ok(answer); });
+    cardworld::World world;
+    // Rarity 3, cap 10 of 11 at most, two copies; skill level 2 of 3.
+    world.cards = {{1, 2, 1, 2, false, 3, 10, 10, 11}};
+    world.items = {{8, 1, "3", 2}, {9, 2, "", 3}};
+    GrowCardScene* scene = open(world, 0, [] { giveSkills(1, 2, 3, 10, 10); });
+    openWindowOn(scene, 1, 2);
+    EXPECT_TRUE(button(scene, c.button).enabled);
+    ASSERT_TRUE(tapWindowButton(scene->getGrowWindow(), c.button));
+    EXPECT_EQ(windowText(scene->getCheckWindow()), c.question);
+    ASSERT_TRUE(tapWindowButton(scene->getCheckWindow(), "OkButton"));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(requestPaths(), Paths{c.path});
+    const Value sent = server->requests()[0].decoded;
+    EXPECT_EQ(sent["card_id"].asInt(), 1);
+    EXPECT_EQ(sent["subspecies_no"].asInt(), 2);
+    EXPECT_EQ(windowText(openWindowOf<MessageWindowLayer>()), c.result);
+    EXPECT_EQ(button(scene, c.button).rest, c.restAfter);
+    // At the top now: the button takes no more taps (for the cap, the merge neither).
+    EXPECT_FALSE(button(scene, c.button).enabled);
+    if (std::string(c.button) == "MaxUpUseItemButton") {
+      EXPECT_FALSE(button(scene, "MaxUpButton").enabled);
+    }
+  }
+}
+
+// A card opened at its highest cap or skill level offers no growth of it, whatever is held.
+TEST_F(CardGrowthSceneTest, ACardAtItsTopOffersNoMoreOfIt) {
+  struct Case {
+    const char* name;
+    int maxLevel;
+    int skillLevel;
+    bool cap;
+    bool skill;
+  };
+  const Case cases[] = {
+      {"below both", 11, 2, true, true},
+      {"at the highest cap", 12, 2, false, true},
+      {"at the highest skill level", 11, 3, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    wipeStorage();
+    markHelpSeen(10000010);
+    cardworld::World world;
+    world.cards = {{1, 0, 1, 3, false, 1, 5, c.maxLevel, 12}};
+    world.items = {{8, 1, "1", 2}, {9, 2, "", 2}};
+    GrowCardScene* scene = open(world, 0, [&c] { giveSkills(1, c.skillLevel, 3, c.maxLevel, 5); });
+    openWindowOn(scene, 1);
+    EXPECT_EQ(button(scene, "MaxUpButton").enabled, c.cap);
+    EXPECT_EQ(button(scene, "MaxUpUseItemButton").enabled, c.cap);
+    EXPECT_EQ(button(scene, "SkillUpUseItemButton").enabled, c.skill);
+    EXPECT_EQ(button(scene, "MaxUpButton").rest, "3");
+    EXPECT_EQ(button(scene, "MaxUpUseItemButton").rest, "2");
+    EXPECT_EQ(button(scene, "SkillUpUseItemButton").rest, "2");
+    ASSERT_TRUE(settle());
+  }
 }

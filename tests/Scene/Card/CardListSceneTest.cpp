@@ -255,6 +255,8 @@ TEST_F(CardListSceneTest, VarkeModeLaysTwoColumnsOfTheSamePackWithoutANewDownloa
   world.varkes[101] = {{21, 1}, {22, 2}, {23, 3}};
   TestCardListScene* list = open(world);
   EXPECT_EQ(list->getGrid()->getColumnNum(), 3);
+  EXPECT_EQ(list->getGrid()->getCellSize().width, 160);
+  EXPECT_EQ(list->getGrid()->getCellSize().height, 224);
   EXPECT_EQ(list->getGrid()->getCellLayoutSize().height, 224);
   const auto downloads = dataServer->cardLists();
   ASSERT_EQ(downloads.size(), 1u);
@@ -264,8 +266,9 @@ TEST_F(CardListSceneTest, VarkeModeLaysTwoColumnsOfTheSamePackWithoutANewDownloa
   ASSERT_TRUE(runUntil([list] { return !list->isBuilding(); }));
   EXPECT_EQ(shownCards(list), (std::vector<int>{21, 22, 23}));
   EXPECT_EQ(list->getGrid()->getColumnNum(), 2);
+  EXPECT_EQ(list->getGrid()->getCellSize().width, 224);
+  EXPECT_EQ(list->getGrid()->getCellSize().height, 160);
   EXPECT_EQ(list->getGrid()->getCellLayoutSize().height, 160);
-  EXPECT_GE(list->getGrid()->getCellLayoutSize().width, 224);
   EXPECT_EQ(list->getGrid()->getRowNum(), 2);
   EXPECT_FALSE(ResourceManager::getInstance()->isDownloading());
   EXPECT_EQ(dataServer->cardLists(), downloads);

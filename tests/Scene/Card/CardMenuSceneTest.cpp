@@ -158,6 +158,8 @@ TEST_F(CardMenuSceneTest, HolderLocksACardOnlyAfterTheServerConfirms) {
   bool refuse = false;
   server->setHandler("card/lock", [&](const RecordedRequest& req) {
     locks.push_back(static_cast<int>(req.decoded["lock"].asInt()));
+    EXPECT_EQ(req.decoded["card_id"].asInt(), 2);
+    EXPECT_EQ(req.decoded["subspecies_no"].asInt(), 0);
     if (refuse) return Reply::error(-911, "refused");
     const int lock = static_cast<int>(req.decoded["lock"].asInt());
     Value state = Value::map({{"card_id", "2"}, {"subspecies_no", "0"}, {"count", "1"}, {"is_lock", std::to_string(lock)},

@@ -83,17 +83,29 @@ class PackOpenSceneTest : public SceneTest {
 
 }  // namespace
 
+// States: 1 the pack comes in, 2 its pause, 3 a rare pack waits, 4 it opens, 6 the card window, 7 its
+// pause, 8 the present message, 9 leaving.
 TEST_F(PackOpenSceneTest, OneCommonCardPausesSixFramesEachWayAndReturnsToTheGachaMenuOnce) {
   PackOpenScene* scene = open({chara(1, 1)});
-  framesUntil(scene, PackOpenScene::STATE_APPEAR);
+  framesUntil(scene, 1);
   EXPECT_FALSE(scene->isRare());
-  framesUntil(scene, PackOpenScene::STATE_APPEAR_WAIT);
+  // The pack stands in the middle of the screen over the background; the windows above it.
+  ASSERT_NE(scene->getPackNode(), nullptr);
+  EXPECT_EQ(scene->getPackNode()->getPosition().x, 320);
+  EXPECT_EQ(scene->getPackNode()->getPosition().y, 568);
+  EXPECT_EQ(scene->getPackNode()->getLocalZOrder(), 10);
+  EXPECT_EQ(scene->getBackground()->getLocalZOrder(), 0);
+  EXPECT_EQ(scene->getDetailWindow(CARD_TYPE_CHARACTER)->getLocalZOrder(), 1210);
+  EXPECT_EQ(scene->getDetailWindow(CARD_TYPE_VARKE)->getLocalZOrder(), 1210);
+  EXPECT_EQ(scene->getMessageWindow()->getLocalZOrder(), 1210);
+  framesUntil(scene, 2);
   // Six frames of pause, the action on the seventh update (the frame the state began in is the first).
-  EXPECT_EQ(framesUntil(scene, PackOpenScene::STATE_WINDOW), 6);
+  EXPECT_EQ(framesUntil(scene, 6), 6);
   ASSERT_NE(scene->getCardWindow(CARD_TYPE_CHARACTER), nullptr);
+  EXPECT_EQ(scene->getCardWindow(CARD_TYPE_CHARACTER)->getLocalZOrder(), 1200);
   closeCardWindow(scene);
-  framesUntil(scene, PackOpenScene::STATE_WINDOW_WAIT);
-  EXPECT_EQ(framesUntil(scene, PackOpenScene::STATE_LEAVING), 6);
+  framesUntil(scene, 7);
+  EXPECT_EQ(framesUntil(scene, 9), 6);
   EXPECT_EQ(scene->getOutAnimationCount(), 1);
   auto* gacha = nextScene<GachaMenuScene>();
   ASSERT_NE(gacha, nullptr);
@@ -103,21 +115,21 @@ TEST_F(PackOpenSceneTest, OneCommonCardPausesSixFramesEachWayAndReturnsToTheGach
 
 TEST_F(PackOpenSceneTest, RareCardsWaitForATouchAndLaterCommonCardsSkipThePack) {
   PackOpenScene* scene = open({chara(1, 1), chara(2, 1), chara(3, 3)});
-  framesUntil(scene, PackOpenScene::STATE_WINDOW);
+  framesUntil(scene, 6);
   closeCardWindow(scene);
   // The second common card: the window at once, no pack animation.
-  framesUntil(scene, PackOpenScene::STATE_WINDOW_WAIT);
-  EXPECT_EQ(framesUntil(scene, PackOpenScene::STATE_WINDOW), 6);
+  framesUntil(scene, 7);
+  EXPECT_EQ(framesUntil(scene, 6), 6);
   EXPECT_EQ(scene->getCurrentIndex(), 1);
   closeCardWindow(scene);
   // The rare one shows its pack again and waits.
-  framesUntil(scene, PackOpenScene::STATE_RARE_WAIT);
+  framesUntil(scene, 3);
   EXPECT_TRUE(scene->isRare());
   step(120);
-  EXPECT_EQ(scene->getState(), PackOpenScene::STATE_RARE_WAIT);
+  EXPECT_EQ(scene->getState(), 3);
   touchScreen();
-  framesUntil(scene, PackOpenScene::STATE_OPEN);
-  framesUntil(scene, PackOpenScene::STATE_WINDOW);
+  framesUntil(scene, 4);
+  framesUntil(scene, 6);
   ASSERT_TRUE(settle());
 }
 
@@ -137,7 +149,7 @@ TEST_F(PackOpenSceneTest, RarityMarksByCode) {
     PackOpenScene* scene = open({c.varke ? static_cast<CardData*>(varke(1, c.rarity)) : chara(1, c.rarity)});
     ASSERT_TRUE(scene->createPackAnimeNode(scene->getCards().front()));
     EXPECT_EQ(scene->isRare(), c.rare);
-    EXPECT_EQ(scene->getCardType(), c.varke ? CARD_TYPE_VARKE : CARD_TYPE_CHARACTER);
+    EXPECT_EQ(static_cast<int>(scene->getCardType()), c.varke ? 2 : 1);
     engine::Node* mark = scene->getCardWindow(scene->getCardType())->getRarityNode();
     if (*c.mark) {
       ASSERT_NE(mark, nullptr);
@@ -154,7 +166,7 @@ TEST_F(PackOpenSceneTest, RarityMarksByCode) {
 
 TEST_F(PackOpenSceneTest, LockingACardDrawnTwiceLocksBothCopiesAfterTheAnswer) {
   PackOpenScene* scene = open({chara(1, 1), chara(1, 1), chara(2, 1)});
-  framesUntil(scene, PackOpenScene::STATE_WINDOW);
+  framesUntil(scene, 6);
   CardHolderWindowLayer* detail = scene->getDetailWindow(CARD_TYPE_CHARACTER);
   ASSERT_NE(detail, nullptr);
   ASSERT_TRUE(tapWindowButton(scene->getCardWindow(CARD_TYPE_CHARACTER), "InfoButton"));
@@ -164,6 +176,8 @@ TEST_F(PackOpenSceneTest, LockingACardDrawnTwiceLocksBothCopiesAfterTheAnswer) {
   detail->close(false);
   ASSERT_TRUE(settle());
   ASSERT_EQ(requestPaths(), Paths{"card/lock"});
+  EXPECT_EQ(server->requests()[0].decoded["card_id"].asInt(), 1);
+  EXPECT_EQ(server->requests()[0].decoded["subspecies_no"].asInt(), 1);
   EXPECT_EQ(server->requests()[0].decoded["lock"].asInt(), 1);
   EXPECT_TRUE(scene->getCards()[0]->isLock());
   EXPECT_TRUE(scene->getCards()[1]->isLock());
@@ -177,18 +191,18 @@ TEST_F(PackOpenSceneTest, LockingACardDrawnTwiceLocksBothCopiesAfterTheAnswer) {
 }
 
 TEST_F(PackOpenSceneTest, PresentMessageHoldsTheSceneUntilClosedAndTheTutorialGoesHome) {
-  GameDataManager::getInstance()->getUserData()->setTutorialStep(TUTORIAL_STEP_PACK);
+  GameDataManager::getInstance()->getUserData()->setTutorialStep(4000);
   PackOpenScene* scene = open({chara(1, 1)}, true);
-  framesUntil(scene, PackOpenScene::STATE_WINDOW);
+  framesUntil(scene, 6);
   closeCardWindow(scene);
-  framesUntil(scene, PackOpenScene::STATE_PRESENT);
+  framesUntil(scene, 8);
   step(120);
-  EXPECT_EQ(scene->getState(), PackOpenScene::STATE_PRESENT);
+  EXPECT_EQ(scene->getState(), 8);
   EXPECT_EQ(scene->getOutAnimationCount(), 0);
   MessageWindowLayer* message = scene->getMessageWindow();
   EXPECT_EQ(windowText(message), SystemText::get("ST_MSG_PACK_OPEN_PRESENT"));
   ASSERT_TRUE(tapWindowButton(message, "OkButton"));
-  ASSERT_TRUE(runUntil([scene] { return scene->getState() == PackOpenScene::STATE_LEAVING; }));
+  ASSERT_TRUE(runUntil([scene] { return scene->getState() == 9; }));
   EXPECT_EQ(scene->getOutAnimationCount(), 1);
   EXPECT_NE(nextScene<MainScene>(), nullptr);
   ASSERT_TRUE(runUntilScene<MainScene>());

@@ -143,6 +143,66 @@ TEST_F(FriendSceneTest, ApprovingAndRemovingReloadTheLists) {
   EXPECT_EQ(scene->getListView()->getContentList().size(), 1u);
 }
 
+// Refusing goes refuse, then requests, and shows the approval list (one request left of two, beside
+// three friends) with its result.
+TEST_F(FriendSceneTest, RefusingReloadsTheRequests) {
+  Value requests = Value::array({user("r1"), user("r2")});
+  requests.items()[0].set("friend_request_id", Value(501));
+  requests.items()[1].set("friend_request_id", Value(502));
+  FriendScene* scene = open(users(3), requests);
+  server->clearRequests();
+  Value left = Value::array({user("r2")});
+  left.items()[0].set("friend_request_id", Value(502));
+  server->enqueue("friend/get_request", Reply::ok(Value::map({{"result", left}})));
+  scene->refuseFriend(501);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(requestPaths(), (Paths{"friend/refuse", "friend/get_request"}));
+  EXPECT_EQ(server->requests()[0].decoded["friend_request_id"].asInt(), 501);
+  EXPECT_EQ(server->requests()[1].decoded["direction"].asInt(), 1);
+  EXPECT_EQ(windowText(scene->getMessageWindow()), "フレンド申請を拒否しました。");
+  EXPECT_EQ(scene->getListView()->getContentList().size(), 1u);
+  EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getFriendCheckNum(), 1);
+  // The count is still the friends'.
+  EXPECT_EQ(text(scene->getContentsLayer(), "FriendNumber"), "3/99");
+}
+
+// A refused answer is the server's message; nothing more is asked and the lists keep what they held.
+TEST_F(FriendSceneTest, RefusedAnswersShowTheirMessageAndKeepTheLists) {
+  struct Case {
+    const char* path;
+    int code;
+    const char* shown;
+  };
+  const Case cases[] = {{"friend/accept", -303, "該当するフレンド申請データがありませんでした。"},
+                        {"friend/refuse", -303, "該当するフレンド申請データがありませんでした。"},
+                        {"friend/remove", -306, "このフレンドは既に削除されているか、フレンドではありません。"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Value requests = Value::array({user("r1")});
+    requests.items()[0].set("friend_request_id", Value(501));
+    FriendScene* scene = open(users(2), requests);
+    server->clearRequests();
+    server->enqueue(c.path, Reply::error(c.code, "no"));
+    const std::string path = c.path;
+    if (path == "friend/accept") scene->acceptFriend(501);
+    if (path == "friend/refuse") scene->refuseFriend(501);
+    if (path == "friend/remove") scene->removeFriend("u1");
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(requestPaths(), Paths{c.path});
+    EXPECT_EQ(openWindowOf<MessageWindowLayer>(), scene->getMessageWindow());
+    EXPECT_EQ(windowText(scene->getMessageWindow()), c.shown);
+    EXPECT_EQ(scene->getListView()->getContentList().size(), 2u);
+    EXPECT_EQ(text(scene->getContentsLayer(), "FriendNumber"), "2/99");
+  }
+
+  // The friends refused on entering: the message, and the requests are never asked for.
+  server->clearRequests();
+  server->enqueue("friend/get", Reply::error(-306, "no"));
+  FriendScene* scene = startScene<FriendScene>();
+  EXPECT_EQ(requestPaths(), Paths{"friend/get"});
+  EXPECT_EQ(windowText(scene->getMessageWindow()), "このフレンドは既に削除されているか、フレンドではありません。");
+}
+
 class FriendSearchSceneTest : public FriendSceneTest {};
 
 // A requested player leaves the results; more results than sent open the limit message.

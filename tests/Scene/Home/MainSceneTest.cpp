@@ -4,8 +4,14 @@
 #include "Core/SystemText.h"
 #include "Core/UrlScheme.h"
 #include "GameData/GameDataManager.h"
+#include "Scene/Duel/DuelModeSelectScene.h"
+#include "Scene/Home/FriendScene.h"
+#include "Scene/Home/InformationScene.h"
 #include "Scene/Home/MainScene.h"
+#include "Scene/Home/MissionScene.h"
+#include "Scene/Home/PresentBoxScene.h"
 #include "Scene/SceneTest.h"
+#include "UI/Button.h"
 #include "Widget/Kit/BaseButtonNode.h"
 #include "Widget/Layer/FooterLayer.h"
 #include "Widget/Window/MessageWindowLayer.h"
@@ -155,7 +161,7 @@ TEST_F(MainSceneTest, TutorialMaskFollowsTheStep) {
     if (*row.mask) {
       ASSERT_NE(home->getTutorialMask(), nullptr);
       EXPECT_EQ(home->getTutorialMask()->getName(), row.mask);
-      EXPECT_EQ(home->getTutorialMask()->getLocalZOrder(), BaseCsdScene::Z_ORDER_TUTORIAL_MASK);
+      EXPECT_EQ(home->getTutorialMask()->getLocalZOrder(), 1100);
     } else {
       EXPECT_EQ(home->getTutorialMask(), nullptr);
     }
@@ -168,4 +174,57 @@ TEST_F(MainSceneTest, RefusedNoticeStatusShowsItsMessageAndEndsTheChain) {
   EXPECT_EQ(openWindowOf<MessageWindowLayer>(), home->getMessageWindow());
   EXPECT_EQ(windowText(home->getMessageWindow()), SystemText::get("ST_ERROR_NETWORK_1401"));
   EXPECT_EQ(requestPaths(), Paths{"notice/status"});
+}
+
+// A refused confirmation is the server's message; the badges keep what the status said.
+TEST_F(MainSceneTest, RefusedNoticeConfirmKeepsTheStatusBadges) {
+  server->enqueue("notice/status", noticeStatus(2, 0, {5}, TUTORIAL_STEP_FINISHED));
+  server->enqueue("notice/confirm", Reply::error(-1401, "no"));
+  auto* home = startScene<MainScene>();
+  ASSERT_TRUE(tapWindowButton(home->getNoticeWindows()[0], "OkButton"));
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(requestPaths(), (Paths{"notice/status", "notice/confirm"}));
+  EXPECT_EQ(openWindowOf<MessageWindowLayer>(), home->getMessageWindow());
+  EXPECT_EQ(windowText(home->getMessageWindow()), "引き継ぎIDが使用済みです。");
+  EXPECT_EQ(badge(home, "PresentBoxButton"), 1);
+  EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getMessageCheckNum(), 2);
+}
+
+// Each contents button leads to its scene (the duel menu on its battle tab); the five are off from
+// the tap on.
+TEST_F(MainSceneTest, EachButtonLeadsToItsScene) {
+  struct Case {
+    const char* button;
+    std::function<bool(engine::Scene*)> isTarget;
+  };
+  const Case cases[] = {
+      {"InformationButton", [](engine::Scene* s) { return dynamic_cast<InformationScene*>(s) != nullptr; }},
+      {"PresentBoxButton", [](engine::Scene* s) { return dynamic_cast<PresentBoxScene*>(s) != nullptr; }},
+      {"FriendButton", [](engine::Scene* s) { return dynamic_cast<FriendScene*>(s) != nullptr; }},
+      {"MissionButton", [](engine::Scene* s) { return dynamic_cast<MissionScene*>(s) != nullptr; }},
+      {"DuelButton",
+       [](engine::Scene* s) {
+         auto* modes = dynamic_cast<DuelModeSelectScene*>(s);
+         return modes && modes->getCategory() == 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    auto* home = startScene<MainScene>();
+    ASSERT_TRUE(
+        engine::NodeDriver::tap(home->getRootLayer(), std::string("LayerContentsMain/") + c.button + "/Button"));
+    for (const char* name : {"InformationButton", "PresentBoxButton", "FriendButton", "MissionButton", "DuelButton"}) {
+      auto* button = dynamic_cast<engine::ui::Button*>(
+          engine::NodeDriver::findNode(home->getRootLayer(), std::string("LayerContentsMain/") + name + "/Button"));
+      ASSERT_NE(button, nullptr);
+      EXPECT_FALSE(button->isTouchEnabled()) << name;
+    }
+    // Until the scene after the fade runs.
+    ASSERT_TRUE(runUntil([home] {
+      auto* running = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
+      return running && running != home && !engine::Director::getInstance()->getNextScene();
+    }));
+    EXPECT_TRUE(c.isTarget(engine::Director::getInstance()->getRunningScene()));
+    ASSERT_TRUE(settle());
+  }
 }

@@ -271,3 +271,80 @@ TEST_F(PresentBoxSceneTest, RefusedReceiveFetchesTheBoxAgain) {
   ASSERT_EQ(scene->getPresents().size(), 1u);
   EXPECT_EQ(scene->getPresents()[0]->message->getSeqNo(), 2);
 }
+
+// An important mail, once read, may be deleted: No sends its one seq no, and the box is what the
+// answer left; a refused delete is the server's message and keeps the mail.
+TEST_F(PresentBoxSceneTest, AReadImportantMailIsDeletedOnNo) {
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused);
+    ClientDatabaseManager::getInstance()->clearUserMessage();
+    server->clearRequests();
+    PresentBoxScene* scene = open({{7, 0, "", 0, true, 1}, {8, 1, "0", 1, false, 1}});
+    server->enqueue("present/receive",
+                    Reply::ok(Value::map({{"check_count", 0}, {"total_count", 2}, {"seq_no", ints({7})}})));
+    server->enqueue("present/delete",
+                    refused ? Reply::error(-911, "no")
+                            : Reply::ok(Value::map({{"check_count", 0}, {"total_count", 1}, {"seq_no", ints({7})}})));
+    ASSERT_TRUE(tapRow(scene, 7));
+    ASSERT_TRUE(tapWindowButton(scene->getMailWindow(), "CloseButton"));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(openWindowOf<SelectWindowLayer>(), scene->getSelectWindow());
+    EXPECT_EQ(windowText(scene->getSelectWindow()), "削除するプレゼントを選んでください。");
+    ASSERT_TRUE(tapWindowButton(scene->getSelectWindow(), "NoButton"));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(runUntil([scene] { return !scene->isBuildingList(); }));
+    const auto requests = server->requests();
+    ASSERT_EQ(requests.back().path, "present/delete");
+    const Value& sent = requests.back().decoded["seq_no"];
+    ASSERT_EQ(sent.items().size(), 1u);
+    EXPECT_EQ(sent.items()[0].asInt(), 7);
+    std::vector<MessageData*> local = ClientDatabaseManager::getInstance()->getMessageList(200);
+    EXPECT_EQ(local.size(), refused ? 2u : 1u);
+    for (MessageData* message : local) delete message;
+    auto* count = dynamic_cast<engine::ui::Text*>(scene->getContentsLayer()->getChildByName("PresentALLNumber"));
+    ASSERT_NE(count, nullptr);
+    if (refused) {
+      EXPECT_EQ(windowText(openWindowOf<MessageWindowLayer>()),
+                "カードの付与に失敗しました。誠にお手数ですが、サポートへの連絡をお願いします。");
+      EXPECT_NE(scene->getPresentData(7), nullptr);
+      EXPECT_EQ(count->getString(), "2");
+    } else {
+      EXPECT_EQ(scene->getPresentData(7), nullptr);
+      EXPECT_EQ(row(scene, 7), nullptr);
+      EXPECT_NE(row(scene, 8), nullptr);
+      EXPECT_EQ(count->getString(), "1");
+    }
+  }
+}
+
+// One present: the present window's receive button asks first, the answer sets the balance and says
+// so, and closing that closes the present window and drops the received row.
+TEST_F(PresentBoxSceneTest, OnePresentIsReceivedAfterTheQuestion) {
+  PresentBoxScene* scene = open({{3, 1, "0", 100, false, 1}, {4, 1, "1", 5, false, 1}});
+  server->enqueue("present/receive",
+                  Reply::ok(Value::map({{"check_count", 0},
+                                        {"total_count", 1},
+                                        {"seq_no", ints({3})},
+                                        {"user_point", Value::array({Value::map({{"point_id", "0"}, {"count", "500"}})})}})));
+  ASSERT_TRUE(tapRow(scene, 3));
+  ASSERT_EQ(openWindowOf<MailWindowLayer>(), scene->getPresentWindow());
+  EXPECT_EQ(server->requests().back().path, "present/getlist");
+  ASSERT_TRUE(tapWindowButton(scene->getPresentWindow(), "RecieveButton"));
+  EXPECT_EQ(windowText(scene->getCheckWindow()), "このプレゼントを受け取ります。\nよろしいですか？");
+  ASSERT_TRUE(tapWindowButton(scene->getCheckWindow(), "OkButton"));
+  ASSERT_TRUE(settle());
+  const auto requests = server->requests();
+  ASSERT_EQ(requests.back().path, "present/receive");
+  const Value& sent = requests.back().decoded["seq_no"];
+  ASSERT_EQ(sent.items().size(), 1u);
+  EXPECT_EQ(sent.items()[0].asInt(), 3);
+  EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getMedal(), 500);
+  EXPECT_EQ(windowText(scene->getMessageWindow()), "プレゼントを受け取りました。");
+  ASSERT_TRUE(tapWindowButton(scene->getMessageWindow(), "OkButton"));
+  ASSERT_TRUE(settle());
+  ASSERT_TRUE(runUntil([scene] { return !scene->isBuildingList(); }));
+  EXPECT_EQ(scene->getPresentWindow()->getState(), BaseWindowNode::STATE_CLOSED);
+  EXPECT_EQ(scene->getPresentData(3), nullptr);
+  EXPECT_EQ(row(scene, 3), nullptr);
+  EXPECT_NE(row(scene, 4), nullptr);
+}

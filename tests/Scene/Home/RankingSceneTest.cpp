@@ -1,4 +1,5 @@
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Core/SystemText.h"
@@ -82,13 +83,34 @@ TEST_F(RankingSceneTest, AnEmptyListGoesBackToTheBattleTab) {
   EXPECT_EQ(modeSelect.opened[0].value, 0);
 }
 
+// Rankers without a card need no download. The count's date is the server's UTC time shown in the
+// device's local time (here nine hours ahead): year, month, day, hour and minutes in that order.
 TEST_F(RankingSceneTest, RankersWithoutCardsNeedNoDownload) {
-  server->enqueue("ranking/getlist",
-                  Reply::ok(Value::map({{"rank", 2}, {"rank_point", 10}, {"ranking", 1}, {"summary_date", "2016-03-05 00:00:00"},
-                                        {"list", Value::array({ranker(1, 0), ranker(2, 0)})}})));
+  engine::JavaActivity::getInstance()->setStaticMethod(
+      "utcStrToLocalTime", "(Ljava/lang/String;)Ljava/lang/String;", [](const engine::JavaArgs& args) {
+        const auto* utc = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+        return engine::JavaValue(std::string(utc && *utc == "2016-03-04 23:07:00" ? "20160305080700" : ""));
+      });
+  server->enqueue("ranking/getlist", Reply::ok(Value::map({{"rank", 2},
+                                                           {"rank_point", 10},
+                                                           {"ranking", 1},
+                                                           {"summary_date", "2016-03-04 23:07:00"},
+                                                           {"list", Value::array({ranker(1, 0), ranker(2, 0)})}})));
   auto* scene = startScene<RankingScene>();
   EXPECT_EQ(requestPaths(), Paths{"ranking/getlist"});
   EXPECT_EQ(scene->getListView()->getContentList().size(), 2u);
   EXPECT_EQ(frameText(scene, "RankFrame/Number"), "1");
-  EXPECT_NE(frameText(scene, "DateFrame/DateText"), "");
+  EXPECT_EQ(frameText(scene, "DateFrame/DateText"), "2016年03月05日\n08時07分");
+}
+
+// A refused ranking is the server's message; the figures stay as they started.
+TEST_F(RankingSceneTest, ARefusedRankingKeepsTheStartFigures) {
+  server->enqueue("ranking/getlist", Reply::error(-1401, "no"));
+  auto* scene = startScene<RankingScene>();
+  EXPECT_EQ(openWindowOf<MessageWindowLayer>(), scene->getMessageWindow());
+  EXPECT_EQ(windowText(scene->getMessageWindow()), "引き継ぎIDが使用済みです。");
+  EXPECT_EQ(frameText(scene, "DateFrame/DateText"), "");
+  EXPECT_EQ(frameText(scene, "RankPointFrame/Number"), "0");
+  EXPECT_EQ(frameText(scene, "RankFrame/Number"), "ランキング圏外");
+  EXPECT_TRUE(scene->getListView()->getContentList().empty());
 }

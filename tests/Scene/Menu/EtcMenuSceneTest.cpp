@@ -10,6 +10,8 @@
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Record/Master/MstHelpContentRecord.h"
 #include "GameData/Record/Master/MstHelpRecord.h"
+#include "Scene/Card/AllCardScene.h"
+#include "Scene/Debug/DebugScene.h"
 #include "Scene/Menu/EtcMenuScene.h"
 #include "Scene/Menu/HelpScene.h"
 #include "Scene/Home/MainScene.h"
@@ -19,6 +21,7 @@
 #include "UI/CheckBox.h"
 #include "UI/PageView.h"
 #include "UI/ScrollView.h"
+#include "Widget/Kit/BaseButtonNode.h"
 #include "Widget/Kit/BaseSwitchNode.h"
 #include "Widget/Window/ConfigWindowLayer.h"
 #include "Widget/Window/DataSuccessionWindowLayer.h"
@@ -375,32 +378,44 @@ TEST_F(EtcMenuSceneTest, TheSiteAndContactRowsOpenTheSettingsAddress) {
             (std::vector<std::string>{"https://site.test/", "https://site.test/contact/"}));
 }
 
-// Rows that leave the menu: the all-card list on no pack, the debug menu (reached by no row), the title.
-TEST_F(EtcMenuSceneTest, RowsLeaveThroughTheSceneRegistry) {
-  std::vector<int> allCard;
-  int debug = 0;
-  SceneRouter::registerScene(SceneId::AllCard, [&allCard](const SceneArgs& args) { allCard.push_back(args.value); });
-  SceneRouter::registerScene(SceneId::Debug, [&debug](const SceneArgs&) { ++debug; });
-  auto* etc = startScene<EtcMenuScene>();
-  tapRow(etc->getListView(), 0);
-  EXPECT_EQ(allCard, std::vector<int>{-1});
-  SceneRouter::registerScene(SceneId::AllCard, nullptr);
-
-  auto* again = startScene<EtcMenuScene>();
-  again->gotoDebugMenu();
-  EXPECT_EQ(debug, 1);
-  SceneRouter::registerScene(SceneId::Debug, nullptr);
-
-  // Not built: logged, and the menu stays usable.
-  auto* unbuilt = startScene<EtcMenuScene>();
-  tapRow(unbuilt->getListView(), 0);
-  step(30);
-  EXPECT_EQ(runningScene<EtcMenuScene>(), unbuilt);
-  openConfig(unbuilt);
-
-  auto* last = startScene<EtcMenuScene>();
-  tapRow(last->getListView(), 12);
-  EXPECT_TRUE(runUntilScene<TitleScene>());
+// Rows that leave the menu: the all-card list on no pack, the rules, the help, the title; the debug
+// menu is reached by no row.
+TEST_F(EtcMenuSceneTest, RowsLeaveForTheirScenes) {
+  struct Case {
+    int row;  // -1: the debug menu's entry
+    std::function<bool(engine::Scene*)> isTarget;
+  };
+  const Case cases[] = {
+      {0,
+       [](engine::Scene* s) {
+         auto* all = dynamic_cast<AllCardScene*>(s);
+         return all && all->getGivenPackId() == -1;
+       }},
+      {4, [](engine::Scene* s) { return dynamic_cast<RuleScene*>(s) != nullptr; }},
+      {6, [](engine::Scene* s) { return dynamic_cast<HelpScene*>(s) != nullptr; }},
+      {12, [](engine::Scene* s) { return dynamic_cast<TitleScene*>(s) != nullptr; }},
+      {-1, [](engine::Scene* s) { return dynamic_cast<DebugScene*>(s) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    auto* etc = startScene<EtcMenuScene>();
+    if (c.row < 0) {
+      etc->gotoDebugMenu();
+    } else {
+      tapRow(etc->getListView(), c.row);
+    }
+    // The rows are off during the fade.
+    auto* config = dynamic_cast<BaseButtonNode*>(rowNode(etc->getListView(), 1));
+    ASSERT_NE(config, nullptr);
+    EXPECT_FALSE(config->getButton()->isTouchEnabled());
+    // Until the scene after the fade runs.
+    ASSERT_TRUE(runUntil([etc] {
+      auto* running = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
+      return running && running != etc && !engine::Director::getInstance()->getNextScene();
+    }));
+    EXPECT_TRUE(c.isTarget(engine::Director::getInstance()->getRunningScene()));
+    ASSERT_TRUE(settle());
+  }
 }
 
 // The footer's last button opens the menu; its help and rule rows open those lists, whose back button

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "App/AppRegistry.h"
-#include "Core/SceneRouter.h"
-#include "Scene/Menu/EtcMenuScene.h"
+#include "Scene/Card/CardMenuScene.h"
 #include "Scene/Gacha/GachaMenuScene.h"
 #include "Scene/Home/MainScene.h"
+#include "Scene/Menu/EtcMenuScene.h"
+#include "Scene/Menu/ShopMenuScene.h"
 #include "Scene/SceneTest.h"
 #include "UI/Button.h"
 #include "Widget/Kit/BaseButtonNode.h"
@@ -51,11 +51,13 @@ class FooterLayerTest : public SceneTest {
   std::vector<engine::Scene*> changes;
 };
 
+const char* const kButtons[] = {"MainButton", "CardButton", "GachaButton", "ShopButton", "EtcButton"};
+
 TEST_F(FooterLayerTest, HomeButtonBuildsOneNewHomeScenePerTap) {
   MainScene* home = startHome();
   ASSERT_TRUE(tapFooter(home, "MainButton"));
   // During the fade no footer button and no home button takes a touch.
-  for (const char* name : FooterLayer::BUTTON_NAMES) EXPECT_FALSE(touchable(home, name)) << name;
+  for (const char* name : kButtons) EXPECT_FALSE(touchable(home, name)) << name;
   tapFooter(home, "MainButton");
   tapFooter(home, "CardButton");
   ASSERT_TRUE(runUntilScene<MainScene>());
@@ -66,21 +68,39 @@ TEST_F(FooterLayerTest, HomeButtonBuildsOneNewHomeScenePerTap) {
   // The new home runs its chain again, and its own footer is live.
   EXPECT_EQ(requestPaths(), (Paths{"notice/status", "notice/status"}));
   auto* fresh = runningScene<MainScene>();
-  for (const char* name : FooterLayer::BUTTON_NAMES) EXPECT_TRUE(touchable(fresh, name)) << name;
+  for (const char* name : kButtons) EXPECT_TRUE(touchable(fresh, name)) << name;
 }
 
-// A target whose scene is not registered is logged and leaves the scene usable.
-TEST_F(FooterLayerTest, TargetsNotRegisteredAreLoggedAndLeaveTheSceneUsable) {
-  MainScene* home = startHome();
-  SceneRouter::registerScene(SceneId::Shop, nullptr);
-  ASSERT_TRUE(tapFooter(home, "ShopButton"));
-  step(2);
-  EXPECT_TRUE(logged("the scene of ShopButton is not built yet"));
-  EXPECT_TRUE(touchable(home, "ShopButton"));
-  step(60);
-  AppRegistry::registerScenes();
-  EXPECT_TRUE(changes.empty());
-  EXPECT_EQ(runningScene<MainScene>(), home);
+// Each button leads to a new scene of its own kind, the gacha menu on no pack (-1).
+TEST_F(FooterLayerTest, EachButtonLeadsToItsOwnMenu) {
+  struct Case {
+    const char* button;
+    std::function<bool(engine::Scene*)> isTarget;
+  };
+  const Case cases[] = {
+      {"CardButton", [](engine::Scene* s) { return dynamic_cast<CardMenuScene*>(s) != nullptr; }},
+      {"GachaButton",
+       [](engine::Scene* s) {
+         auto* gacha = dynamic_cast<GachaMenuScene*>(s);
+         return gacha && gacha->getInitialPackId() == -1;
+       }},
+      {"ShopButton", [](engine::Scene* s) { return dynamic_cast<ShopMenuScene*>(s) != nullptr; }},
+      {"EtcButton", [](engine::Scene* s) { return dynamic_cast<EtcMenuScene*>(s) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    MainScene* home = startHome();
+    ASSERT_TRUE(tapFooter(home, c.button));
+    // Until the scene after the fade runs.
+    ASSERT_TRUE(runUntil([home] {
+      auto* running = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
+      return running && running != home && !engine::Director::getInstance()->getNextScene();
+    }));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_TRUE(c.isTarget(changes[0]));
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), changes[0]);
+  }
 }
 
 TEST_F(FooterLayerTest, OwnSceneChangesAlsoLockTheFooterAndBadgesFollowTheCount) {
@@ -95,31 +115,14 @@ TEST_F(FooterLayerTest, OwnSceneChangesAlsoLockTheFooterAndBadgesFollowTheCount)
   EXPECT_FALSE(badge->isVisible());
 
   home->replaceScene(MainScene::create());
-  for (const char* name : FooterLayer::BUTTON_NAMES) EXPECT_FALSE(touchable(home, name)) << name;
+  for (const char* name : kButtons) EXPECT_FALSE(touchable(home, name)) << name;
   ASSERT_TRUE(runUntilScene<MainScene>());
   ASSERT_TRUE(settle());
 }
 
 TEST_F(FooterLayerTest, FooterWithoutButtonsLoads) {
-  auto* footer = GameCSLoader::createNode<FooterLayer*>(FooterLayer::NO_BUTTON_CSB_FILE_PATH);
+  auto* footer = GameCSLoader::createNode<FooterLayer*>("layer/footer/LayerFooterNoButton.csb");
   ASSERT_NE(footer, nullptr);
-  for (const char* name : FooterLayer::BUTTON_NAMES) EXPECT_EQ(footer->getButtonNode(name), nullptr);
+  for (const char* name : kButtons) EXPECT_EQ(footer->getButtonNode(name), nullptr);
   footer->setEnabledTouchButton(false);
-}
-
-TEST_F(FooterLayerTest, EtcButtonOpensTheOtherMenu) {
-  MainScene* home = startHome();
-  ASSERT_TRUE(tapFooter(home, "EtcButton"));
-  ASSERT_TRUE(runUntilScene<EtcMenuScene>());
-  EXPECT_EQ(changes.size(), 1u);
-  ASSERT_TRUE(settle());
-}
-
-TEST_F(FooterLayerTest, GachaButtonOpensTheGachaMenuOnItsFirstPack) {
-  MainScene* home = startHome();
-  ASSERT_TRUE(tapFooter(home, "GachaButton"));
-  ASSERT_TRUE(runUntilScene<GachaMenuScene>());
-  ASSERT_EQ(changes.size(), 1u);
-  EXPECT_EQ(runningScene<GachaMenuScene>()->getInitialPackId(), -1);
-  ASSERT_TRUE(settle());
 }
