@@ -62,6 +62,7 @@
 #include "Scene/Duel/DuelScene.h"
 #include "Scene/SceneTest.h"
 #include "Script/LuaEngine.h"
+#include "Widget/Window/MessageWindowLayer.h"
 #include "server/ScriptedBattle.h"
 
 using testserver::ScriptedAction;
@@ -677,8 +678,11 @@ TEST_F(DuelSceneTest, AfterASurrenderThePresentationStaysPausedAndTheFinishFlowR
     }
     return false;
   }));
+  // The finish telop ends at the telop animation's next loop end, which may come before the menu's close
+  // animation has played out: the menu goes when that ends, and the presentation stays paused.
+  ASSERT_TRUE(runUntil([duel] { return !duel->getMenuWindow()->isVisible(); }));
   EXPECT_TRUE(duel->getProcessManager()->isPaused());
-  EXPECT_FALSE(duel->getMenuWindow()->isVisible());
+  EXPECT_EQ(duel->getState(), DuelScene::STATE_FINISHED);
   const Paths paths = requestPaths();
   EXPECT_NE(std::find(paths.begin(), paths.end(), "battle/surrender"), paths.end());
   EXPECT_NE(std::find(paths.begin(), paths.end(), "matching/result"), paths.end());
@@ -1181,6 +1185,7 @@ TEST_F(DuelSceneTest, TurnEndSendsOneInstructionPerHomeCardAndTheVarkeCardLast) 
   for (const auto& [index, order] : orders) at(duel, H, index)->setOrder(order, true);
   const size_t before = server->requests().size();
   duel->prepareAction();
+  duel->prepareAction();  // a second tap before the next input does nothing
   EXPECT_EQ(duel->getState(), DuelScene::STATE_ACTION);
   EXPECT_EQ(duel->getButton(DuelScene::BUTTON_TURN_END)->getState(), InDuelButton::STATE_DISABLED);
   EXPECT_EQ(duel->getButton(DuelScene::BUTTON_REORDER)->getState(), InDuelButton::STATE_DISABLED);
@@ -1204,6 +1209,24 @@ TEST_F(DuelSceneTest, TurnEndSendsOneInstructionPerHomeCardAndTheVarkeCardLast) 
     const Paths paths = requestPaths();
     return std::count(paths.begin(), paths.end(), "battle/log") >= 2;
   }));
+  const Paths paths = requestPaths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "battle/instruct"), 1);
+}
+
+TEST_F(DuelSceneTest, RefusedOrdersShowTheFatalWindowOnceWithoutTheServersTextThenTheTitle) {
+  DuelScene* duel = startDuel();
+  server->enqueue("battle/instruct", testserver::Reply::error(-302, "turn mismatch"));
+  duel->prepareAction();
+  ASSERT_TRUE(runUntil([this] { return openWindowOf<MessageWindowLayer>() != nullptr; }));
+  MessageWindowLayer* dialog = openWindowOf<MessageWindowLayer>();
+  EXPECT_EQ(dialog->getLocalZOrder(), 1210);
+  EXPECT_EQ(windowText(dialog), "エラーコード:-302\n原因不明のエラーが発生しました。\nタイトル画面に戻ります。");
+  step(30);
+  int dialogs = 0;
+  for (BaseWindowNode* window : openWindows()) dialogs += dynamic_cast<MessageWindowLayer*>(window) ? 1 : 0;
+  EXPECT_EQ(dialogs, 1);
+  ASSERT_TRUE(tapWindowButton(dialog, "OkButton"));
+  ASSERT_TRUE(runUntilScene<TitleScene>());
 }
 
 // ---- turn 0: the cards are dealt, then the rare ones shine
