@@ -1343,3 +1343,90 @@ TEST_F(DuelSceneTest, AResumedTurnDealsNothingAndPlaysAtOnce) {
   EXPECT_TRUE(duel->getEffects().empty());
   EXPECT_TRUE(takeSounds().empty());
 }
+
+// ---- the player's input
+
+class DuelInputTest : public DuelSceneTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(DuelInputTest, TheInputOpensWhenTheFieldHasScrolledAndTheButtonsHaveSlidIn) {
+  const SpeedCase& c = GetParam();
+  DuelScene* duel = startDuel();
+  step(40, kDt);  // the input of the fixture's field has opened
+  config()->setDuelSpeed(c.speed);
+  duel->setState(DuelScene::STATE_ACTION);
+  duel->slideOutTurnInputButton(0.25f);
+  step(20, kDt);
+  ASSERT_FALSE(duel->getButton(DuelScene::BUTTON_TURN_END)->getDisplayObject()->isVisible());
+  EXPECT_TRUE(EventManager::getInstance()->queueEvent(new FinishActionEvent()));
+  float inputAt = -1;
+  for (int frame = 0; frame * kDt <= 2.0f && inputAt < 0; ++frame) {
+    step(1, kDt);
+    if (duel->getState() == DuelScene::STATE_INPUT) inputAt = frame * kDt;
+  }
+  EXPECT_NEAR(inputAt, c.nextAt, kTolerance);
+  EXPECT_EQ(duel->getField()->getLayer()->getPositionY(), 0.0f);
+  const std::pair<DuelScene::ButtonId, engine::Vec2> buttons[] = {{DuelScene::BUTTON_MENU, {530, 1030}},
+                                                                  {DuelScene::BUTTON_LOG, {420, 1030}},
+                                                                  {DuelScene::BUTTON_REORDER, {10, 6}},
+                                                                  {DuelScene::BUTTON_TURN_END, {360, 6}}};
+  for (const auto& [id, position] : buttons) {
+    InDuelButton* button = duel->getButton(id);
+    ASSERT_NE(button, nullptr) << id;
+    EXPECT_EQ(button->getState(), InDuelButton::STATE_NORMAL) << id;
+    EXPECT_TRUE(button->getDisplayObject()->isVisible()) << id;
+    EXPECT_EQ(button->getDisplayObject()->getPosition(), position) << id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DuelInputTest,
+                         ::testing::Values(SpeedCase{"Normal", 1.0f, {}, {}, 0.5f},
+                                           SpeedCase{"Fast", 2.0f, {}, {}, 0.25f}),
+                         [](const ::testing::TestParamInfo<SpeedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DuelSceneTest, ReorderClearsTheHomeOrdersAndScrollsBackAt3680UnitsASecond) {
+  DuelScene* duel = startDuel();
+  step(40, kDt);  // the input of the fixture's field has opened
+  for (int index : {0, 1, 2, 3}) at(duel, H, index)->setOrder(index + 1, true);
+  at(duel, A, 0)->setOrder(1, true);
+  duel->getField()->getLayer()->setPositionY(-368);  // 0.1 s away
+  takeSounds();
+  duel->clearOrder();
+  EXPECT_EQ(takeSounds(), Sounds{"se_001"});
+  for (int index : {0, 1, 2, 3}) EXPECT_EQ(at(duel, H, index)->getOrder(), -1) << index;
+  EXPECT_EQ(at(duel, A, 0)->getOrder(), 1);
+  EXPECT_EQ(duel->getButton(DuelScene::BUTTON_TURN_END)->getState(), InDuelButton::STATE_DISABLED);
+  EXPECT_EQ(duel->getButton(DuelScene::BUTTON_REORDER)->getState(), InDuelButton::STATE_NORMAL);
+  step(3, kDt);
+  EXPECT_LT(duel->getField()->getLayer()->getPositionY(), 0.0f);
+  step(5, kDt);
+  EXPECT_EQ(duel->getField()->getLayer()->getPositionY(), 0.0f);
+}
+
+TEST_F(DuelSceneTest, ClosingTheMenuResumesAfterAQuarterSecondWithTheTurnEndOnlyForAFullOrder) {
+  DuelScene* duel = startDuel();
+  step(40, kDt);  // the input of the fixture's field has opened
+  for (bool full : {false, true}) {
+    for (int index : {0, 1, 2, 3}) at(duel, H, index)->setOrder(full || index < 3 ? index + 1 : -1, true);
+    takeSounds();
+    duel->openMenu();
+    EXPECT_EQ(takeSounds(), (Sounds{"se_001", "se_003"}));
+    EXPECT_TRUE(duel->getProcessManager()->isPaused());
+    EXPECT_FALSE(duel->getField()->isInputEnabled());
+    step(30, kDt);
+    duel->closeMenu();
+    EXPECT_EQ(takeSounds(), Sounds{"se_004b"});
+    EXPECT_EQ(duel->getButton(DuelScene::BUTTON_MENU)->getState(), InDuelButton::STATE_DISABLED);
+    step(12, kDt);  // 0.19 s
+    EXPECT_TRUE(duel->getProcessManager()->isPaused()) << full;
+    EXPECT_TRUE(duel->getMenuWindow()->isVisible()) << full;
+    step(8, kDt);  // 0.31 s
+    EXPECT_FALSE(duel->getProcessManager()->isPaused()) << full;
+    EXPECT_FALSE(duel->getMenuWindow()->isVisible()) << full;
+    EXPECT_TRUE(duel->getField()->isInputEnabled()) << full;
+    EXPECT_EQ(duel->getButton(DuelScene::BUTTON_MENU)->getState(), InDuelButton::STATE_NORMAL) << full;
+    EXPECT_EQ(duel->getButton(DuelScene::BUTTON_REORDER)->getState(), InDuelButton::STATE_NORMAL) << full;
+    EXPECT_EQ(duel->getButton(DuelScene::BUTTON_TURN_END)->getState(),
+              full ? InDuelButton::STATE_NORMAL : InDuelButton::STATE_DISABLED)
+        << full;
+  }
+}
