@@ -14,9 +14,11 @@
 #include "App/AppDelegate.h"
 #include "Base/Settings.h"
 #include "Core/NativeBridge.h"
+#include "Duel/DuelController.h"
 #include "Engine/Director.h"
 #include "Files/FileUtils.h"
 #include "GameData/Database/ClientDatabaseManager.h"
+#include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
 #include "Host/HostOptions.h"
 #include "Host/HostRun.h"
@@ -24,6 +26,8 @@
 #include "Native/JavaActivity.h"
 #include "Net/HttpClient.h"
 #include "TempDir.h"
+#include "Widget/Tutorial/TutorialManager.h"
+#include "Widget/Window/NetworkIndicator.h"
 #include "server/CannedDuelModes.h"
 #include "server/CannedWorld.h"
 #include "server/DataServer.h"
@@ -81,6 +85,12 @@ class EndToEndFixture : public ::testing::Test {
       engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
     }
     EXPECT_EQ(http->getPendingCount(), 0);
+    // What the run left in the game's singletons goes with it: a download the last scene started would
+    // otherwise hold the next run's start-up.
+    ResourceManager::destroyInstance();
+    NetworkIndicator::destroyInstance();
+    TutorialManager::destroyInstance();
+    DuelController::getInstance()->clear();
     server.reset();
     data.reset();
     std::error_code ec;

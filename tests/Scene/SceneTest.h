@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Base/Settings.h"
@@ -152,17 +153,30 @@ class SceneTest : public WidgetTest {
     });
   }
 
-  // Steps frames (delivering answers as they come) until done() holds; false after 10 s of wall time.
-  bool runUntil(const std::function<bool()>& done) {
+  // Steps frames (delivering answers as they come) until done() holds; false after `frames` frames of game
+  // time. A frame while a request or a download is in flight is not counted: how long those take is the
+  // machine's business, not the game's. A server that never answers still fails the wait after a minute.
+  bool runUntil(const std::function<bool()>& done, int frames = kRunUntilFrames) {
     auto* http = engine::HttpClient::getInstance();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto hung = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int counted = 0;
     while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      if (http->getPendingCount() > 0) http->waitForResponse(std::chrono::milliseconds(2));
+      bool waiting = false;
+      if (http->getPendingCount() > 0) {
+        http->waitForResponse(std::chrono::milliseconds(2));
+        waiting = true;
+      } else if (ResourceManager::getInstance()->isDownloading()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        waiting = true;
+      }
+      if (!waiting && ++counted > frames) return false;
+      if (std::chrono::steady_clock::now() > hung) return false;
       step();
     }
     return true;
   }
+  // Two minutes of game time at 60 frames a second.
+  static constexpr int kRunUntilFrames = 7200;
 
   template <class T>
   T* runningScene() const {

@@ -317,13 +317,20 @@ TEST_F(DuelWindowTest, CardDetailByKindAndSource) {
   EXPECT_EQ(fromData.getDisplayObject(), fromData.getWindow());
   EXPECT_NE(fromData.getWindow()->getCharaCardInfoNode(), nullptr);
 
+  // The board's values, not the card's: hp 37 of 100, range 3 for 1.
   InDuelCharacterCard board(chara);
   board.setCurrentHp(37);
+  board.setCurrentRange(static_cast<AttackRange>(3));
   board.addStatusIcon(static_cast<StatusIconType>(10));
   CardDetailWindow fromBoard(&board);
   ASSERT_NE(fromBoard.getDisplayObject(), nullptr);
   CardBaseInfoCharaNode* info = fromBoard.getWindow()->getCharaCardInfoNode();
   ASSERT_NE(info, nullptr);
+  EXPECT_EQ(getLabelString(info->getChildByName("CurrentHp")), "37");
+  EXPECT_EQ(getLabelString(info->getChildByName("Hp")), "100");
+  auto* range = dynamic_cast<BaseSerialNode*>(info->getChildByName("RangeSerial"));
+  ASSERT_NE(range, nullptr);
+  EXPECT_EQ(range->getNumber(), 3);
   EXPECT_NE(info->getStatusIcon(static_cast<StatusIconType>(10)), nullptr);
 
   FieldInfo varke = record(HOME, 100);

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Core/EventManager.h"
 #include "Core/SceneRouter.h"
 #include "Duel/Effect/EffectAttackAll.h"
 #include "Duel/Effect/EffectAttackCross.h"
@@ -9,6 +11,7 @@
 #include "Duel/Effect/EffectTroop.h"
 #include "Duel/Element/DuelBackground.h"
 #include "Duel/Element/InDuelButton.h"
+#include "Duel/Event/DeleteEffectEvent.h"
 #include "Engine/Layer.h"
 #include "Scene/Debug/DebugScene.h"
 #include "Scene/Debug/DuelEffectTestScene.h"
@@ -24,12 +27,16 @@ class DuelEffectTestSceneTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     engine::ScriptEngineManager::getInstance()->setScriptEngine(engine::LuaEngine::getInstance());
+    EventManager::getInstance()->addListener(DeleteEffectEvent::sk_EventType,
+                                             EventListenerDelegate(this, &DuelEffectTestSceneTest::onDeleteEffect));
     SceneRouter::open(SceneId::DuelEffectTest);
     ASSERT_TRUE(runUntilScene<DuelEffectTestScene>());
     test = runningScene<DuelEffectTestScene>();
   }
 
   void TearDown() override {
+    EventManager::getInstance()->removeListener(DeleteEffectEvent::sk_EventType,
+                                                EventListenerDelegate(this, &DuelEffectTestSceneTest::onDeleteEffect));
     SceneTest::TearDown();
     engine::LuaEngine::destroyInstance();
   }
@@ -65,13 +72,21 @@ class DuelEffectTestSceneTest : public SceneTest {
     step();
   }
 
-  // Frames until the running effect has deleted itself and the next one (if any) stands in its place.
+  // Frames until the running effect has deleted itself and the next one (if any) stands in its place. The
+  // deletion is told by its event: the next effect may well get the address just freed.
   bool untilNextEffect() {
-    const EffectBase* current = test->getEffects().empty() ? nullptr : test->getEffects()[0].get();
-    return runUntil([&] { return test->getEffects().empty() || test->getEffects()[0].get() != current; });
+    if (test->getEffects().empty()) return true;
+    const EffectBase* current = test->getEffects()[0].get();
+    deleted.clear();
+    return runUntil([&] { return std::find(deleted.begin(), deleted.end(), current) != deleted.end(); });
+  }
+
+  void onDeleteEffect(IEventData* event) {
+    deleted.push_back(static_cast<DeleteEffectEvent*>(event)->getTargetEffect());
   }
 
   DuelEffectTestScene* test = nullptr;
+  std::vector<const EffectBase*> deleted;
 };
 
 TEST_F(DuelEffectTestSceneTest, TheFieldButtonsAndWindowsStandWhereTheyShould) {
