@@ -113,7 +113,8 @@ void HostRun::onSceneChanged(Scene* scene) {
   if (dynamic_cast<TransitionScene*>(scene)) return;  // only the scenes the player lands on
   pruneWindows();  // the windows left behind go before the new scene is reported
   landed_ = Host::describeScene(scene);
-  arrived_ = true;
+  if (!reachedTarget_ && !options_.until.empty() && landed_ == options_.until)
+    reachedTarget_ = arrivedAtTarget_ = true;
   report("scene " + landed_);
   player_.onSceneEntered(landed_);
 }
@@ -217,22 +218,25 @@ int HostRun::run() {
       return host.takePicture(name, error);
     });
     while (failure_.empty()) {
+      // As the target is entered, the run ends there unless the main steps wait for it, to go on in it.
+      if (arrivedAtTarget_ && !player_.isWaitingForScene(options_.until)) break;
+      arrivedAtTarget_ = false;
       if (!player_.update(windows_)) {
         failure_ = player_.getFailure();
         break;
       }
       const bool idle = player_.isDone() && !player_.hasPendingBlock();
-      const bool reached = !options_.until.empty() && !landed_.empty() && landed_ == options_.until;
-      // Without a target the run ends with the script. At the target, a script that goes on there (its
-      // blocks, a picture) runs first; one that, as the target is entered, only waits for a later scene, or
-      // that stands at a checkpoint there, ends here.
+      const bool reached =
+          reachedTarget_ && landed_ == options_.until && !dynamic_cast<TransitionScene*>(director->getRunningScene());
+      // Without a target the run ends with the script. With one, it ends on the first visit to the target,
+      // once the main steps have nothing left to do there (they are done, stand at a checkpoint or wait for
+      // another scene, whatever its blocks would still do), or as the target is left.
       if (options_.until.empty() ? idle
-                                 : reached && (idle || (arrived_ && player_.isWaitingForOtherScene(landed_)) ||
-                                               player_.isAtCheckpoint()))
+                                 : reachedTarget_ && (!reached || idle || player_.isWaitingForOtherScene(landed_) ||
+                                                      player_.isAtCheckpoint()))
         break;
-      arrived_ = false;
       if (framesRun_ >= options_.frames) {
-        failure_ = reached || options_.until.empty()
+        failure_ = reachedTarget_ || options_.until.empty()
                        ? "the script's main steps did not end in " + std::to_string(options_.frames) + " frames"
                        : options_.until + " not reached in " + std::to_string(options_.frames) + " frames";
         break;

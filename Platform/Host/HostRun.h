@@ -17,9 +17,9 @@ class Node;
 class Scene;
 
 // One headless run of the game: launches the application on a Host, plays the script, and reports one
-// line per scene change, window opened or closed and server call, until the target scene is reached
-// with the script's main steps done (or, as it is entered, only waiting for a later scene), a step fails,
-// the game ends or the frame bound is hit.
+// line per scene change, window opened or closed and server call, until the script's main steps are done
+// or, with a target scene, until its first visit ends: as it is entered, or, when the main steps wait for
+// it, once they have nothing left to do there; or until a step fails, the game ends or the frame bound is hit.
 class HostRun {
  public:
   static constexpr int EXIT_REACHED = 0;
@@ -79,8 +79,9 @@ class HostRun {
   std::vector<ScriptPlayer::Window> windows_;
   std::string failure_;
   std::vector<std::string> details_;
-  std::string landed_;  // name of the last scene landed on
-  bool arrived_ = false;  // a scene was landed on in the frame just run
+  std::string landed_;            // name of the last scene landed on
+  bool reachedTarget_ = false;    // the --until scene was landed on
+  bool arrivedAtTarget_ = false;  // ... in the frame just run, for the first time
   EventListenerCustom* openedListener_ = nullptr;
   EventListenerCustom* closedListener_ = nullptr;
   EventListenerCustom* turnListener_ = nullptr;

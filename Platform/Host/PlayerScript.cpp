@@ -68,6 +68,16 @@ bool parseStep(const std::string& line, PlayerScript::Step& step, std::string& e
     step.name = name;
     return true;
   }
+  if (word == "tap" && split(rest).first == "if") {
+    const auto [shown, path] = split(split(rest).second);
+    if (shown != "shown" || !isSingleWord(path)) {
+      error = "tap if shown needs one node path";
+      return false;
+    }
+    step.kind = Kind::TAP_IF_SHOWN;
+    step.name = path;
+    return true;
+  }
   if (word == "checkpoint") {
     if (!rest.empty()) {
       error = "checkpoint takes nothing";

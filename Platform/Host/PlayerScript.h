@@ -7,7 +7,7 @@ namespace engine {
 
 // A scripted player: a small text file of steps, one a line ("#" starts a comment).
 //   wait scene NAME | wait window NAME | wait SECONDS
-//   tap [PATH] | tap every NAME | keep tapping PATH | type PATH TEXT | picture NAME
+//   tap [PATH] | tap every NAME | tap if shown PATH | keep tapping PATH | type PATH TEXT | picture NAME
 //   checkpoint   (a run whose --until scene is shown ends here)
 //   drag PATH DX DY   (a finger from the node's centre moved by DX, DY: scrolls a list)
 //   drag PATH to PATH (a finger carried from one node's centre to the other's over some frames)
@@ -26,6 +26,7 @@ class PlayerScript {
       WAIT_WINDOW,
       WAIT_SECONDS,
       TAP,
+      TAP_IF_SHOWN,
       TAP_EVERY,
       KEEP_TAPPING,
       TYPE,

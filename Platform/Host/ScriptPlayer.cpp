@@ -179,9 +179,15 @@ Node* ScriptPlayer::rootOf(const Run& run) const {
 }
 
 bool ScriptPlayer::isWaitingForOtherScene(const std::string& current) const {
-  if (hasPendingBlock() || isDone()) return false;
+  if (isDone()) return false;
   const PlayerScript::Step& step = script_.getSteps()[main_.index];
   return step.kind == Kind::WAIT_SCENE && step.name != current;
+}
+
+bool ScriptPlayer::isWaitingForScene(const std::string& scene) const {
+  if (isDone()) return false;
+  const PlayerScript::Step& step = script_.getSteps()[main_.index];
+  return step.kind == Kind::WAIT_SCENE && step.name == scene;
 }
 
 std::string ScriptPlayer::describeWaiting() const {
@@ -236,6 +242,14 @@ ScriptPlayer::Outcome ScriptPlayer::runStep(Run& run, const std::vector<Window>&
       }
       const Outcome found = waitForNode(node);
       if (found != Outcome::DONE) return found;
+      press(run, NodeDriver::getWorldCenter(node));
+      return Outcome::WAITING;
+    }
+    case Kind::TAP_IF_SHOWN: {
+      // What is not on screen now is not waited for: the step passes.
+      if (transition) return Outcome::WAITING;
+      node = findShownNode(rootOf(run), step.name);
+      if (!node) return Outcome::DONE;
       press(run, NodeDriver::getWorldCenter(node));
       return Outcome::WAITING;
     }

@@ -54,9 +54,11 @@ class ScriptPlayer {
   bool isDone() const { return main_.index >= script_.getSteps().size(); }
   // A block runs or waits to run.
   bool hasPendingBlock() const { return inBlock_ || !queued_.empty(); }
-  // Nothing is left to do in the scene `current`: no block pending and the main step now waits for
-  // another scene (so a run may end at an earlier target).
+  // The main steps have nothing left to do in the scene `current`: they wait for another scene (so a run
+  // may end at an earlier target, whatever that scene's blocks would still do).
   bool isWaitingForOtherScene(const std::string& current) const;
+  // The main step now is "wait scene `scene`".
+  bool isWaitingForScene(const std::string& scene) const;
   // The main steps stand at a checkpoint in the stop scene, with no block pending.
   bool isAtCheckpoint() const;
   // The step being waited at, "script line N (subject): step", or "" when nothing is left to run.

@@ -1,9 +1,9 @@
 // Desktop host: launches the game headless and plays it with a scripted player up to a target scene.
 //   tarvo [--server URL] [--data URL] [--fresh] [--until SCENE] [--frames N] [--script FILE] [--pictures DIR]
 //         [--width W --height H] [--debug-menu]
-// Without --until the run ends with the script's main steps; with it, at the target scene (its first checkpoint
-// there, or when the script only waits for a later scene). Exit 0 when that end is reached, 1 when not (with a
-// one-line reason), 2 on a bad option.
+// Without --until the run ends with the script's main steps; with it, on the first visit to the target scene (as
+// it is entered, or, when the main steps wait for it, once they have nothing left to do there). Exit 0 when that
+// end is reached, 1 when not (with a one-line reason), 2 on a bad option.
 #include <cstdio>
 #include <string>
 #include <vector>

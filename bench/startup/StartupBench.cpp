@@ -192,6 +192,7 @@ int main(int argc, char** argv) {
   {
     bench::BenchWorld world(dir + "/data-server");
     testserver::LoopbackServer& server = world.server();
+    testserver::CannedWorld::hideNews(server);  // the launch goes straight home, as it measures
     const std::string dataUrl = world.dataUrl();
     if (!world.assetsComplete()) std::printf("launch_home figure note: canned assets incomplete\n");
 

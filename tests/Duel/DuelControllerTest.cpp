@@ -418,16 +418,17 @@ TEST_F(DuelControllerTest, TheStandaloneServersDemoBattlePlaysToItsEndWithALineP
   dispatch();
   EXPECT_EQ(0, scene.errors);
   EXPECT_TRUE(controller->isFinishDuel());
-  EXPECT_EQ(4, controller->getTurn());
+  EXPECT_EQ(5, controller->getTurn());
   EXPECT_EQ("FinishDuelEvent", bus.names.back());
   controller->requestDuelResult();
-  ASSERT_TRUE(pumpUntil([&] { return lines.size() >= 6; }));
+  ASSERT_TRUE(pumpUntil([&] { return lines.size() >= 7; }));
   dispatcher->removeEventListener(turns);
   dispatcher->removeEventListener(results);
-  // Events without a listener are dropped, not played: the lines name the played ones.
-  ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[0], "turn 1: StartTurn, AddLink (2 actions); HP home 1530, away 1530");
-  for (int t = 1; t < 5; ++t) EXPECT_EQ(lines[t].rfind("turn " + std::to_string(t + 1) + ": StartTurn", 0), 0u);
-  EXPECT_NE(lines[4].find("FinishDuel"), std::string::npos);
-  EXPECT_EQ(lines[5], "result: won against ライバル");
+  // Events without a listener are dropped, not played: the lines name the played ones. The dealing comes first.
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "turn 0: no action (0 actions); HP home 1530, away 1530");
+  EXPECT_EQ(lines[1], "turn 1: StartTurn, AddLink (2 actions); HP home 1530, away 1530");
+  for (int t = 2; t <= 5; ++t) EXPECT_EQ(lines[t].rfind("turn " + std::to_string(t) + ": StartTurn", 0), 0u);
+  EXPECT_NE(lines[5].find("FinishDuel"), std::string::npos);
+  EXPECT_EQ(lines[6], "result: won against ライバル");
 }

@@ -71,6 +71,7 @@ TEST_F(DemoDuelTest, HoldsEveryActionAndEffectCode) {
 // what the server's next field holds, so the field of a resumed turn follows from the turns before it.
 TEST_F(DemoDuelTest, TurnLinesFollowTheHpOfEveryPlayedAction) {
   const std::vector<std::string> expected = {
+      "turn 0: no action (0 actions); HP home 1530, away 1530",
       "turn 1: StartTurn, AddLink, ChangeSkillPoint, NoEffectStatusChange (4 actions); HP home 1530, away 1530",
       "turn 2: StartTurn, ChangeVarkeState, InvokeSkill, InvokeSkill, SkillDamage, Attack, Attack, Attack, "
       "InvokeSkill, Heal, AttackUp, AttackDown, AddStatusIcon, ChangeSkillPointOnSkill (14 actions); "
@@ -104,6 +105,26 @@ TEST_F(DemoDuelTest, TurnLinesFollowTheHpOfEveryPlayedAction) {
   }
   // The away side has left the field by the last turn; only its Varke card stays.
   EXPECT_EQ(report.getHp(DUEL_SIDE_AWAY), 0);
+}
+
+// A new duel starts with the dealing: turn 0's field holds every card, the home character cards with the deck's
+// play orders and a rare card among them, and no action comes before the first orders.
+TEST_F(DemoDuelTest, ANewDuelIsDealtAtTurnZeroWithTheDecksOrders) {
+  const testserver::ScriptedTurn& dealt = demo.turns.at(0);
+  EXPECT_TRUE(dealt.log.empty());
+  std::vector<std::string> orders;
+  bool rare = false;
+  for (const FieldInfo& card : fieldOf(dealt)) {
+    if (card.side == 0 && card.index < 100)
+      orders.push_back(std::to_string(card.index) + ":" + std::to_string(card.order));
+    if (card.index < 100 && (card.rarity == 3 || card.rarity == 4)) rare = true;
+  }
+  EXPECT_EQ(orders, (std::vector<std::string>{"0:1", "1:2", "3:3", "4:4", "6:5"}));
+  EXPECT_TRUE(rare);
+  // The first scripted turn follows the first orders.
+  ASSERT_FALSE(demo.turns.at(1).log.empty());
+  EXPECT_EQ(demo.turns.at(1).log[0].type, 10);
+  EXPECT_EQ(demo.turns.at(1).log[0].variable, "1");
 }
 
 TEST(DuelTurnReportTest, LinesForATurnWithoutActionsAndForEachResult) {

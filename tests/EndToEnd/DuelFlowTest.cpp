@@ -11,10 +11,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The duel steps of the default player after home, for scripts that reach the duel another way.
-const char* const kDuelTurns =
-    "on shown TurnEndButton\n  wait 1\n  tap every HomeCard\n  tap TurnEndButton\nend\n";
-
 class DuelFlowTest : public EndToEndFixture {
  protected:
   void SetUp() override {
@@ -57,39 +53,64 @@ class DuelFlowTest : public EndToEndFixture {
   std::unique_ptr<testserver::ScriptedBattles> battles;
 };
 
-// The demo duel's calls from the start: the cards in use, then a log per turn and the orders between them,
-// then the result.
+// The demo duel's calls from a turn on: the cards in use, then a log per turn (the dealing at 0, then turns 1
+// to 5) and the orders between them, then the result.
 Lines duelCalls(int fromTurn) {
   Lines calls{"matching/get_use_card"};
-  for (int turn = fromTurn; turn < 5; ++turn) {
+  for (int turn = fromTurn; turn <= 5; ++turn) {
     calls.push_back("battle/log");
-    if (turn < 4) calls.push_back("battle/instruct");
+    if (turn < 5) calls.push_back("battle/instruct");
   }
   calls.push_back("matching/result");
   return calls;
 }
 
+// The orders of one instruction list, "index:order" for each home character card.
+std::vector<std::string> ordersOf(const testserver::Value& instructions) {
+  std::vector<std::string> orders;
+  for (const auto& instruction : instructions.items())
+    if (instruction["index"].asInt() != 100)
+      orders.push_back(std::to_string(instruction["index"].asInt()) + ":" +
+                       std::to_string(instruction["order"].asInt()));
+  return orders;
+}
+
 }  // namespace
 
 TEST_F(DuelFlowTest, HomeToAFinishedDuelAndBackHome) {
+  // The dealt field comes with the deck's orders backwards (5 to 1); the later fields with 1 to 5.
+  testserver::ScriptedBattle& demo = battles->addDemo(1);
+  for (testserver::ScriptedCard& card : demo.turns.at(0).field)
+    if (card.get("side") == "0" && card.get("index") != "100")
+      card.set("order", std::to_string(6 - std::stoi(card.get("order"))));
   ASSERT_EQ(play("", defaultPlayerUntilHome(2), 60000), engine::HostRun::EXIT_REACHED) << run->getFailure();
   Lines expected{"matching/getmode", "matching/start"};
   for (const auto& call : duelCalls(0)) expected.push_back(call);
   Lines paths = pathsFrom("matching/getmode");
   ASSERT_GE(paths.size(), expected.size());
   EXPECT_EQ(Lines(paths.begin(), paths.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
-  EXPECT_EQ(scenes(), (Lines{"scene TitleScene", "scene MainScene", "scene DuelModeSelectScene", "scene DeckSelectScene",
-                             "scene PreDuelLoadingScene", "scene DuelScene", "scene MainScene"}));
-  EXPECT_EQ(turnNumbers(), (Lines{"turn 1", "turn 2", "turn 3", "turn 4", "turn 5"}));
+  EXPECT_EQ(scenes(),
+            (Lines{"scene TitleScene", "scene InformationStartScene", "scene MainScene", "scene DuelModeSelectScene",
+                   "scene DeckSelectScene", "scene PreDuelLoadingScene", "scene DuelScene", "scene MainScene"}));
+  // The dealing first: no action before the first orders.
+  EXPECT_EQ(turnNumbers(), (Lines{"turn 0", "turn 1", "turn 2", "turn 3", "turn 4", "turn 5"}));
+  EXPECT_EQ(logLines({"turn 0"}).at(0), "turn 0: no action (0 actions); HP home 1530, away 1530");
   EXPECT_EQ(logLines({"result: "}), Lines{"result: won against ライバル"});
   EXPECT_EQ(logLines({"turn 5"}).at(0).substr(logLines({"turn 5"}).at(0).find("; HP")), "; HP home 1360, away 0");
-  // Each turn's orders: one per own card, every card with an order.
+  // Every field came with orders on the home cards, so the turn-end button was ready at once; the default
+  // player's turn block cleared them, gave every card its order again (1 to 5 on the dealt field, in slot
+  // order) and ended each turn.
   const testserver::ScriptedBattle battle = battles->battle(1);
-  ASSERT_EQ(battle.instructions.size(), 4u);
+  ASSERT_EQ(battle.instructions.size(), 5u);
   EXPECT_EQ(battle.instructions[0].items().size(), 6u);  // five character cards and the Varke card
-  for (const auto& instruction : battle.instructions[0].items()) {
-    if (instruction["index"].asInt() == 100) continue;
-    EXPECT_GT(instruction["order"].asInt(), 0) << instruction.dump();
+  EXPECT_EQ(ordersOf(battle.instructions[0]), (std::vector<std::string>{"0:1", "1:2", "3:3", "4:4", "6:5"}));
+  for (const auto& instructions : battle.instructions) {
+    std::vector<int> orders;
+    for (const auto& instruction : instructions.items())
+      if (instruction["index"].asInt() != 100) orders.push_back(static_cast<int>(instruction["order"].asInt()));
+    std::sort(orders.begin(), orders.end());
+    for (std::size_t i = 0; i < orders.size(); ++i)
+      EXPECT_EQ(orders[i], static_cast<int>(i) + 1) << instructions.dump();
   }
   EXPECT_EQ(run->getLog().back().rfind("running scene MainScene after ", 0), 0u) << run->getLog().back();
   EXPECT_TRUE(server->problems().empty());
@@ -102,22 +123,24 @@ TEST_F(DuelFlowTest, UntilDuelSceneStopsAsTheDuelStarts) {
   EXPECT_TRUE(turnNumbers().empty());
 }
 
-TEST_F(DuelFlowTest, ResumeAtTurnThreeFromTheTitleDealsNothingAndPlaysOn) {
+TEST_F(DuelFlowTest, TheDefaultPlayerResumesAnInterruptedDuelFromTheTitleAndPlaysItToItsResult) {
   battles->resume(1, 3);
-  // The default player's blocks, "yes" to the question, then the duel from the versus screen.
-  const std::string blocks = defaultPlayer().substr(0, defaultPlayer().find("wait scene MainScene"));
-  const std::string script = blocks + "on window SelectWindowLayer\n  tap YesButton/Button\nend\n" +
-                             "timeout 120\nkeep tapping FingerToNext\nwait scene DuelScene\n" + kDuelTurns +
-                             "timeout 900\nkeep tapping OkButton/Button\nwait scene MainScene\n";
-  ASSERT_EQ(play("", script, 60000), engine::HostRun::EXIT_REACHED) << run->getFailure();
+  // The default player's start-up part alone: "yes" to the question, the duel from the versus screen, home.
+  ASSERT_EQ(play("", defaultPlayer(), 60000), engine::HostRun::EXIT_REACHED) << run->getFailure() << "\n" << shownLog();
+  EXPECT_EQ(
+      logLines({"window SelectWindowLayer"}),
+      (Lines{"window SelectWindowLayer opened: 中断されたバトルがあります。", "window SelectWindowLayer closed"}));
   Lines expected{"matching/check_battle"};
   for (const auto& call : duelCalls(3)) expected.push_back(call);
   Lines paths = pathsFrom("matching/check_battle");
   ASSERT_GE(paths.size(), expected.size());
   EXPECT_EQ(Lines(paths.begin(), paths.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
   EXPECT_EQ(scenes(), (Lines{"scene TitleScene", "scene PreDuelLoadingScene", "scene DuelScene", "scene MainScene"}));
-  EXPECT_EQ(turnNumbers(), (Lines{"turn 4", "turn 5"}));
+  // Resumed at turn 3: no dealing, the turn's log plays at once.
+  EXPECT_EQ(turnNumbers(), (Lines{"turn 3", "turn 4", "turn 5"}));
   EXPECT_EQ(logLines({"result: "}), Lines{"result: won against ライバル"});
+  EXPECT_EQ(battles->battle(1).instructions.size(), 2u);
+  EXPECT_FALSE(battles->battle(1).surrendered);
 }
 
 TEST_F(DuelFlowTest, AFailedLogRequestShowsTheFatalWindowOnceThenTheTitle) {
@@ -127,8 +150,8 @@ TEST_F(DuelFlowTest, AFailedLogRequestShowsTheFatalWindowOnceThenTheTitle) {
                              "on window HelpWindowLayer\n  wait 1\n  tap CloseButton/Button\nend\n"
                              "keep tapping DuelButton/Button\nwait scene DuelModeSelectScene\n"
                              "keep tapping NodeButtonListItemBattleFree/Button\nwait scene DeckSelectScene\n"
-                             "keep tapping NodeButtonListItemDeck/Button\nwait scene PreDuelLoadingScene\n"
-                             "timeout 120\nkeep tapping FingerToNext\nwait scene DuelScene\nwait scene TitleScene\n";
+                             "keep tapping NodeButtonListItemDeck/Button\n"
+                             "timeout 120\nwait scene DuelScene\nwait scene TitleScene\n";
   ASSERT_EQ(play("", script, 30000), engine::HostRun::EXIT_REACHED) << run->getFailure() << "\n" << shownLog();
   const Lines messages = logLines({"window MessageWindowLayer opened"});
   ASSERT_EQ(messages.size(), 1u);
@@ -140,22 +163,23 @@ TEST_F(DuelFlowTest, AFailedLogRequestShowsTheFatalWindowOnceThenTheTitle) {
 
 namespace {
 
-// From home to the duel scene by a free duel with the first deck, help pages closed on the way.
+// From home to the duel scene by a free duel with the first deck, help pages closed on the way (the default
+// player's block taps the versus screen on).
 const char* const kHomeToFreeDuel =
     "on window HelpWindowLayer\n  wait 1\n  tap CloseButton/Button\nend\n"
     "keep tapping DuelButton/Button\nwait scene DuelModeSelectScene\n"
     "keep tapping NodeButtonListItemBattleFree/Button\nwait scene DeckSelectScene\n"
-    "keep tapping NodeButtonListItemDeck/Button\nwait scene PreDuelLoadingScene\n"
-    "timeout 120\nkeep tapping FingerToNext\nwait scene DuelScene\n";
+    "keep tapping NodeButtonListItemDeck/Button\n"
+    "timeout 120\nwait scene DuelScene\n";
 
-// The result window's button, then home.
-const char* const kResultToHome = "timeout 900\nkeep tapping OkButton/Button\nwait scene MainScene\n";
+// The default player's block takes the result window's button; then home.
+const char* const kResultToHome = "timeout 900\nwait scene MainScene\n";
 
 }  // namespace
 
 TEST_F(DuelFlowTest, SurrenderFromTheMenuKeepsThePresentationPausedAndFinishesTheDuel) {
   // The first turn's input: the menu, then give up.
-  const std::string script = defaultPlayer() + kHomeToFreeDuel +
+  const std::string script = withoutBlock(defaultPlayer(), "on shown TurnEndButton") + kHomeToFreeDuel +
                              "on shown TurnEndButton\n  wait 1\n  tap MenuButton\nend\n"
                              "on window InDuelMenuWindow\n  wait 0.5\n  tap GiveUpButton/Button\nend\n" +
                              kResultToHome;
@@ -166,7 +190,7 @@ TEST_F(DuelFlowTest, SurrenderFromTheMenuKeepsThePresentationPausedAndFinishesTh
   ASSERT_GE(paths.size(), expected.size());
   EXPECT_EQ(Lines(paths.begin(), paths.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
   // The turn that was played before the menu opened, and none after.
-  EXPECT_EQ(turnNumbers(), Lines{"turn 1"});
+  EXPECT_EQ(turnNumbers(), Lines{"turn 0"});
   EXPECT_EQ(logLines({"result: "}), Lines{"result: lost to ライバル"});
   const Lines duelScreens = logLines({"window InDuel", "window DuelResult", "scene MainScene"});
   EXPECT_EQ(duelScreens, (Lines{"scene MainScene", "window InDuelMenuWindow opened: メニュー",
@@ -181,8 +205,9 @@ TEST_F(DuelFlowTest, SurrenderFromTheMenuKeepsThePresentationPausedAndFinishesTh
 TEST_F(DuelFlowTest, TheLogWindowAndTheFieldViewOpenMidTurnAndHoldThePresentation) {
   // Each turn's orders and end; then, while the next turn's actions play, the log opened and closed, the
   // field looked at from the menu and the menu closed.
-  const std::string script = defaultPlayer() + kHomeToFreeDuel +
-                             "on shown TurnEndButton\n  wait 1\n  tap every HomeCard\n  tap TurnEndButton\n  wait 1.5\n"
+  const std::string script = withoutBlock(defaultPlayer(), "on shown TurnEndButton") + kHomeToFreeDuel +
+                             "on shown TurnEndButton\n  wait 1\n  tap ReorderButton\n  wait 0.5\n  tap every HomeCard\n"
+                             "  tap TurnEndButton\n  wait 1.5\n"
                              "  tap LogButton\n  wait window InDuelLogWindow\n  wait 0.5\n  tap CloseButton/Button\n"
                              "  wait 1\n  tap MenuButton\n  wait window InDuelMenuWindow\n  wait 0.5\n"
                              "  tap ViewFieldButton/Button\n  wait 1\n  tap BackButton\n"
@@ -194,8 +219,8 @@ TEST_F(DuelFlowTest, TheLogWindowAndTheFieldViewOpenMidTurnAndHoldThePresentatio
   const Lines windows{"window InDuelLogWindow opened: バトルログ", "window InDuelLogWindow closed",
                       "window InDuelMenuWindow opened: メニュー",  "window InDuelMenuWindow closed",
                       "window InDuelMenuWindow opened: メニュー",  "window InDuelMenuWindow closed"};
-  Lines expected{"turn 1"};
-  for (int turn = 2; turn <= 5; ++turn) {
+  Lines expected{"turn 0"};
+  for (int turn = 1; turn <= 5; ++turn) {
     expected.insert(expected.end(), windows.begin(), windows.end());
     expected.push_back("turn " + std::to_string(turn));
   }
@@ -205,7 +230,7 @@ TEST_F(DuelFlowTest, TheLogWindowAndTheFieldViewOpenMidTurnAndHoldThePresentatio
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(logLines({"result: "}), Lines{"result: won against ライバル"});
   const testserver::ScriptedBattle battle = battles->battle(1);
-  EXPECT_EQ(battle.instructions.size(), 4u);
+  EXPECT_EQ(battle.instructions.size(), 5u);
   EXPECT_FALSE(battle.surrendered);
   EXPECT_TRUE(server->problems().empty());
 }
@@ -229,18 +254,19 @@ TEST_F(DuelFlowTest, TheTutorialDuelShowsItsTwoPagesAtTheFirstInput) {
       "on window DuelQuestWindowLayer\n  wait 0.5\n  tap StartButton/Button\nend\n"
       "keep tapping DuelButton/Button\nwait scene DuelModeSelectScene\nwait 2\ntap ButtonQuest/Button\n"
       "wait 1\nkeep tapping NodeButtonListItemQuest/Button\nwait scene DeckSelectScene\n"
-      "keep tapping NodeButtonListItemDeck/Button\nwait scene PreDuelLoadingScene\n"
-      "timeout 120\nkeep tapping FingerToNext\nwait scene DuelScene\n"
+      "keep tapping NodeButtonListItemDeck/Button\n"
+      "timeout 120\nwait scene DuelScene\n"
       "tap LayerStep1000_Duel1/NextButton/Button\nwait 0.5\ntap LayerStep1000_Duel2/PrevButton/Button\nwait 0.5\n"
       "tap LayerStep1000_Duel1/NextButton/Button\nwait 0.5\ntap LayerStep1000_Duel2/NextButton/Button\nwait 0.5\n" +
-      kDuelTurns + kResultToHome;
+      kResultToHome;
   ASSERT_EQ(play("", script, 60000), engine::HostRun::EXIT_REACHED) << run->getFailure() << "\n" << shownLog();
   const testserver::ScriptedBattle battle = battles->battle(1);
   EXPECT_EQ(battle.modeId, 4);
-  EXPECT_EQ(battle.instructions.size(), 4u);
-  EXPECT_EQ(scenes(), (Lines{"scene TitleScene", "scene MainScene", "scene DuelModeSelectScene", "scene DeckSelectScene",
-                             "scene PreDuelLoadingScene", "scene DuelScene", "scene MainScene"}));
-  EXPECT_EQ(turnNumbers(), (Lines{"turn 1", "turn 2", "turn 3", "turn 4", "turn 5"}));
+  EXPECT_EQ(battle.instructions.size(), 5u);
+  EXPECT_EQ(scenes(),
+            (Lines{"scene TitleScene", "scene InformationStartScene", "scene MainScene", "scene DuelModeSelectScene",
+                   "scene DeckSelectScene", "scene PreDuelLoadingScene", "scene DuelScene", "scene MainScene"}));
+  EXPECT_EQ(turnNumbers(), (Lines{"turn 0", "turn 1", "turn 2", "turn 3", "turn 4", "turn 5"}));
   EXPECT_EQ(logLines({"result: "}), Lines{"result: won against ライバル"});
   EXPECT_TRUE(server->problems().empty());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +121,39 @@ class EndToEndFixture : public ::testing::Test {
     return text.substr(0, end);
   }
 
+  // The default player's start-up part, every block of the whole player, and the main steps of one stop of its
+  // tour: those from its n-th arrival at home to the next (1: the duel, 2: the gacha, 3: the news and the shop...).
+  static std::string defaultPlayerTourStop(int n) {
+    const std::string startUp = defaultPlayer();
+    std::istringstream rest(wholeDefaultPlayer().substr(startUp.size()));
+    std::string blocks, steps, line;
+    bool inBlock = false;
+    int arrivals = 1;
+    while (std::getline(rest, line)) {
+      const std::string trimmed = line.substr(std::min(line.find_first_not_of(' '), line.size()));
+      if (trimmed.rfind("on ", 0) == 0) inBlock = true;
+      if (inBlock) {
+        blocks += line + "\n";
+        if (trimmed == "end") inBlock = false;
+        continue;
+      }
+      if (arrivals == n) steps += line + "\n";
+      if (trimmed == "wait scene MainScene") ++arrivals;
+    }
+    return startUp + "timeout 60\n" + blocks + steps;
+  }
+
+  // The script without the block that starts with the line `header`, for a test whose own block takes its place.
+  static std::string withoutBlock(const std::string& text, const std::string& header) {
+    const std::size_t start = text.find(header + "\n");
+    const std::size_t end = start == std::string::npos ? start : text.find("\nend\n", start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "no block " << header;
+      return text;
+    }
+    return text.substr(0, start) + text.substr(end + 5);
+  }
+
   // The whole default player, as ./run.sh plays it.
   static std::string wholeDefaultPlayer() {
     std::ifstream file(std::string(TARVO_RESOURCES_DIR) + "/" + engine::HostOptions::DEFAULT_SCRIPT);
@@ -138,8 +172,17 @@ class EndToEndFixture : public ::testing::Test {
     options.until = until;
     options.frames = frames;
     run = std::make_unique<engine::HostRun>(&app, options, std::move(script));
-    run->setPrinter([](unsigned long, const std::string&) {});
+    logFrames.clear();
+    run->setPrinter([this](unsigned long frame, const std::string&) { logFrames.push_back(frame); });
     return run->run();
+  }
+
+  // The frame of the run's first line that is `line`; -1 when none.
+  long frameOf(const std::string& line) const {
+    const auto& log = run->getLog();
+    const auto at = std::find(log.begin(), log.end(), line);
+    const std::size_t i = static_cast<std::size_t>(at - log.begin());
+    return at == log.end() || i >= logFrames.size() ? -1 : static_cast<long>(logFrames[i]);
   }
 
   // The scenes landed on and the windows opened or closed, in order, from the run's log, without the text an
@@ -191,6 +234,7 @@ class EndToEndFixture : public ::testing::Test {
   std::unique_ptr<testserver::LoopbackServer> server;
   std::unique_ptr<testserver::ScriptedBattles> demoBattles;
   std::unique_ptr<engine::HostRun> run;
+  std::vector<unsigned long> logFrames;  // the frame of each line of the run's log
   std::mutex logMutex;
   std::vector<std::string> serverLog;
 };

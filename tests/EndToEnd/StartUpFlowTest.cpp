@@ -39,6 +39,14 @@ class StartUpFlowTest : public EndToEndFixture {
                                      {"is_agreement_policy", agreed}})));
   }
 
+  // The lines of the run's log that start with `prefix`.
+  Lines logLines(const std::string& prefix) const {
+    Lines lines;
+    for (const auto& line : run->getLog())
+      if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+    return lines;
+  }
+
   // The default player, then on at home until its help page is open.
   static std::string defaultPlayerToHomeHelp() { return defaultPlayer() + "\nwait window HelpWindowLayer\n"; }
 };
@@ -70,7 +78,11 @@ TEST_F(StartUpFlowTest, FirstLaunchRegistersTheDeviceAndSyncsTheCannedTables) {
     paths.resize(expected.size());
   }
   EXPECT_EQ(paths, expected);
-  EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene MainScene"}));
+  // The canned world's news at start, its first entry read by the default player, then home.
+  EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene InformationStartScene", "window InformationWindowLayer opened",
+                              "window InformationWindowLayer closed", "scene MainScene"}));
+  EXPECT_EQ(logLines("window InformationWindowLayer opened"),
+            (Lines{"window InformationWindowLayer opened: ショップに新商品"}));
   EXPECT_TRUE(openWindows().empty());
   // Every call the host printed is one the server logged, with the same code, in the same order.
   Lines printed;
@@ -95,8 +107,11 @@ TEST_F(StartUpFlowTest, NewsAtStartThenHome) {
   EXPECT_EQ(requestPaths(),
             (Lines{"url/get", "session/init", "user/get", "master_data/check_update", "master_data/get_latest_data",
                    "matching/check_battle", "notice/status", "help/check"}));
-  EXPECT_EQ(screens(), (Lines{"scene TitleScene", "scene InformationStartScene", "scene MainScene",
-                              "window HelpWindowLayer opened"}));
+  EXPECT_EQ(screens(),
+            (Lines{"scene TitleScene", "scene InformationStartScene", "window InformationWindowLayer opened",
+                   "window InformationWindowLayer closed", "scene MainScene", "window HelpWindowLayer opened"}));
+  EXPECT_EQ(logLines("window InformationWindowLayer opened"),
+            (Lines{"window InformationWindowLayer opened: お知らせ"}));
   EXPECT_EQ(openWindows(), Lines{"HelpWindowLayer"});
 }
 
@@ -125,7 +140,8 @@ TEST_F(StartUpFlowTest, InterruptedDuelAnsweredNoSurrendersTakesOverTheRankAndGo
        {"home_user", testserver::ScriptedBattles::opponentInfo("100000001", "テスト", 9, 0, 0)},
        {"away_user", testserver::ScriptedBattles::opponentInfo("opponent-1", "Rival", 4, 0, 0)}});
   battles.resume(77, 3);
-  ASSERT_EQ(play("MainScene", defaultPlayerToHomeHelp() + "on window SelectWindowLayer\n  tap NoButton/Button\nend\n"),
+  ASSERT_EQ(play("MainScene", withoutBlock(defaultPlayerToHomeHelp(), "on window SelectWindowLayer") +
+                                  "on window SelectWindowLayer\n  tap NoButton/Button\nend\n"),
             engine::HostRun::EXIT_REACHED)
       << run->getFailure();
   EXPECT_EQ(requestPaths(),
@@ -166,7 +182,7 @@ TEST_F(StartUpFlowTest, FatalErrorOnHomeShowsTheWindowThenANewTitle) {
   makeReturningPlayer();
   nothingStale();
   server->enqueue("notice/status", testserver::Reply::error(-3, "broken"));
-  ASSERT_EQ(play("TitleScene",
+  ASSERT_EQ(play("",
                  "keep tapping StartText\n"
                  "wait scene MainScene\n"
                  "wait window MessageWindowLayer\n"
@@ -262,7 +278,7 @@ TEST_F(StartUpFlowTest, DownloadFailureShowsTheDialogThenANewTitle) {
   nothingStale();
   data->failPath("sounds/version.manifest", 100, 500);
   data->failPath("sounds/project.manifest", 100, 500);
-  ASSERT_EQ(play("TitleScene",
+  ASSERT_EQ(play("",
                  "keep tapping StartText\n"
                  "wait window MessageWindowLayer\n"
                  "wait 0.5\n"

@@ -26,8 +26,12 @@ data=$(sed -n 's/^data server at //p' "$tmp/server.log")
 [ -n "$api" ] && [ -n "$data" ] || { echo "the server did not start"; cat "$tmp/server.log"; exit 1; }
 
 export TARVO_FILES_DIR=$tmp/files
-play() { "$game_exe" --server "$api" --data "$data" --frames 20000 "$@" >"$tmp/game.log" 2>&1; }
+play() { "$game_exe" --server "$api" --data "$data" --frames 40000 "$@" >"$tmp/game.log" 2>&1; }
 check() { grep -q "$1" "$tmp/game.log" || { echo "missing: $1"; cat "$tmp/game.log"; exit 1; }; }
+
+# A run to a scene that an "on" block plays ends as it is entered.
+play --fresh --until UserRegisterScene
+check 'running scene UserRegisterScene after [0-9]* server calls$'
 
 play --fresh
 check 'scene UserRegisterScene'

@@ -44,6 +44,9 @@ on window InputTextWindowLayer
   type TextBox プレイヤー
   tap OkButton/Button
 end
+on scene InformationStartScene
+  tap NextButton/Button
+end
 wait scene MainScene
 wait window HelpWindowLayer
 wait 1
@@ -51,7 +54,8 @@ tap CloseButton/Button
 wait 2
 S
 # A returning player: to home, then a while there.
-printf 'keep tapping StartText\nwait scene MainScene\nwait 5\n' >"$tmp/again.txt"
+printf 'on scene InformationStartScene\n  tap NextButton/Button\nend\nkeep tapping StartText\nwait scene MainScene\nwait 5\n' \
+  >"$tmp/again.txt"
 play() { "$game_exe" --server "$api" --data "$data" --frames 20000 "$@" >"$tmp/game.log" 2>&1; }
 
 start_server

@@ -169,6 +169,30 @@ class TitleLikeApp : public TestApp {
   double acceptedAt = -1;
 };
 
+// "tap if shown" taps a node that is on screen and passes at once over one that is not, where "tap" would wait.
+TEST_F(HostRunTest, ATapIfShownTapsOnlyWhatIsShown) {
+  struct Case {
+    std::string script;
+    bool secondReached;
+  };
+  for (const Case& c : {Case{"tap if shown NoSuchButton\ntap if shown GoButton\nwait window TestWindow\n"
+                             "tap if shown CloseButton\nwait scene SecondScene\n",
+                             true},
+                        // The window is closed: its button is not shown and nothing is tapped.
+                        Case{"tap if shown CloseButton\nwait 1\n", false}}) {
+    SCOPED_TRACE(c.script);
+    Director::getInstance()->reset();
+    TwoSceneApp app;
+    HostRun run(&app, until("", 600), parsed(c.script));
+    run.setPrinter([](unsigned long, const std::string&) {});
+    EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
+    const auto& log = run.getLog();
+    EXPECT_EQ(std::find(log.begin(), log.end(), "scene SecondScene") != log.end(), c.secondReached);
+    // Nothing waited for the node that was not shown.
+    EXPECT_LE(run.getFramesRun(), 120);
+  }
+}
+
 TEST_F(HostRunTest, KeepTappingTapsOnceASecondUntilItsNodeHides) {
   TitleLikeApp app;
   HostRun run(&app, until("SecondScene"), parsed("on scene FirstScene\n  keep tapping StartText\nend\n"));
@@ -192,10 +216,11 @@ TEST_F(HostRunTest, EndsWithAReasonWhenTheTargetIsNotReached) {
        "script line 3 (the main steps): no node \"NoSuchButton\" shown after 60 s"},
       {"on scene FirstScene\n  tap GoButton\nend\non window TestWindow\n  type CloseButton x\nend\n", "SecondScene",
        3000, "script line 5 (window TestWindow): no text field at \"CloseButton\""},
-      {"wait window TestWindow\n", "FirstScene", 100, "the script's main steps did not end in 100 frames"},
+      {"wait scene FirstScene\nwait window TestWindow\n", "FirstScene", 100,
+       "the script's main steps did not end in 100 frames"},
       // Waits and taps give up after their time-out: 60 s by default, or the script's.
-      {"wait window TestWindow\n", "FirstScene", 6000,
-       "script line 1 (the main steps): window TestWindow not open after 60 s"},
+      {"wait scene FirstScene\nwait window TestWindow\n", "FirstScene", 6000,
+       "script line 2 (the main steps): window TestWindow not open after 60 s"},
       {"timeout 2\nwait scene SecondScene\n", "SecondScene", 3000,
        "script line 2 (the main steps): scene SecondScene not entered after 2 s"},
       {"on scene FirstScene\n  timeout 1.5\n  tap NoSuchButton\nend\nwait scene SecondScene\n", "SecondScene", 3000,
@@ -270,26 +295,50 @@ TEST_F(HostRunTest, ARunEndingInAFadeNamesTheSceneBeingEntered) {
   EXPECT_EQ(run.getLog().back(), "running scene SecondScene after 0 server calls");
 }
 
-TEST_F(HostRunTest, AnEarlierTargetEndsARunThatWaitsForALaterSceneAsTheTargetIsEntered) {
-  {
+// A run with a target ends on its first visit: as it is entered, whatever its own block would do, unless the
+// main steps wait for it there; then once they wait for another scene, or as the target is left.
+TEST_F(HostRunTest, ARunWithATargetEndsOnItsFirstVisit) {
+  struct Case {
+    const char* what;
+    std::string script;
+    int maxFrames;      // the run ends by then
+    bool windowOpened;  // the steps in FirstScene ran
+    std::string last;
+  };
+  const std::vector<Case> cases = {
+      // The first scene lands in the first frame.
+      {"main steps waiting for a later scene", "wait scene SecondScene\n", 1, false,
+       "running scene FirstScene after 0 server calls"},
+      {"the target's own block", "on scene FirstScene\n  keep tapping GoButton\nend\nwait scene SecondScene\n", 1,
+       false, "running scene FirstScene after 0 server calls"},
+      {"main steps busy with something else", "wait 0.5\nwait scene SecondScene\n", 1, false,
+       "running scene FirstScene after 0 server calls"},
+      {"main steps going on in the target",
+       "wait scene FirstScene\nwait 0.5\ntap GoButton\nwait window TestWindow\ntap CloseButton\n"
+       "wait scene SecondScene\n",
+       60, true, "running scene FirstScene after 0 server calls"},
+      // The fade away from the target has begun: the run names the scene being entered.
+      {"the target left", "wait scene FirstScene\ntap GoButton\nwait window TestWindow\ntap CloseButton\nwait 5\n", 60,
+       true, "running scene SecondScene after 0 server calls"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Director::getInstance()->reset();
     TwoSceneApp app;
-    HostRun run(&app, until("FirstScene"), parsed("wait scene SecondScene\n"));
+    HostRun run(&app, until("FirstScene", 3000), parsed(c.script));
     run.setPrinter([](unsigned long, const std::string&) {});
     EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
-    EXPECT_EQ(run.getFramesRun(), 1);
+    EXPECT_LE(run.getFramesRun(), c.maxFrames);
+    const auto& log = run.getLog();
+    EXPECT_EQ(std::find(log.begin(), log.end(), "window TestWindow opened") != log.end(), c.windowOpened);
+    EXPECT_EQ(std::find(log.begin(), log.end(), "scene SecondScene"), log.end());
+    EXPECT_EQ(log.back(), c.last);
   }
-  // Waiting for a later scene only after the target was entered goes on to it.
-  Director::getInstance()->reset();
-  TwoSceneApp app;
-  HostRun run(&app, until("FirstScene", 200), parsed("wait 0.5\nwait scene SecondScene\n"));
-  run.setPrinter([](unsigned long, const std::string&) {});
-  EXPECT_EQ(run.run(), HostRun::EXIT_NOT_REACHED);
-  EXPECT_EQ(run.getFailure(), "the script's main steps did not end in 200 frames");
 }
 
 TEST_F(HostRunTest, TheRunEndsAtTheTargetOnceTheMainStepsAreDone) {
   TwoSceneApp app;
-  HostRun run(&app, until("FirstScene"), parsed("wait 0.5\npicture title\n"));
+  HostRun run(&app, until("FirstScene"), parsed("wait scene FirstScene\nwait 0.5\npicture title\n"));
   run.setPrinter([](unsigned long, const std::string&) {});
   EXPECT_EQ(run.run(), HostRun::EXIT_REACHED) << run.getFailure();
   EXPECT_GE(run.getFramesRun(), 30);

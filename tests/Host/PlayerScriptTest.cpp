@@ -88,6 +88,9 @@ TEST(PlayerScriptTest, NamesTheLineOfABadStep) {
       {"checkpoint now\n", "line 1: checkpoint takes nothing"},
       {"drag Card0 to\n", "line 1: drag needs"},
       {"drag Card0 to Card4 Card5\n", "line 1: drag needs"},
+      {"tap if Close\n", "line 1: tap if shown needs one node path"},
+      {"tap if shown\n", "line 1: tap if shown needs one node path"},
+      {"tap if shown A B\n", "line 1: tap if shown needs one node path"},
   };
   for (const auto& [text, message] : cases) {
     PlayerScript script;
@@ -129,4 +132,13 @@ TEST(PlayerScriptTest, ADragNamesWhereItTakesAndWhereItLetsGo) {
   EXPECT_EQ(script.getSteps()[0].kind, Kind::DRAG_TO);
   EXPECT_EQ(script.getSteps()[0].name, "DeckEditCard0");
   EXPECT_EQ(script.getSteps()[0].text, "Board/DeckEditCard4");
+}
+
+TEST(PlayerScriptTest, ATapIfShownNamesItsNode) {
+  PlayerScript script;
+  std::string error;
+  ASSERT_TRUE(PlayerScript::parse("tap if shown Window/CloseButton/Button\n", script, error)) << error;
+  ASSERT_EQ(script.getSteps().size(), 1u);
+  EXPECT_EQ(script.getSteps()[0].kind, Kind::TAP_IF_SHOWN);
+  EXPECT_EQ(script.getSteps()[0].name, "Window/CloseButton/Button");
 }

@@ -53,6 +53,7 @@ class SceneTest : public WidgetTest {
     server = std::make_unique<testserver::LoopbackServer>(
         engine::Settings::getInstance()->getString(NetworkClient::MESSAGE_SALT_SETTING));
     testserver::CannedWorld::install(*server);
+    testserver::CannedWorld::hideNews(*server);  // the title leads straight home; news tests bring their own
     GameDataManager::getInstance()->getUrlData()->setApiEndPoint(server->baseUrl());
     dataRoot = testenv::makeTempDir("scene-data");
     dataServer = std::make_unique<loopback::DataServer>(dataRoot);
@@ -115,6 +116,7 @@ class SceneTest : public WidgetTest {
         engine::Settings::getInstance()->getString(NetworkClient::MESSAGE_SALT_SETTING), "/api/", 0,
         [this](httplib::Server& routes) { dataServer->mount(routes); });
     testserver::CannedWorld::install(*server);
+    testserver::CannedWorld::hideNews(*server);
     GameDataManager::getInstance()->getUrlData()->setApiEndPoint(server->baseUrl());
     GameDataManager::getInstance()->getUrlData()->setDataServerUrl("http://127.0.0.1:" +
                                                                    std::to_string(server->port()) + "/");

@@ -17,9 +17,10 @@ struct Goods {
   int limit;
 };
 
+// Listed in this order: the first has one left, so a purchase sells it out and it leaves the list.
 const Goods kGoods[] = {
-    {1, "強化石", "カードの最大レベルを上げる", 30, 0},
     {2, "限定パックチケット", "限定パックを1回引ける", 20, 3},
+    {1, "強化石", "カードの最大レベルを上げる", 30, 0},
 };
 
 struct ShopState {

@@ -89,7 +89,14 @@ const std::vector<Table>& tables() {
        {{"1", "1", "敵1体にダメージを与える。"}, {"2", "1", "味方1体のHPを回復する。"}, {"3", "1", "味方全体の攻撃力を上げる。"}}},
       {"mst_item", "MstItemRecord", {{"1", "1", "1", "強化石", "最大レベルを上げる", "item_001"}}},
       {"mst_set", "MstSetRecord", {}},
-      {"mst_news", "MstNewsRecord", {}},
+      // The news shown at start and on home: one links to the medal shop by its picture.
+      {"mst_news",
+       "MstNewsRecord",
+       {{"1", "ショップに新商品",
+         "限定パックチケットが入荷しました。\n<image=images/help/help_001.png data=scene|shop>", "2",
+         "2016-03-01 00:00:00", "2099-12-31 23:59:59", "-1"},
+        {"2", "メンテナンスのお知らせ", "3月10日 4:00から6:00までメンテナンスを行います。", "1", "2016-03-01 00:00:00",
+         "2099-12-31 23:59:59", "-1"}}},
       // The help pages of home, the shop, the duel modes, the duel and the other menu, a help topic and two
       // rules, on the help pictures the data server serves.
       {"mst_help",
@@ -256,6 +263,19 @@ void CannedWorld::install(LoopbackServer& server) {
     return Reply::ok(answer);
   });
   HomeMenusWorld::install(server);
+}
+
+void CannedWorld::hideNews(LoopbackServer& server) {
+  // The table is never stale, so a fresh device never holds a news row.
+  server.setHandler("master_data/check_update",
+                    [canned = server.handler("master_data/check_update")](const RecordedRequest& req) {
+                      Reply reply = canned(req);
+                      Value result = reply.fields["result"];
+                      for (Value& state : result.items())
+                        if (state["table"].asString() == "mst_news") state.set("update", false);
+                      reply.fields.set("result", result);
+                      return reply;
+                    });
 }
 
 namespace {

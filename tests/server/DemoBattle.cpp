@@ -1,5 +1,6 @@
-// The standalone server's demo duel: five turns whose logs hold every action and effect code of the battle
-// log, on the canned world's cards, each turn's field following from the turns before it.
+// The standalone server's demo duel: the dealing of a new duel (turn 0: the field with the deck's play
+// orders, no action), then five turns whose logs hold every action and effect code of the battle log, on the
+// canned world's cards, each turn's field following from the turns before it.
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ std::vector<Log> demoLogs() {
   const std::string summoned = card(0, 2, 2).logText();
   const std::string shapeshifted = card(1, 7, 4).set("current_hp", "200").logText();
   return {
+      // Turn 0: the cards are dealt and the rare ones shine; the first orders come before any action.
+      {},
       // Turn 1: the links and first skill points, then changes without animation.
       {{10, "1", {}},                                                                       // StartTurn
        {100, "", {{20, "H0-H1"}, {20, "H3-H4"}, {20, "A0-A1"}, {20, "A3-A4"}}},            // AddLink
@@ -80,8 +83,8 @@ std::vector<Log> demoLogs() {
        {421, "A4", {{610, "H3|20|110"}}},                                                  // AttackDown
        {430, "A4|0", {{620, "H3|200"}, {620, "A4|100"}}},                                  // AddStatusIcon
        {440, "", {{50, "A|2|4"}}}},                                                         // ChangeSkillPointOnSkill
-      // Turn 3: the away side's skills over a column and a row, a card leaves and comes back, links and
-      // skills change.
+      // Turn 3 (where an interrupted duel resumes): the away side's skills over a column and a row, a card
+      // leaves and comes back, links and skills change.
       {{10, "3", {}},
        {110, "", {{50, "H|0|2"}, {50, "A|4|5"}}},
        {300, "A4|0|1|2", {{50, "A|5|2"}}},
@@ -95,7 +98,7 @@ std::vector<Log> demoLogs() {
        {485, "H6", {{650, "A4|1001"}}},                                                    // RemoveSkill
        {403, "H6|0|A", {{100, "A0|A0|50|0|200"}, {100, "A1|A1|50|0|100"}, {100, "A3|A3|50|0|350"},
                         {100, "A4|A4|50|0|130"}, {100, "A7|A7|50|0|250"}}}},                // SkillDamage all
-      // Turn 4 (where an interrupted duel resumes): the away Varke card opens, cards swap, one is summoned
+      // Turn 4: the away Varke card opens, cards swap, one is summoned
       // and one changes shape, a range and an HP value are set, and a cross attack.
       {{10, "4", {}},
        {230, "", {{220, "A"}}},
@@ -126,8 +129,10 @@ std::vector<Log> demoLogs() {
 ScriptedBattle& ScriptedBattles::addDemo(uint32_t battleId) {
   ScriptedBattle& battle = add(battleId, "100000002", "ライバル");
   ScriptedBoard board;
+  // The home side's cards come with the deck's play orders.
+  int order = 0;
   for (const auto& [index, cardId] : std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {3, 3}, {4, 1}, {6, 4}, {100, 5}})
-    board.put(card(0, index, cardId));
+    board.put(index == 100 ? card(0, index, cardId) : card(0, index, cardId).set("order", std::to_string(++order)));
   for (const auto& [index, cardId] : std::vector<std::pair<int, int>>{{0, 2}, {1, 1}, {3, 4}, {4, 3}, {7, 1}, {100, 5}})
     board.put(card(1, index, cardId));
   const std::vector<Log> logs = demoLogs();

@@ -63,8 +63,9 @@ class ScriptedBattles {
 
   ScriptedBattle& add(uint32_t battleId, const std::string& opponentId = "opponent-1",
                       const std::string& opponentName = "Rival");
-  // The demo duel of five turns on the canned world's cards, handed out by matching/start: its logs hold
-  // every action and effect code of the battle log, and it ends in a win on the fifth.
+  // The demo duel on the canned world's cards, handed out by matching/start: the dealing at turn 0 (the home
+  // cards with their play orders, no action), then five turns whose logs hold every action and effect code of
+  // the battle log, ending in a win on the fifth.
   ScriptedBattle& addDemo(uint32_t battleId);
   void startWith(uint32_t battleId);
   void resume(uint32_t battleId, int turn);

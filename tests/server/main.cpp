@@ -1,7 +1,7 @@
 // Standalone API and data server with a canned world, for running the game against it on this machine.
 //   tarvo_server [--interrupted-duel] [port]      (default 8080, 0 takes a free port)
-// Its duel is the demo duel of five turns; with --interrupted-duel, matching/check_battle reports that duel
-// interrupted at turn 3 until it is given up or finished.
+// Its duel is the demo duel (the dealing, then five turns); with --interrupted-duel, matching/check_battle
+// reports that duel interrupted at turn 3 until it is given up or finished.
 // A device that registers with it plays as a new player (terms, a nickname); any other as a returning one.
 // It prints "API server at URL" and "data server at URL", then one line per request: "<path> <status>";
 // a request that breaks the protocol is answered HTTP 400 and its line says why. The data server's files

@@ -212,6 +212,8 @@ void TextScrollViewNode::setClickImageEventListener(const ScrollViewTextParser::
     auto* picture = dynamic_cast<engine::ui::Widget*>(entry.first);
     if (!picture) continue;
     picture->setTouchEnabled(true);
+    // Named for the desktop host's scripted player.
+    if (picture->getName().empty()) picture->setName("LinkPicture");
     // The scroll area under the picture still gets the touch, so a drag on a picture scrolls.
     picture->setSwallowTouches(false);
     const std::string data = entry.second;
