@@ -90,11 +90,19 @@ size_t decodeIntoEvents(const std::string& bytes) {
 }
 
 // The same fields read by hand from msgpack-cxx's objects.
-// A variable's "|"-separated fields as an event keeps them: a number where the field is one, else its text
-// (a slot, a link, a card's field).
+// A variable's "|"-separated fields as the events keep them, in place: numbers and slots ("H3": a side and
+// an index) in members of their own, and only what is neither (a link, a card's text field) as text.
+struct RawSlot {
+  char side = 0;
+  int index = 0;
+};
 struct RawFields {
-  std::vector<int> numbers;
-  std::vector<std::string> names;
+  static constexpr int IN_PLACE = 6;
+  int numbers[IN_PLACE] = {};
+  RawSlot slots[IN_PLACE];
+  int numberCount = 0, slotCount = 0;
+  std::vector<int> moreNumbers;
+  std::vector<std::string> texts;
 };
 struct RawEffect {
   int type = 0;
@@ -131,17 +139,28 @@ int number(const msgpack::object& o) {
   return 0;
 }
 
+bool readNumber(std::string_view field, int& value) {
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  return !field.empty() && error == std::errc() && end == field.data() + field.size();
+}
+
 void split(const std::string& variable, RawFields& out) {
   std::string_view rest(variable);
   while (true) {
     const size_t bar = rest.find('|');
     const std::string_view field = rest.substr(0, bar);
     int value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (!field.empty() && error == std::errc() && end == field.data() + field.size()) {
-      out.numbers.push_back(value);
+    if (readNumber(field, value)) {
+      if (out.numberCount < RawFields::IN_PLACE) {
+        out.numbers[out.numberCount++] = value;
+      } else {
+        out.moreNumbers.push_back(value);
+      }
+    } else if (field.size() > 1 && (field[0] == 'H' || field[0] == 'A') && readNumber(field.substr(1), value) &&
+               out.slotCount < RawFields::IN_PLACE) {
+      out.slots[out.slotCount++] = RawSlot{field[0], value};
     } else {
-      out.names.emplace_back(field);
+      out.texts.emplace_back(field);
     }
     if (bar == std::string_view::npos) break;
     rest.remove_prefix(bar + 1);
