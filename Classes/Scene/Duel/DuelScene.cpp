@@ -67,6 +67,7 @@
 #include "Engine/ActionInstant.h"
 #include "Engine/ActionInterval.h"
 #include "Engine/Layer.h"
+#include "Engine/Scheduler.h"
 #include "Engine/SpriteFrameCache.h"
 #include "GameData/ConfigData.h"
 #include "GameData/GameDataManager.h"
@@ -243,7 +244,8 @@ bool DuelScene::init() {
   DuelController* duel = DuelController::getInstance();
   if (duel->getTurn() > 0) slideInMenuButton(kResumeSlideDuration, MakeDelegate(this, &DuelScene::activateMenuButton));
   duel->setErrorCallback(MakeDelegate(this, &DuelScene::openErrorMessage));
-  requestDuelLog();
+  // Asked in the next frame, so that the field the answer builds never shares a frame with this one.
+  getScheduler()->schedule([this](float) { requestDuelLog(); }, this, 0.0f, 0, 0.0f, false, "requestFirstDuelLog");
   return true;
 }
 
@@ -265,11 +267,11 @@ void DuelScene::requestDuelLog() {
 
 void DuelScene::refleshField(int turn, int homeSp, int awaySp, std::vector<FieldInfo>& field,
                              std::vector<LinkPosition*>& links) {
-  field_->clearCard();
   exitedCards_.clear();
   gauge_->setSp(DUEL_SIDE_HOME, homeSp);
   gauge_->setSp(DUEL_SIDE_AWAY, awaySp);
-  for (FieldInfo& record : field) field_->addCard(record);
+  // The cards still on the field keep their nodes and take the turn's state.
+  field_->setField(field);
   // The answer lists every link of the new turn: last turn's marks go first.
   linkLayer_->clearLink();
   for (LinkPosition*& link : links) {
