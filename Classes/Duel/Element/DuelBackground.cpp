@@ -139,6 +139,12 @@ void DuelBackground::setField(std::vector<FieldInfo>& field) {
   }
 }
 
+void DuelBackground::readSkills(const std::vector<FieldInfo>& field) {
+  std::vector<const FieldInfo*> records;
+  for (const FieldInfo& record : field) records.push_back(&record);
+  skillSets_.read(records);
+}
+
 void DuelBackground::detachSprite(InDuelCard* card) {
   engine::Node* sprite = card->getDisplayObject();
   if (sprite && sprite->getParent()) sprite->removeFromParent();

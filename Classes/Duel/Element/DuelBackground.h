@@ -59,6 +59,8 @@ class DuelBackground : public IScreenElement {
   // The field of a new turn: a card still in its slot that a record describes takes the record's state (its
   // nodes stay); every other card goes, and the records left get new cards, their skills read at once.
   void setField(std::vector<FieldInfo>& field);
+  // Reads the skills of the records' cards ahead, in one query (what was read already is not read again).
+  void readSkills(const std::vector<FieldInfo>& field);
   // Index 100 is the Varke card; an empty slot is left alone.
   void deleteCard(DuelSide side, int index);
   void moveCard(const DuelSlot& from, const DuelSlot& to);
