@@ -13,6 +13,7 @@
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Download/ResourceManager.h"
 #include "GameData/GameDataManager.h"
+#include "GameData/Network/NetworkClient.h"
 #include "GameData/Network/UrlApi.h"
 #include "Native/JavaActivity.h"
 #include "Scene/Startup/TitleScene.h"
@@ -56,6 +57,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
   // The database key takes tens of milliseconds: derived beside the first frames, not inside one.
   ClientDatabaseManager::prepareKey();
+  // So is the device id's, which the title's first touch reads (or a new player's registration writes).
+  NetworkClient::prepareDeviceIdKey();
   GameDataManager* gameData = GameDataManager::getInstance();
   gameData->getUserData()->setUserId(UserData::loadMyUserId());
   gameData->getConfigData()->load();

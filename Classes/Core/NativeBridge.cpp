@@ -69,6 +69,10 @@ std::string NativeBridge::decrypt(const std::string& text, const std::string& pa
   return callStringOr("decrypt", kStringOfTwoStrings, {text, password}, "");
 }
 
+void NativeBridge::prepareCipher(const std::string& text, const std::string& password) {
+  callVoid("prepareCipher", "(Ljava/lang/String;Ljava/lang/String;)V", {text, password});
+}
+
 void NativeBridge::utcStrToLocalTime(const std::string& date, int& year, int& month, int& day, int& hour, int& minute,
                                      int& second) {
   year = month = day = hour = minute = second = 0;

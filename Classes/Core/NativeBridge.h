@@ -17,6 +17,9 @@ class NativeBridge {
   // decrypt(encrypt(t, p), p) == t; "" when the cipher is unavailable or the password is wrong.
   static std::string encrypt(const std::string& text, const std::string& password);
   static std::string decrypt(const std::string& text, const std::string& password);
+  // Lets the cipher derive, off the main thread, the key that decrypt(text, password) (or, text "", the next
+  // encrypt with the password) will need. Nothing where the cipher cannot.
+  static void prepareCipher(const std::string& text, const std::string& password);
 
   // A server date-time text (UTC) in the device's local time; every field 0 for an empty text,
   // a missing conversion or an answer that is not 14 digits.

@@ -70,13 +70,18 @@ std::string CharacterCardData::getLinkText(unsigned link) {
   return SystemText::get(("ST_MSG_LINK_" + std::to_string(link)).c_str());
 }
 
+bool CharacterCardData::hasSkillSet(const FieldInfo& f) { return !f.skill_list.empty() && f.skill_level > 0; }
+
 CharacterCardData* CharacterCardData::deserialize(FieldInfo& f) {
+  SkillSetData* skills = nullptr;
+  if (hasSkillSet(f))
+    skills = ClientDatabaseManager::getInstance()->getSkillSetFromSkillInfoList(f.skill_list, f.skill_level);
+  return deserialize(f, skills);
+}
+
+CharacterCardData* CharacterCardData::deserialize(FieldInfo& f, SkillSetData* skills) {
   auto* pack = new PackData(f.pack_id, new TitleData(f.title_id, f.title_identifier, f.title_name), f.pack_seq_no,
                             f.pack_name, false, 0, 0, -1, "");
-  SkillSetData* skills = nullptr;
-  if (!f.skill_list.empty() && f.skill_level > 0) {
-    skills = ClientDatabaseManager::getInstance()->getSkillSetFromSkillInfoList(f.skill_list, f.skill_level);
-  }
   return new CharacterCardData(
       f.card_id, f.subspecies_no, pack, static_cast<Rarity>(f.rarity), f.card_seq_no, static_cast<CardType>(f.type),
       f.card_name, new CharacterData(f.character_id, f.character_name), -1, -1, f.max_level, -1, f.current_level,

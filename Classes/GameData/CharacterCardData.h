@@ -44,6 +44,10 @@ class CharacterCardData : public CardData {
 
   // A new card from a duel field record; the caller owns it.
   static CharacterCardData* deserialize(FieldInfo& fieldInfo);
+  // The same with the skill set given (owned; null: none) instead of read from the database.
+  static CharacterCardData* deserialize(FieldInfo& fieldInfo, SkillSetData* skills);
+  // Whether deserialize builds a skill set for the record: a list and a skill level above 0.
+  static bool hasSkillSet(const FieldInfo& fieldInfo);
 
   // Column, row and cross areas in that order, from the area skills the card holds.
   std::vector<AttackArea> getAttackAreaList() const;

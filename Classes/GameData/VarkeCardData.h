@@ -20,6 +20,10 @@ class VarkeCardData : public CardData {
 
   // A new card from a duel field record; the caller owns it.
   static VarkeCardData* deserialize(FieldInfo& fieldInfo);
+  // The same with the skill set given (owned; null: none) instead of read from the database.
+  static VarkeCardData* deserialize(FieldInfo& fieldInfo, SkillSetData* skills);
+  // Whether deserialize builds a skill set for the record: whenever it has a list, whatever its skill level.
+  static bool hasSkillSet(const FieldInfo& fieldInfo);
 
   VarkeCardData* clone() const override;
 

@@ -30,6 +30,9 @@ TextureCache::~TextureCache() {
   }
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
+  // Loads never started are no work any more.
+  for (size_t i = 0; i < jobs_.size(); ++i) Director::getInstance()->getScheduler()->endBackgroundWork();
+  jobs_.clear();
   removeAllTextures();
 }
 
@@ -66,6 +69,8 @@ void TextureCache::addImageAsync(const std::string& path, const std::function<vo
   const std::string key = keyFor(path);
   const unsigned long id = ++nextId_;
   waiters_.push_back(AsyncWaiter{id, key, callback});
+  // The host waits for the picture like for an answer, instead of running frames past it.
+  Director::getInstance()->getScheduler()->beginBackgroundWork();
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
@@ -95,9 +100,11 @@ void TextureCache::workerLoop() {
     std::shared_ptr<Image> picture(image, [](Image* p) {
       if (p) p->release();
     });
-    Director::getInstance()->getScheduler()->performFunctionInMainThread([job, picture] {
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    scheduler->performFunctionInMainThread([job, picture] {
       if (s_instance) s_instance->finishAsync(job.id, job.key, picture.get());
     });
+    scheduler->endBackgroundWork();
     {
       std::lock_guard<std::mutex> lock(mutex_);
       --busy_;

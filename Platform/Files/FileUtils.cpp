@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -210,6 +211,14 @@ PlistPtr readPlist(const Data& data) {
 
 }  // namespace
 
+namespace {
+std::atomic<unsigned long> s_changeCount{0};
+}  // namespace
+
+unsigned long FileUtils::getChangeCount() { return s_changeCount.load(std::memory_order_acquire); }
+
+void FileUtils::noteChange() { s_changeCount.fetch_add(1, std::memory_order_acq_rel); }
+
 FileUtils* FileUtils::getInstance() {
   FileUtils*& instance = instanceSlot();
   if (!instance) instance = new FileUtils();
@@ -220,6 +229,7 @@ void FileUtils::destroyInstance() {
   FileUtils*& instance = instanceSlot();
   delete instance;
   instance = nullptr;
+  noteChange();
 }
 
 FileUtils::FileUtils() {
@@ -247,6 +257,7 @@ void FileUtils::setDefaultResourceRootPath(const std::string& path) {
     if (p == defaultResRootPath_) p = root;
   }
   defaultResRootPath_ = root;
+  noteChange();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
@@ -255,6 +266,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
     std::string dir = normalizeDir(p);
     if (std::find(searchPaths_.begin(), searchPaths_.end(), dir) == searchPaths_.end()) searchPaths_.push_back(dir);
   }
+  noteChange();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -266,6 +278,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
   } else {
     searchPaths_.push_back(dir);
   }
+  noteChange();
 }
 
 void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& order) {
@@ -274,6 +287,7 @@ void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& order)
   if (std::find(searchResolutionsOrder_.begin(), searchResolutionsOrder_.end(), "") == searchResolutionsOrder_.end()) {
     searchResolutionsOrder_.push_back("");
   }
+  noteChange();
 }
 
 void FileUtils::addSearchResolutionsOrder(const std::string& order, bool front) {
@@ -286,6 +300,7 @@ void FileUtils::addSearchResolutionsOrder(const std::string& order, bool front) 
   } else {
     searchResolutionsOrder_.push_back(dir);
   }
+  noteChange();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
@@ -326,11 +341,14 @@ bool FileUtils::removeDirectory(const std::string& dirPath) const {
   if (!isDirectory(dirPath)) return false;
   std::error_code ec;
   fs::remove_all(dirPath, ec);
+  noteChange();
   return !ec;
 }
 
 bool FileUtils::removeFile(const std::string& filepath) const {
-  return isRegularFile(filepath) && ::unlink(filepath.c_str()) == 0;
+  const bool removed = isRegularFile(filepath) && ::unlink(filepath.c_str()) == 0;
+  if (removed) noteChange();
+  return removed;
 }
 
 bool FileUtils::renameFile(const std::string& path, const std::string& oldname, const std::string& name) const {
@@ -338,7 +356,9 @@ bool FileUtils::renameFile(const std::string& path, const std::string& oldname, 
 }
 
 bool FileUtils::renameFile(const std::string& oldfullpath, const std::string& newfullpath) const {
-  return std::rename(oldfullpath.c_str(), newfullpath.c_str()) == 0;
+  const bool renamed = std::rename(oldfullpath.c_str(), newfullpath.c_str()) == 0;
+  if (renamed) noteChange();
+  return renamed;
 }
 
 long FileUtils::getFileSize(const std::string& filepath) const {
@@ -375,6 +395,7 @@ bool FileUtils::writeBytes(const void* bytes, size_t size, const std::string& fu
   ok = (std::fclose(file) == 0) && ok;
   if (ok) ok = std::rename(temp.c_str(), fullPath.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());
+  if (ok) noteChange();
   return ok;
 }
 

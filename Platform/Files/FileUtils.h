@@ -21,6 +21,13 @@ class FileUtils {
   // Drops the instance; the next getInstance() starts from defaults (tests).
   static void destroyInstance();
 
+  // Counts the changes made through the platform to what a name resolves to or reads (files written,
+  // renamed, removed, extracted or downloaded; search paths or their order changed). What a reader keeps
+  // of a file it resolved and read stays valid while the count stays the same, so it need not ask the
+  // file system again. Any thread.
+  static unsigned long getChangeCount();
+  static void noteChange();
+
   const std::string& getDefaultResourceRootPath() const { return defaultResRootPath_; }
   void setDefaultResourceRootPath(const std::string& path);
   void setSearchPaths(const std::vector<std::string>& searchPaths);

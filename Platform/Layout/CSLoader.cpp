@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -58,8 +59,20 @@ bool hasSettled(const FileStamp& stamp) {
   return now.tv_sec - last.tv_sec >= 2;
 }
 
-// Parsed layout files by full path. Rows of a list are built from one file again and again; each is
-// read and parsed once while it stays the same file. Trees are shared read-only: builders never write.
+// A parsed file with the pool its values live in.
+struct ParsedLayout {
+  explicit ParsedLayout(size_t chunk) : pool(chunk), document(&pool) {}
+  rapidjson::MemoryPoolAllocator<> pool;
+  rapidjson::Document document;
+};
+
+constexpr size_t kMinPoolChunk = 4096;
+
+// Parsed layout files by the name asked for. Rows of a list are built from one file again and again: each
+// is resolved, read and parsed once while it stays the same file, and while nothing has changed through the
+// platform since it was last checked (FileUtils::getChangeCount()) a build asks the file system nothing.
+// What is kept is bounded by the memory of the parsed trees; the least recently used go first. Trees are
+// shared read-only: builders never write.
 class DocumentCache {
  public:
   using DocumentPtr = std::shared_ptr<const rapidjson::Document>;
@@ -69,35 +82,81 @@ class DocumentCache {
     return cache;
   }
 
-  DocumentPtr find(const std::string& fullPath, const FileStamp& stamp) {
+  // The tree for the name, when it was checked at this change count.
+  DocumentPtr findChecked(const std::string& name, unsigned long changes) {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = entries_.find(fullPath);
-    if (it == entries_.end()) return nullptr;
-    if (!(it->second.stamp == stamp)) {
-      entries_.erase(it);
-      return nullptr;
-    }
+    auto it = entries_.find(name);
+    if (it == entries_.end() || it->second.checked != changes) return nullptr;
+    touch(it->second);
     return it->second.document;
   }
 
-  void keep(const std::string& fullPath, const FileStamp& stamp, DocumentPtr document) {
+  // The tree for the name when its file is still the one kept; it counts as checked at `changes` then.
+  // A kept tree of another file (or of this one before it changed) goes.
+  DocumentPtr findSame(const std::string& name, const std::string& fullPath, const FileStamp& stamp,
+                       unsigned long changes) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (entries_.size() >= kMaxEntries) entries_.clear();
-    entries_[fullPath] = Entry{stamp, std::move(document)};
+    auto it = entries_.find(name);
+    if (it == entries_.end()) return nullptr;
+    if (it->second.fullPath != fullPath || !(it->second.stamp == stamp)) {
+      erase(it);
+      return nullptr;
+    }
+    it->second.checked = changes;
+    touch(it->second);
+    return it->second.document;
+  }
+
+  void keep(const std::string& name, const std::string& fullPath, const FileStamp& stamp, DocumentPtr document,
+            size_t bytes, unsigned long changes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = entries_.find(name); it != entries_.end()) erase(it);
+    if (bytes > CSLoader::KEPT_LAYOUT_BYTES) return;
+    while (bytes_ + bytes > CSLoader::KEPT_LAYOUT_BYTES && !order_.empty()) erase(entries_.find(order_.back()));
+    order_.push_front(name);
+    entries_.emplace(name, Entry{fullPath, stamp, std::move(document), bytes, changes, order_.begin()});
+    bytes_ += bytes;
+  }
+
+  size_t bytes() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return bytes_;
+  }
+
+  bool has(const std::string& name) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return entries_.count(name) > 0;
   }
 
  private:
   struct Entry {
+    std::string fullPath;
     FileStamp stamp;
     DocumentPtr document;
+    size_t bytes = 0;
+    unsigned long checked = 0;  // the change count it was last found the same at
+    std::list<std::string>::iterator used;
   };
-  static constexpr size_t kMaxEntries = 512;
+
+  void touch(Entry& entry) { order_.splice(order_.begin(), order_, entry.used); }
+
+  void erase(std::unordered_map<std::string, Entry>::iterator it) {
+    bytes_ -= it->second.bytes;
+    order_.erase(it->second.used);
+    entries_.erase(it);
+  }
+
   std::mutex mutex_;
   std::unordered_map<std::string, Entry> entries_;
+  std::list<std::string> order_;  // names, the most recently used first
+  size_t bytes_ = 0;
 };
 
 // Reads and parses a layout file, or takes it parsed from the cache; logs and gives null on any failure.
 DocumentCache::DocumentPtr readDocument(const std::string& filename) {
+  DocumentCache& cache = DocumentCache::instance();
+  const unsigned long changes = FileUtils::getChangeCount();
+  if (DocumentCache::DocumentPtr known = cache.findChecked(filename, changes)) return known;
   FileUtils* files = FileUtils::getInstance();
   const std::string full = files->fullPathForFilename(filename);
   if (full.empty()) {
@@ -107,10 +166,13 @@ DocumentCache::DocumentPtr readDocument(const std::string& filename) {
   FileStamp stamp;
   const bool stamped = stampOf(full, stamp);
   if (stamped) {
-    if (DocumentCache::DocumentPtr known = DocumentCache::instance().find(full, stamp)) return known;
+    if (DocumentCache::DocumentPtr known = cache.findSame(filename, full, stamp, changes)) return known;
   }
   const std::string text = files->getStringFromFile(full);
-  auto doc = std::make_shared<rapidjson::Document>();
+  // The tree's pool grows in steps of about the file's size, not the default 64 KB a small file would
+  // leave mostly empty.
+  auto parsed = std::make_shared<ParsedLayout>(std::max<size_t>(kMinPoolChunk, text.size()));
+  rapidjson::Document* doc = &parsed->document;
   doc->Parse(text.c_str(), text.size());
   if (doc->HasParseError()) {
     log("CSLoader: cannot load layout %s: %s at offset %zu", filename.c_str(),
@@ -125,9 +187,11 @@ DocumentCache::DocumentPtr readDocument(const std::string& filename) {
   // time) and its last write is over a second old: a write within the same clock tick as this read
   // could leave the stamp as it was, so a fresh file is read anew until it has settled.
   FileStamp after;
-  if (stamped && stampOf(full, after) && after == stamp && hasSettled(stamp))
-    DocumentCache::instance().keep(full, stamp, doc);
-  return doc;
+  if (stamped && stampOf(full, after) && after == stamp && hasSettled(stamp)) {
+    const size_t bytes = sizeof(ParsedLayout) + parsed->pool.Capacity();
+    cache.keep(filename, full, stamp, DocumentCache::DocumentPtr(parsed, doc), bytes, changes);
+  }
+  return DocumentCache::DocumentPtr(parsed, doc);
 }
 
 }  // namespace
@@ -203,6 +267,10 @@ class LayoutBuilder {
   const CSLoader::NodeLoadCallback& callback_;
   std::vector<DocumentCache::DocumentPtr> documents_;
 };
+
+size_t CSLoader::getKeptLayoutBytes() { return DocumentCache::instance().bytes(); }
+
+bool CSLoader::isLayoutKept(const std::string& filename) { return DocumentCache::instance().has(filename); }
 
 CSLoader* CSLoader::getInstance() {
   if (!s_instance) s_instance = new CSLoader();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,13 +17,17 @@ class Ref;
 // Each node is made by the reader registered as "<class>Reader"; the engine's own classes have
 // readers from the start and the game registers its widget classes. Missing or malformed files give
 // null and one log line, never a crash. A file's parsed tree is kept while the file on disk stays
-// the same, so building many rows from one file reads and parses it once.
+// the same, so building many rows from one file reads and parses it once; what is kept is bounded, the
+// least recently used files going first.
 class CSLoader {
  public:
   using ReaderFactory = std::function<NodeReader*()>;
   // Called with each node after its whole subtree is built and it was added to its parent
   // (children before parents, siblings in layout order); never with the root.
   using NodeLoadCallback = std::function<void(Ref*)>;
+
+  // The most the parsed trees kept for later builds take, in bytes.
+  static constexpr size_t KEPT_LAYOUT_BYTES = 2 * 1024 * 1024;
 
   static CSLoader* getInstance();
   static void destroyInstance();
@@ -37,6 +42,10 @@ class CSLoader {
   static Node* createNode(const std::string& filename, const NodeLoadCallback& callback);
   // The file's timeline (no animations when the file has none); null when the file cannot be loaded.
   static ActionTimeline* createTimeline(const std::string& filename);
+
+  // What the kept parsed trees take now, and whether a file's tree (by the name it was asked by) is kept.
+  static size_t getKeptLayoutBytes();
+  static bool isLayoutKept(const std::string& filename);
 
  private:
   CSLoader();

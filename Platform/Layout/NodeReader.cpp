@@ -1,5 +1,8 @@
 #include "Layout/NodeReader.h"
 
+#include <string_view>
+#include <utility>
+
 #include "Engine/Node.h"
 #include "Engine/Sprite.h"
 #include "Layout/ObjectExtensionData.h"
@@ -28,32 +31,83 @@ Node* NodeReader::createNodeWithFlatBuffers(const LayoutNodeData& data) {
   return node;
 }
 
+namespace {
+
+// The common keys a node object may have; a node has a few of them, so one pass over its members tells
+// which to read instead of a search for each key.
+enum CommonKey : unsigned {
+  KEY_NAME = 1u << 0,
+  KEY_TAG = 1u << 1,
+  KEY_ANCHOR = 1u << 2,
+  KEY_SIZE = 1u << 3,
+  KEY_POSITION = 1u << 4,
+  KEY_SCALE = 1u << 5,
+  KEY_ROTATION = 1u << 6,
+  KEY_VISIBLE = 1u << 7,
+  KEY_Z_ORDER = 1u << 8,
+  KEY_COLOR = 1u << 9,
+  KEY_OPACITY = 1u << 10,
+  KEY_ACTION_TAG = 1u << 11,
+  KEY_CUSTOM_PROPERTY = 1u << 12,
+};
+
+unsigned commonKeysOf(const LayoutNodeData& data) {
+  static const std::pair<std::string_view, unsigned> kKeys[] = {{"name", KEY_NAME},
+                                                                {"tag", KEY_TAG},
+                                                                {"anchor", KEY_ANCHOR},
+                                                                {"size", KEY_SIZE},
+                                                                {"position", KEY_POSITION},
+                                                                {"scale", KEY_SCALE},
+                                                                {"rotation", KEY_ROTATION},
+                                                                {"visible", KEY_VISIBLE},
+                                                                {"zOrder", KEY_Z_ORDER},
+                                                                {"color", KEY_COLOR},
+                                                                {"opacity", KEY_OPACITY},
+                                                                {"actionTag", KEY_ACTION_TAG},
+                                                                {"customProperty", KEY_CUSTOM_PROPERTY}};
+  unsigned found = 0;
+  for (const auto& member : data.raw()->GetObject()) {
+    if (!member.name.IsString()) continue;
+    const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+    for (const auto& key : kKeys) {
+      if (name == key.first) {
+        found |= key.second;
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
 void NodeReader::setPropsWithFlatBuffers(Node* node, const LayoutNodeData& data) {
   if (!node || !data.isValid()) return;
-  if (data.has("name")) node->setName(data.getString("name"));
-  if (data.has("tag")) node->setTag(data.getInt("tag", Node::INVALID_TAG));
-  if (data.has("anchor")) node->setAnchorPoint(data.getVec2("anchor"));
-  if (data.has("size")) node->setContentSize(data.getSize("size"));
-  if (data.has("position")) node->setPosition(data.getVec2("position"));
-  if (data.has("scale")) {
+  const unsigned keys = commonKeysOf(data);
+  if (keys & KEY_NAME) node->setName(data.getString("name"));
+  if (keys & KEY_TAG) node->setTag(data.getInt("tag", Node::INVALID_TAG));
+  if (keys & KEY_ANCHOR) node->setAnchorPoint(data.getVec2("anchor"));
+  if (keys & KEY_SIZE) node->setContentSize(data.getSize("size"));
+  if (keys & KEY_POSITION) node->setPosition(data.getVec2("position"));
+  if (keys & KEY_SCALE) {
     const float uniform = data.getFloat("scale", 1.0f);
     const Vec2 scale = data.getVec2("scale", Vec2(uniform, uniform));
     node->setScaleX(scale.x);
     node->setScaleY(scale.y);
   }
-  if (data.has("rotation")) node->setRotation(data.getFloat("rotation"));
-  if (data.has("visible")) node->setVisible(data.getBool("visible", true));
-  if (data.has("zOrder")) node->setLocalZOrder(data.getInt("zOrder"));
-  if (data.has("color")) node->setColor(data.getColor3B("color"));
-  if (data.has("opacity")) node->setOpacity(static_cast<GLubyte>(data.getInt("opacity", 255)));
-  if (data.has("actionTag") || data.has("customProperty")) {
+  if (keys & KEY_ROTATION) node->setRotation(data.getFloat("rotation"));
+  if (keys & KEY_VISIBLE) node->setVisible(data.getBool("visible", true));
+  if (keys & KEY_Z_ORDER) node->setLocalZOrder(data.getInt("zOrder"));
+  if (keys & KEY_COLOR) node->setColor(data.getColor3B("color"));
+  if (keys & KEY_OPACITY) node->setOpacity(static_cast<GLubyte>(data.getInt("opacity", 255)));
+  if (keys & (KEY_ACTION_TAG | KEY_CUSTOM_PROPERTY)) {
     ObjectExtensionData* extension = ObjectExtensionData::get(node);
     if (!extension) {
       extension = ObjectExtensionData::create();
       ObjectExtensionData::set(node, extension);
     }
-    if (data.has("actionTag")) extension->setActionTag(data.getInt("actionTag"));
-    if (data.has("customProperty")) extension->setCustomProperty(data.getString("customProperty"));
+    if (keys & KEY_ACTION_TAG) extension->setActionTag(data.getInt("actionTag"));
+    if (keys & KEY_CUSTOM_PROPERTY) extension->setCustomProperty(data.getString("customProperty"));
   }
   if (auto* widget = dynamic_cast<ui::Widget*>(node)) {
     const LayoutNodeData props = data.props();

@@ -225,6 +225,12 @@ void JavaActivity::installLinuxMethods() {
     if (!text || !password) return std::string();
     return TextCipher::decrypt(*text, *password);
   });
+  setStaticMethod("prepareCipher", "(Ljava/lang/String;Ljava/lang/String;)V", [](const JavaArgs& a) -> JavaValue {
+    const std::string* text = stringArg(a, 0);
+    const std::string* password = stringArg(a, 1);
+    if (text && password) TextCipher::prepare(*text, *password);
+    return std::monostate();
+  });
   setStaticMethod("utcStrToLocalTime", kStringOfString, [](const JavaArgs& a) -> JavaValue {
     const std::string* s = stringArg(a, 0);
     return s ? utcToLocalDigits(*s) : std::string();

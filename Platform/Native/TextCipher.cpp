@@ -1,15 +1,22 @@
 #include "Native/TextCipher.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <array>
+#include <condition_variable>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "Engine/Director.h"
+#include "Engine/Scheduler.h"
 #include "Files/Base64.h"
 
 namespace engine {
@@ -28,15 +35,25 @@ struct CipherCtxDeleter {
 };
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter>;
 
+using KeyId = std::pair<std::string, std::string>;  // (pass phrase, salt)
+
 // Keys already derived in this process, by pass phrase and salt: a text read again (the device id at
-// every launch step) costs no second derivation. A few dozen at most, then the oldest go.
+// every launch step) costs no second derivation. A few dozen at most, then the oldest go. Derivations
+// started ahead (prepare()) run on threads of their own; a use of the same key waits for them.
 struct KeyCache {
   using Key = std::array<unsigned char, kKeySize>;
   static constexpr size_t MAX_KEYS = 32;
   std::mutex mutex;
-  std::map<std::pair<std::string, std::string>, Key> keys;
-  std::vector<std::pair<std::string, std::string>> order;
+  std::condition_variable derived;
+  std::map<KeyId, Key> keys;
+  std::vector<KeyId> order;
+  std::set<KeyId> deriving;
+  std::map<std::string, std::string> freshSalts;  // pass phrase -> a salt derived ahead for its next encrypt
+  std::vector<std::thread> threads;
   ~KeyCache() {
+    for (std::thread& t : threads) {
+      if (t.joinable()) t.join();
+    }
     for (auto& entry : keys) OPENSSL_cleanse(entry.second.data(), entry.second.size());
   }
 };
@@ -46,19 +63,15 @@ KeyCache& keyCache() {
   return cache;
 }
 
-bool deriveKey(const std::string& password, const unsigned char* salt, unsigned char* key) {
-  KeyCache& cache = keyCache();
-  std::pair<std::string, std::string> id(password, std::string(reinterpret_cast<const char*>(salt), kSaltSize));
-  std::lock_guard<std::mutex> lock(cache.mutex);
-  auto found = cache.keys.find(id);
-  if (found != cache.keys.end()) {
-    std::copy(found->second.begin(), found->second.end(), key);
-    return true;
-  }
-  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, kSaltSize, kIterations, EVP_sha256(),
-                        kKeySize, key) != 1) {
-    return false;
-  }
+bool pbkdf2(const KeyId& id, unsigned char* key) {
+  return PKCS5_PBKDF2_HMAC(id.first.data(), static_cast<int>(id.first.size()),
+                           reinterpret_cast<const unsigned char*>(id.second.data()), kSaltSize, kIterations,
+                           EVP_sha256(), kKeySize, key) == 1;
+}
+
+// Called with the lock held.
+void keep(KeyCache& cache, const KeyId& id, const unsigned char* key) {
+  if (cache.keys.count(id)) return;
   if (cache.order.size() >= KeyCache::MAX_KEYS) {
     auto oldest = cache.keys.find(cache.order.front());
     OPENSSL_cleanse(oldest->second.data(), oldest->second.size());
@@ -67,8 +80,72 @@ bool deriveKey(const std::string& password, const unsigned char* salt, unsigned 
   }
   KeyCache::Key& kept = cache.keys[id];
   std::copy(key, key + kKeySize, kept.begin());
-  cache.order.push_back(std::move(id));
+  cache.order.push_back(id);
+}
+
+bool deriveKey(const std::string& password, const unsigned char* salt, unsigned char* key) {
+  KeyCache& cache = keyCache();
+  const KeyId id(password, std::string(reinterpret_cast<const char*>(salt), kSaltSize));
+  std::unique_lock<std::mutex> lock(cache.mutex);
+  cache.derived.wait(lock, [&] { return cache.deriving.count(id) == 0; });
+  auto found = cache.keys.find(id);
+  if (found != cache.keys.end()) {
+    std::copy(found->second.begin(), found->second.end(), key);
+    return true;
+  }
+  if (!pbkdf2(id, key)) return false;
+  keep(cache, id, key);
   return true;
+}
+
+// The salt derived ahead for the pass phrase's next encrypt, taken (each is used once); false when none.
+bool takeFreshSalt(const std::string& password, unsigned char* salt) {
+  KeyCache& cache = keyCache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  auto fresh = cache.freshSalts.find(password);
+  if (fresh == cache.freshSalts.end()) return false;
+  std::copy(fresh->second.begin(), fresh->second.end(), salt);
+  cache.freshSalts.erase(fresh);
+  return true;
+}
+
+// Derivations still running at exit end before the crypto library cleans up after itself, so that it
+// frees what it keeps for their threads.
+void joinDerivations() {
+  KeyCache& cache = keyCache();
+  std::vector<std::thread> threads;
+  {
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    threads.swap(cache.threads);
+  }
+  for (std::thread& t : threads) t.join();
+}
+
+// Starts deriving a key on a thread of its own; called with the lock held.
+void deriveAhead(KeyCache& cache, const KeyId& id) {
+  if (cache.keys.count(id) || cache.deriving.count(id)) return;
+  cache.deriving.insert(id);
+  // The library's exit handler first, so that ours runs before it.
+  OPENSSL_init_crypto(0, nullptr);
+  static const bool joinAtExit = std::atexit(joinDerivations) == 0;
+  (void)joinAtExit;
+  // The host waits for this work like for an answer, instead of running frames past it.
+  Scheduler* scheduler = Director::getInstance()->getScheduler();
+  scheduler->beginBackgroundWork();
+  cache.threads.emplace_back([&cache, id, scheduler] {
+    unsigned char key[kKeySize];
+    const bool ok = pbkdf2(id, key);
+    OPENSSL_thread_stop();  // the library's state for this thread goes with it
+    {
+      std::lock_guard<std::mutex> done(cache.mutex);
+      cache.deriving.erase(id);
+      // A failed derivation leaves nothing: the use derives again.
+      if (ok) keep(cache, id, key);
+      cache.derived.notify_all();
+    }
+    OPENSSL_cleanse(key, sizeof key);
+    scheduler->endBackgroundWork();
+  });
 }
 
 const unsigned char* bytesOf(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
@@ -93,7 +170,7 @@ std::string TextCipher::encrypt(const std::string& plain, const std::string& pas
   unsigned char salt[kSaltSize];
   unsigned char iv[kIvSize];
   unsigned char key[kKeySize];
-  if (RAND_bytes(salt, kSaltSize) != 1 || RAND_bytes(iv, kIvSize) != 1) return "";
+  if ((!takeFreshSalt(password, salt) && RAND_bytes(salt, kSaltSize) != 1) || RAND_bytes(iv, kIvSize) != 1) return "";
   if (!deriveKey(password, salt, key)) return "";
 
   CipherCtx ctx(EVP_CIPHER_CTX_new());
@@ -155,6 +232,29 @@ std::string TextCipher::decrypt(const std::string& text, const std::string& pass
   total += len;
   if (okOut) *okOut = true;
   return std::string(reinterpret_cast<const char*>(plain.data()), static_cast<size_t>(total));
+}
+
+void TextCipher::prepare(const std::string& text, const std::string& password) {
+  if (password.empty()) return;
+  std::string salt;
+  if (text.empty()) {
+    unsigned char fresh[kSaltSize];
+    if (RAND_bytes(fresh, kSaltSize) != 1) return;
+    salt.assign(reinterpret_cast<const char*>(fresh), kSaltSize);
+  } else {
+    std::string raw;
+    // Not one of ours: its decrypt fails whatever key it meets.
+    if (!base64Decode(text, raw) || raw.size() < static_cast<size_t>(kSaltSize + kIvSize + kTagSize)) return;
+    salt = raw.substr(0, kSaltSize);
+  }
+  KeyCache& cache = keyCache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  if (text.empty()) {
+    // One salt ahead per pass phrase is enough: a text is written once in a while.
+    if (cache.freshSalts.count(password)) return;
+    cache.freshSalts[password] = salt;
+  }
+  deriveAhead(cache, KeyId(password, salt));
 }
 
 std::string TextCipher::base64Encode(const std::string& bytes) { return engine::base64Encode(bytes); }

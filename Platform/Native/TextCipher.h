@@ -18,6 +18,12 @@ class TextCipher {
   // ok (when given) tells an empty plain text apart from a failure.
   static std::string decrypt(const std::string& text, const std::string& password, bool* ok = nullptr);
 
+  // Starts deriving, on a thread of its own, the key that the next decrypt of `text` with the password
+  // needs, or (text "") the key of a fresh salt that the password's next encrypt then uses: the derivation
+  // takes milliseconds that a frame has not got. A decrypt or encrypt that needs the key meanwhile waits
+  // for it. Nothing for a text that is not ours.
+  static void prepare(const std::string& text, const std::string& password);
+
   // Standard base64 with padding, no line breaks.
   static std::string base64Encode(const std::string& bytes);
   // false for anything that is not well-formed standard base64.

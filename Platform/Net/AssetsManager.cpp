@@ -17,6 +17,7 @@
 #include "Engine/Director.h"
 #include "Engine/EventDispatcher.h"
 #include "Engine/Scheduler.h"
+#include "Files/FileUtils.h"
 #include "Net/AssetPath.h"
 #include "Net/ZipExtractor.h"
 
@@ -423,6 +424,7 @@ void AssetsManager::runJob(std::shared_ptr<Shared> shared, std::shared_ptr<Job> 
       finishOne(EventCode::ERROR_UPDATING, ok ? "cannot write " + target : error);
       continue;
     }
+    FileUtils::noteChange();
     if (asset->second.compressed) {
       ok = ZipExtractor::extract(target, job->storage, AssetPath::directoryOf(name), &error);
       std::filesystem::remove(target, ec);

@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "Files/FileUtils.h"
 #include "Net/AssetPath.h"
 
 namespace engine {
@@ -82,6 +83,7 @@ class PendingFiles {
       }
     }
     for (const auto& file : files_) ::unlink(file.temp.c_str());  // gone already once moved
+    if (!moved.empty()) FileUtils::noteChange();
     files_.clear();
     return ok;
   }

@@ -1,11 +1,14 @@
 // A long battle log from the answer's bytes to board events, as the duel controller gets it (msgpack-cxx
 // unpacking, the answer record read, every action turned into its event), next to msgpack-cxx unpacking
-// the same bytes with a hand-written reader of the same fields into plain structs.
+// the same bytes with a hand-written reader of the same fields into plain structs, which also splits every
+// action's and effect's variable at its "|" into the numbers and names the events hold.
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <msgpack.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BenchRatio.h"
@@ -87,14 +90,30 @@ size_t decodeIntoEvents(const std::string& bytes) {
 }
 
 // The same fields read by hand from msgpack-cxx's objects.
+// A variable's "|"-separated fields as the events keep them, in place: numbers and slots ("H3": a side and
+// an index) in members of their own, and only what is neither (a link, a card's text field) as text.
+struct RawSlot {
+  char side = 0;
+  int index = 0;
+};
+struct RawFields {
+  static constexpr int IN_PLACE = 6;
+  int numbers[IN_PLACE] = {};
+  RawSlot slots[IN_PLACE];
+  int numberCount = 0, slotCount = 0;
+  std::vector<int> moreNumbers;
+  std::vector<std::string> texts;
+};
 struct RawEffect {
   int type = 0;
   std::string variable;
+  RawFields fields;
 };
 struct RawAction {
   int type = 0;
   std::string variable;
   int cutin = 0;
+  RawFields fields;
   std::vector<RawEffect> effect;
 };
 struct RawAnswer {
@@ -118,6 +137,34 @@ int number(const msgpack::object& o) {
   if (o.type == msgpack::type::POSITIVE_INTEGER) return static_cast<int>(o.via.u64);
   if (o.type == msgpack::type::NEGATIVE_INTEGER) return static_cast<int>(o.via.i64);
   return 0;
+}
+
+bool readNumber(std::string_view field, int& value) {
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  return !field.empty() && error == std::errc() && end == field.data() + field.size();
+}
+
+void split(const std::string& variable, RawFields& out) {
+  std::string_view rest(variable);
+  while (true) {
+    const size_t bar = rest.find('|');
+    const std::string_view field = rest.substr(0, bar);
+    int value = 0;
+    if (readNumber(field, value)) {
+      if (out.numberCount < RawFields::IN_PLACE) {
+        out.numbers[out.numberCount++] = value;
+      } else {
+        out.moreNumbers.push_back(value);
+      }
+    } else if (field.size() > 1 && (field[0] == 'H' || field[0] == 'A') && readNumber(field.substr(1), value) &&
+               out.slotCount < RawFields::IN_PLACE) {
+      out.slots[out.slotCount++] = RawSlot{field[0], value};
+    } else {
+      out.texts.emplace_back(field);
+    }
+    if (bar == std::string_view::npos) break;
+    rest.remove_prefix(bar + 1);
+  }
 }
 
 template <class F>
@@ -147,14 +194,20 @@ size_t unpackByHand(const std::string& bytes) {
       RawAction& action = answer.log.emplace_back();
       forEachField(a, [&](const msgpack::object_kv& f) {
         if (keyIs(f, "type")) action.type = number(f.val);
-        if (keyIs(f, "variable")) action.variable = text(f.val);
+        if (keyIs(f, "variable")) {
+          action.variable = text(f.val);
+          split(action.variable, action.fields);
+        }
         if (keyIs(f, "cutin")) action.cutin = number(f.val);
         if (!keyIs(f, "effect")) return;
         forEachItem(f.val, [&](const msgpack::object& e) {
           RawEffect& effect = action.effect.emplace_back();
           forEachField(e, [&](const msgpack::object_kv& g) {
             if (keyIs(g, "type")) effect.type = number(g.val);
-            if (keyIs(g, "variable")) effect.variable = text(g.val);
+            if (keyIs(g, "variable")) {
+              effect.variable = text(g.val);
+              split(effect.variable, effect.fields);
+            }
           });
         });
       });
@@ -171,10 +224,11 @@ int main() {
   const std::string tenfoldBytes = pack(makeLog(4000));
   size_t sink = 0;
   std::printf("battle_log figure %zu actions, %zu bytes\n", log.size(), bytes.size());
-  const bench::Ratio once = bench::measure([&] { sink += decodeIntoEvents(bytes); }, [&] { sink += unpackByHand(bytes); }, 31);
+  const bench::Ratio once =
+      bench::measure([&] { sink += decodeIntoEvents(bytes); }, [&] { sink += unpackByHand(bytes); }, 31);
   bench::printGoal("battle_log_3700", once, 1.5);
-  const bench::Ratio ten = bench::measure([&] { sink += decodeIntoEvents(tenfoldBytes); },
-                                          [&] { sink += unpackByHand(tenfoldBytes); }, 7);
+  const bench::Ratio ten =
+      bench::measure([&] { sink += decodeIntoEvents(tenfoldBytes); }, [&] { sink += unpackByHand(tenfoldBytes); }, 7);
   bench::printTenfold("battle_log_3700", once, ten);
   return sink == 0 ? 1 : 0;
 }

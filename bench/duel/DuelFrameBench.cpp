@@ -1,4 +1,5 @@
-// The scripted duel played whole by the default player against the in-process loopback server: the main
+// The scripted duel played whole by the default player against the in-process loopback server (launch, home,
+// the duel, home: the player's script cut after the duel, so no run uses up the world's holdings): the main
 // thread's CPU time per frame while the duel scene runs, against the 16.7 ms budget of a 60 Hz frame.
 //   duel_busiest_frame ratio R bound 0.05: the busiest frame of each run (the one that took the most CPU:
 //     where the most effects, processes and Lua calls are alive at once), median over the runs;
@@ -9,16 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "App/AppDelegate.h"
 #include "BenchRatio.h"
 #include "BenchTempDir.h"
+#include "BenchTour.h"
 #include "BenchWorld.h"
-#include "Engine/Director.h"
-#include "Files/FileUtils.h"
-#include "Host/Host.h"
-#include "Host/HostOptions.h"
 #include "Host/HostRun.h"
-#include "Host/PlayerScript.h"
 #include "Native/JavaActivity.h"
 #include "server/ScriptedBattle.h"
 
@@ -31,38 +27,33 @@ struct DuelFrames {
   double busiestMs = 0;
   double meanMs = 0;
   int frames = 0;
+  std::string busiest;  // the busiest few, "ms#frame" (counted from the duel scene's first)
 };
 
-// One launch to home, the whole duel and home again; false with the reason printed.
+// One launch to home, the duel and home again; false with the reason printed.
 bool playDuel(DuelFrames& out) {
   engine::PlayerScript script;
   std::string error;
-  const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(engine::HostOptions::DEFAULT_SCRIPT);
-  if (!engine::PlayerScript::load(path, script, error)) {
-    std::printf("duel_frame figure failed: %s\n", error.c_str());
-    return false;
-  }
   std::vector<double> frames;
-  bool ended = false;
-  {
-    AppDelegate app;
-    engine::HostOptions options;
-    engine::HostRun run(&app, options, std::move(script));
-    run.setPrinter([](unsigned long, const std::string&) {});
-    run.setFrameObserver([&frames](double cpuMs) {
-      if (engine::HostRun::shownScene() == "DuelScene") frames.push_back(cpuMs);
-    });
-    ended = run.run() == engine::HostRun::EXIT_REACHED;
-    if (!ended) std::printf("duel_frame figure failed: %s\n", run.getFailure().c_str());
-  }
-  engine::Director::getInstance()->reset();
-  engine::FileUtils::destroyInstance();
+  auto observe = [&frames](double cpuMs) {
+    if (engine::HostRun::shownScene() == "DuelScene") frames.push_back(cpuMs);
+  };
+  const bool ended =
+      bench::loadDefaultScript(true, script, error) && bench::playScript(std::move(script), observe, error);
+  if (!ended) std::printf("duel_frame figure failed: %s\n", error.c_str());
   if (!ended || frames.empty()) return false;
   double total = 0;
   for (double ms : frames) total += ms;
   out.busiestMs = *std::max_element(frames.begin(), frames.end());
   out.meanMs = total / static_cast<double>(frames.size());
   out.frames = static_cast<int>(frames.size());
+  std::vector<int> order(frames.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  const size_t shown = std::min<size_t>(5, order.size());
+  std::partial_sort(order.begin(), order.begin() + static_cast<long>(shown), order.end(),
+                    [&frames](int a, int b) { return frames[a] > frames[b]; });
+  for (size_t i = 0; i < shown; ++i)
+    out.busiest += " " + std::to_string(frames[order[i]]).substr(0, 5) + "#" + std::to_string(order[i]);
   return true;
 }
 
@@ -88,6 +79,7 @@ int main() {
     } else {
       std::vector<double> busiest, mean;
       int frames = 0;
+      std::string busiestFrames;
       for (int i = 0; i < RUNS; ++i) {
         DuelFrames run;
         if (!playDuel(run)) {
@@ -97,6 +89,7 @@ int main() {
         busiest.push_back(run.busiestMs);
         mean.push_back(run.meanMs);
         frames = run.frames;
+        busiestFrames = run.busiest;
       }
       if (code == 0) {
         const double b = bench::median(busiest), m = bench::median(mean);
@@ -104,6 +97,7 @@ int main() {
         std::printf("duel_mean_frame ratio %.4f bound 0.01\n", m / FRAME_BUDGET_MS);
         std::printf("duel_frame figure busiest %.3f ms mean %.4f ms over %d duel frames, %d runs\n", b, m, frames,
                     RUNS);
+        std::printf("duel_frame figure the last run's busiest frames (ms#frame):%s\n", busiestFrames.c_str());
       }
     }
   }

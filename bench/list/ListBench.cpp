@@ -1,5 +1,7 @@
 // Long lists in the menu list view, in a running scene: setting 6,400 news rows (and a 4-column grid of
-// as many cells) next to ten lists of 640, and freeing them the same way. Linear growth gives 1.
+// as many cells) next to ten lists of 640, and freeing them the same way (list_free_6400: the time to free
+// one list of 6,400 rows against the time to free ten lists of 640, all ten built before the first is
+// freed). Linear growth gives 1.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -68,7 +70,9 @@ bench::Ratio setting(int columns, int rounds) {
   return bench::measureTimed(large, small, rounds);
 }
 
-// Freeing: the filled lists leave the scene and go, filled untimed.
+// Freeing: the filled lists leave the scene and go, filled untimed. The ten small lists are all filled
+// before any is freed, as the one large list is: freeing one just filled would find its rows still in the
+// processor's cache, which the large list's rows no longer are.
 bench::Ratio freeing(int rounds) {
   auto large = [] {
     ScrollViewNode* list = newList();
@@ -76,12 +80,13 @@ bench::Ratio freeing(int rounds) {
     return bench::timeMs([&] { drop(list); });
   };
   auto small = [] {
-    double ms = 0.0;
+    std::vector<ScrollViewNode*> lists;
     for (int i = 0; i < 10; ++i) {
-      ScrollViewNode* list = newList();
-      fill(list, ROWS / 10, 1);
-      ms += bench::timeMs([&] { drop(list); });
+      lists.push_back(newList());
+      fill(lists.back(), ROWS / 10, 1);
     }
+    double ms = 0.0;
+    for (ScrollViewNode* list : lists) ms += bench::timeMs([&] { drop(list); });
     return ms;
   };
   return bench::measureTimed(large, small, rounds);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Sprite.h"
@@ -193,4 +195,83 @@ TEST_F(CSLoaderTest, AFileWrittenAgainIsReadAnew) {
   logLines.clear();
   EXPECT_EQ(CSLoader::createNode(path), nullptr);
   EXPECT_TRUE(logged("file not found"));
+}
+
+namespace {
+
+// Files kept are those whose last write is over a second old: the test's own files are made, then left
+// to settle once.
+void waitUntilSettled() { std::this_thread::sleep_for(std::chrono::milliseconds(2100)); }
+
+// A layout of `children` plain nodes: some 40 bytes of text and a few hundred parsed bytes each.
+std::string bigLayout(const std::string& name, int children) {
+  std::string text = "{\"root\": {\"class\": \"Node\", \"name\": \"" + name + "\", \"children\": [";
+  for (int i = 0; i < children; ++i)
+    text += std::string(i ? "," : "") + "{\"class\": \"Node\", \"name\": \"child" + std::to_string(i) + "\"}";
+  return text + "]}}";
+}
+
+}  // namespace
+
+// The parsed layouts kept for later builds take at most 2 MiB; the one least recently used goes first.
+TEST_F(CSLoaderTest, KeptLayoutsAreBoundedAndTheLeastRecentlyUsedGoesFirst) {
+  testenv::TempDir dir("kept");
+  auto* files = engine::FileUtils::getInstance();
+  const int count = 16;
+  std::vector<std::string> paths;
+  for (int i = 0; i < count; ++i) {
+    paths.push_back(dir / ("big" + std::to_string(i) + ".csb"));
+    ASSERT_TRUE(files->writeStringToFile(bigLayout("big" + std::to_string(i), 3000), paths.back()));
+  }
+  waitUntilSettled();
+  for (const std::string& path : paths) {
+    Node* node = CSLoader::createNode(path);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->getChildrenCount(), 3000u);
+    EXPECT_LE(CSLoader::getKeptLayoutBytes(), 2u * 1024 * 1024);
+  }
+  EXPECT_GT(CSLoader::getKeptLayoutBytes(), 1u * 1024 * 1024);
+  // What is kept is the files loaded last.
+  int first = 0;
+  while (first < count && !CSLoader::isLayoutKept(paths[first])) ++first;
+  ASSERT_GT(first, 0);
+  ASSERT_LT(first, count - 1);
+  for (int i = first; i < count; ++i) EXPECT_TRUE(CSLoader::isLayoutKept(paths[i])) << i;
+  // Used again, the oldest kept file is kept over the next oldest when a file comes back.
+  ASSERT_NE(CSLoader::createNode(paths[first]), nullptr);
+  ASSERT_NE(CSLoader::createNode(paths[0]), nullptr);
+  EXPECT_TRUE(CSLoader::isLayoutKept(paths[0]));
+  EXPECT_TRUE(CSLoader::isLayoutKept(paths[first]));
+  EXPECT_FALSE(CSLoader::isLayoutKept(paths[first + 1]));
+  EXPECT_LE(CSLoader::getKeptLayoutBytes(), 2u * 1024 * 1024);
+}
+
+// A kept layout builds without asking the file system again (a file removed behind the game's back still
+// builds), until a file changes through the platform: then the kept file is checked, and read anew when
+// it was rewritten.
+TEST_F(CSLoaderTest, AKeptLayoutIsCheckedAgainOnlyAfterAFileChanged) {
+  testenv::TempDir dir("checked");
+  auto* files = engine::FileUtils::getInstance();
+  const std::string row = dir / "row.csb";
+  const std::string other = dir / "other.csb";
+  const std::string gone = dir / "gone.csb";
+  ASSERT_TRUE(files->writeStringToFile("{\"root\": {\"name\": \"first\"}}", row));
+  ASSERT_TRUE(files->writeStringToFile("{\"root\": {\"name\": \"gone\"}}", gone));
+  waitUntilSettled();
+  ASSERT_EQ(CSLoader::createNode(row)->getName(), "first");
+  ASSERT_EQ(CSLoader::createNode(gone)->getName(), "gone");
+  ASSERT_TRUE(CSLoader::isLayoutKept(gone));
+  std::filesystem::remove(gone);
+  Node* stillBuilt = CSLoader::createNode(gone);
+  ASSERT_NE(stillBuilt, nullptr);
+  EXPECT_EQ(stillBuilt->getName(), "gone");
+
+  // Any write through the platform: the removed file is missed at its next load.
+  ASSERT_TRUE(files->writeStringToFile("{}", other));
+  logLines.clear();
+  EXPECT_EQ(CSLoader::createNode(gone), nullptr);
+  EXPECT_TRUE(logged("file not found"));
+  // The file itself rewritten: its new text.
+  ASSERT_TRUE(files->writeStringToFile("{\"root\": {\"name\": \"second\"}}", row));
+  EXPECT_EQ(CSLoader::createNode(row)->getName(), "second");
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 
+#include "Engine/Director.h"
+#include "Engine/Scheduler.h"
 #include "Native/TextCipher.h"
 
 namespace {
@@ -44,6 +47,37 @@ TEST(TextCipherTest, WrongPasswordOrDamagedTextFails) {
     EXPECT_EQ(TextCipher::decrypt(bad, "right", &ok), "") << bad;
     EXPECT_FALSE(ok) << bad;
   }
+}
+
+// The key a stored text needs, or a fresh one for the next encrypt, is derived on a thread of its own that
+// the frames wait for like for an answer; the texts then read and write as ever.
+TEST(TextCipherTest, KeysPreparedAheadAreDerivedBesideTheFrames) {
+  engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+  // "device-4711" under "ahead", salt 00..0f, iv 64..6f: written elsewhere, its key not derived here yet.
+  const std::string stored = "AAECAwQFBgcICQoLDA0OD2RlZmdoaWprbG1ubwiVjWiar9cqlObE4dZ1UOvBl9ZynHXim6Stow==";
+  ASSERT_FALSE(scheduler->hasBackgroundWork());
+  TextCipher::prepare(stored, "ahead");
+  EXPECT_TRUE(scheduler->hasBackgroundWork());
+  EXPECT_EQ(TextCipher::decrypt(stored, "ahead"), "device-4711");
+  ASSERT_TRUE(scheduler->waitForBackgroundWork(std::chrono::milliseconds(10000)));
+  EXPECT_FALSE(scheduler->hasBackgroundWork());
+
+  TextCipher::prepare("", "fresh");
+  EXPECT_TRUE(scheduler->hasBackgroundWork());
+  const std::string first = TextCipher::encrypt("device-4712", "fresh");
+  const std::string second = TextCipher::encrypt("device-4712", "fresh");
+  std::string a, b;
+  ASSERT_TRUE(TextCipher::base64Decode(first, a));
+  ASSERT_TRUE(TextCipher::base64Decode(second, b));
+  EXPECT_NE(a.substr(0, 16), b.substr(0, 16));  // the salt made ahead serves one text
+  EXPECT_EQ(TextCipher::decrypt(first, "fresh"), "device-4712");
+  EXPECT_EQ(TextCipher::decrypt(second, "fresh"), "device-4712");
+  ASSERT_TRUE(scheduler->waitForBackgroundWork(std::chrono::milliseconds(10000)));
+
+  // Nothing to derive for a text that is not ours, or without a password.
+  for (const char* bad : {"not base64!!", "QUJD"}) TextCipher::prepare(bad, "ahead");
+  TextCipher::prepare(stored, "");
+  EXPECT_FALSE(scheduler->hasBackgroundWork());
 }
 
 TEST(TextCipherTest, Base64) {

@@ -10,7 +10,7 @@ const char* const InDuelCard::SKILL_OFF_FRAME_NAME = "images/parts/icon/icon_wak
 const char* const InDuelCard::SKILL_USED_FRAME_NAME = "images/parts/icon/icon_waked.png";
 
 InDuelCard::InDuelCard(const FieldInfo& record)
-    : side_(static_cast<DuelSide>(record.side)), zOrder_(record.index + 100) {}
+    : side_(static_cast<DuelSide>(record.side)), zOrder_(record.index + 100), record_(record) {}
 
 InDuelCard::~InDuelCard() = default;
 
@@ -42,6 +42,36 @@ engine::Sprite* InDuelCard::createSkillSpriteAt(ActiveSkillStatus status, const 
   icon->setAnchorPoint(engine::Vec2(0, 0));
   icon->setPosition(position);
   return icon;
+}
+
+bool InDuelCard::isSameCard(const FieldInfo& r) const {
+  const FieldInfo& b = record_;
+  if (r.side != static_cast<int>(side_) || r.skill_list.size() != b.skill_list.size()) return false;
+  for (size_t i = 0; i < r.skill_list.size(); ++i) {
+    if (r.skill_list[i].skill_id != b.skill_list[i].skill_id || r.skill_list[i].status != b.skill_list[i].status)
+      return false;
+  }
+  return r.card_id == b.card_id && r.subspecies_no == b.subspecies_no && r.title_id == b.title_id &&
+         r.title_identifier == b.title_identifier && r.title_name == b.title_name && r.pack_id == b.pack_id &&
+         r.pack_seq_no == b.pack_seq_no && r.pack_name == b.pack_name && r.type == b.type && r.rarity == b.rarity &&
+         r.card_seq_no == b.card_seq_no && r.card_name == b.card_name && r.character_id == b.character_id &&
+         r.character_name == b.character_name && r.cost == b.cost && r.max_level == b.max_level &&
+         r.current_level == b.current_level && r.base_color == b.base_color && r.base_link == b.base_link &&
+         r.base_range == b.base_range && r.base_max_hp == b.base_max_hp && r.base_attack == b.base_attack &&
+         r.skill_level == b.skill_level && r.hold_count == b.hold_count;
+}
+
+void InDuelCard::applyState(const FieldInfo& record) {
+  record_ = record;
+  setPress(false);
+  setDark(false);
+  inputEnabled_ = false;
+  setZOrder(record.index + 100);
+  if (!sprite_) return;
+  orient(sprite_.get());
+  // What the turn's processes left: a card coming in starts small and hidden.
+  sprite_->setVisible(true);
+  sprite_->setScale(1.0f);
 }
 
 std::string InDuelCard::getResourcePath(CardData::ResourceType type) const {

@@ -6,9 +6,9 @@
 #include "Engine/Geometry.h"
 #include "GameData/CardData.h"
 #include "GameData/GameDataType.h"
+#include "GameData/Record/FieldInfo.h"
 #include "Widget/Kit/RetainedRef.h"
 
-struct FieldInfo;
 namespace engine {
 class Node;
 class Sprite;
@@ -63,6 +63,14 @@ class InDuelCard {
   void toggleSkillIcon();
   void setSkillUsed();
 
+  // Whether the record describes the card this one was built from (the same card at the same level, base
+  // values and skills, none of them changed during the duel since), so that the card may take the record's
+  // duel state instead of being built anew.
+  virtual bool isSameCard(const FieldInfo& record) const;
+  // Takes the record's duel state and shows it as a card built from the record would: its slot's place,
+  // z order and turn, no press or dark mark, input off. Only for a record of the same card.
+  virtual void applyState(const FieldInfo& record);
+
  protected:
   explicit InDuelCard(const FieldInfo& record);
 
@@ -81,6 +89,8 @@ class InDuelCard {
   static engine::Sprite* createSkillSpriteAt(ActiveSkillStatus status, const engine::Vec2& position);
   // Applies the side's turn and anchor to a sprite.
   void orient(engine::Node* node) const;
+  // The record the card was built from, or took its state from last.
+  const FieldInfo& getRecord() const { return record_; }
 
  private:
   DuelSide side_;
@@ -90,4 +100,5 @@ class InDuelCard {
   engine::Sprite* pressMarker_ = nullptr;  // a child of the sprite
   ActiveSkillStatus activeSkillStatus_ = ACTIVE_SKILL_STATUS_NONE;
   engine::Sprite* skillIcon_ = nullptr;  // a child of the sprite
+  FieldInfo record_;
 };

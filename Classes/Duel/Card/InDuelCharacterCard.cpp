@@ -44,8 +44,11 @@ void removeListedIcon(List& list, Key key) {
 }  // namespace
 
 InDuelCharacterCard::InDuelCharacterCard(FieldInfo& record)
+    : InDuelCharacterCard(record, CharacterCardData::deserialize(record)) {}
+
+InDuelCharacterCard::InDuelCharacterCard(FieldInfo& record, CharacterCardData* cardData)
     : InDuelCard(record),
-      cardData_(CharacterCardData::deserialize(record)),
+      cardData_(cardData),
       order_(record.order),
       currentColor_(record.current_color),
       currentLink_(record.current_link),
@@ -75,6 +78,39 @@ InDuelCharacterCard::InDuelCharacterCard(FieldInfo& record)
 }
 
 InDuelCharacterCard::~InDuelCharacterCard() = default;
+
+bool InDuelCharacterCard::isSameCard(const FieldInfo& record) const {
+  return !skillsChanged_ && InDuelCard::isSameCard(record);
+}
+
+void InDuelCharacterCard::applyState(const FieldInfo& record) {
+  InDuelCard::applyState(record);
+  engine::Sprite* sprite = getSprite();
+  sprite->setPosition(getFixedPosition(getSide(), record.index));
+  if (record.current_link != currentLink_ || record.current_color != currentColor_) {
+    currentLink_ = record.current_link;
+    currentColor_ = record.current_color;
+    replaceIcon(linkIcon_, CardUtil::createLinkIcon(currentLink_, currentColor_), LINK_ICON_Z_ORDER);
+  }
+  setCurrentRange(static_cast<AttackRange>(record.current_range));
+  currentAttack_ = record.current_attack;
+  hpBar_->setCurrentHp(record.current_hp);
+  // The record's status icons, in its order.
+  bool sameStatus = statusIcons_.size() == record.status.size();
+  for (size_t i = 0; sameStatus && i < statusIcons_.size(); ++i)
+    sameStatus = static_cast<int>(statusIcons_[i].first) == record.status[i];
+  if (!sameStatus) {
+    while (!statusIcons_.empty()) removeStatusIcon(statusIcons_.back().first);
+    for (int status : record.status) addStatusIcon(static_cast<StatusIconType>(status));
+    statusTimer_ = 0;
+  }
+  setActiveSkillStatus(initialSkillStatus(*cardData_, record));
+  if (getSide() == DUEL_SIDE_HOME) {
+    setOrder(record.order, true);
+    if (cardData_->hasActiveSkill()) replaceSkillIcon(true);
+    enableInput(false);
+  }
+}
 
 engine::Vec2 InDuelCharacterCard::getFixedPosition(DuelSide side, int index) {
   const int column = index % 3;
@@ -180,6 +216,7 @@ AttackArea InDuelCharacterCard::attackAreaOfSkill(int skillId) {
 void InDuelCharacterCard::addSkill(SkillData* skill) {
   if (!skill) return;
   const AttackArea area = attackAreaOfSkill(skill->getSkillId());
+  skillsChanged_ = true;
   cardData_->addSkill(skill);
   if (area != ATTACK_AREA_NONE) addAttackAreaIcon(area);
 }
@@ -187,6 +224,7 @@ void InDuelCharacterCard::addSkill(SkillData* skill) {
 void InDuelCharacterCard::removeSkill(SkillData* skill) {
   if (!skill) return;
   const AttackArea area = attackAreaOfSkill(skill->getSkillId());
+  skillsChanged_ = true;
   cardData_->removeSkill(skill);
   if (area != ATTACK_AREA_NONE) removeAttackAreaIcon(area);
 }

@@ -35,6 +35,8 @@ class InDuelCharacterCard : public InDuelCard {
   using StatusIconList = std::vector<std::pair<StatusIconType, engine::Node*>>;
 
   explicit InDuelCharacterCard(FieldInfo& record);
+  // With the card's data made already (owned; from the record).
+  InDuelCharacterCard(FieldInfo& record, CharacterCardData* cardData);
   ~InDuelCharacterCard() override;
 
   // The slot's position in the duel field; -1 for a coordinate whose column or row is not 0..2.
@@ -76,6 +78,9 @@ class InDuelCharacterCard : public InDuelCard {
   void addSkill(SkillData* skill);
   void removeSkill(SkillData* skill);
 
+  bool isSameCard(const FieldInfo& record) const override;
+  void applyState(const FieldInfo& record) override;
+
   // 0 outside the card, 1 its upper half, 2 its lower half.
   int getTapArea(const engine::Vec2& point) const;
 
@@ -105,4 +110,5 @@ class InDuelCharacterCard : public InDuelCard {
   float attackAreaTimer_ = 0;
   float statusTimer_ = 0;
   std::unique_ptr<HpBar> hpBar_;
+  bool skillsChanged_ = false;  // a skill was added or removed in the duel
 };

@@ -6,8 +6,10 @@
 
 const char* const InDuelVarkeCard::BLANK_FRAME_NAME = "images/parts/card/p_blank_varke.png";
 
-InDuelVarkeCard::InDuelVarkeCard(FieldInfo& record)
-    : InDuelCard(record), cardData_(VarkeCardData::deserialize(record)), open_(record.is_open > 0) {
+InDuelVarkeCard::InDuelVarkeCard(FieldInfo& record) : InDuelVarkeCard(record, VarkeCardData::deserialize(record)) {}
+
+InDuelVarkeCard::InDuelVarkeCard(FieldInfo& record, VarkeCardData* cardData)
+    : InDuelCard(record), cardData_(cardData), open_(record.is_open > 0) {
   setActiveSkillStatus(initialSkillStatus(*cardData_, record));
   setSprite(createCardSprite());
   getSprite()->setPosition(getFixedPosition(getSide()));
@@ -16,6 +18,15 @@ InDuelVarkeCard::InDuelVarkeCard(FieldInfo& record)
 }
 
 InDuelVarkeCard::~InDuelVarkeCard() = default;
+
+void InDuelVarkeCard::applyState(const FieldInfo& record) {
+  InDuelCard::applyState(record);
+  setOpen(record.is_open > 0);
+  getSprite()->setPosition(getFixedPosition(getSide()));
+  setActiveSkillStatus(initialSkillStatus(*cardData_, record));
+  if (getSide() == DUEL_SIDE_HOME && getActiveSkillStatus() != ACTIVE_SKILL_STATUS_NONE) replaceSkillIcon(true);
+  enableInput(false);
+}
 
 engine::Vec2 InDuelVarkeCard::getFixedPosition(DuelSide side) {
   return side == DUEL_SIDE_HOME ? engine::Vec2(558, 722) : engine::Vec2(558, 958);

@@ -11,6 +11,8 @@ class InDuelVarkeCard : public InDuelCard {
   static const char* const BLANK_FRAME_NAME;
 
   explicit InDuelVarkeCard(FieldInfo& record);
+  // With the card's data made already (owned; from the record).
+  InDuelVarkeCard(FieldInfo& record, VarkeCardData* cardData);
   ~InDuelVarkeCard() override;
 
   static engine::Vec2 getFixedPosition(DuelSide side);
@@ -23,6 +25,8 @@ class InDuelVarkeCard : public InDuelCard {
   bool isOpen() const { return open_; }
   // A change rebuilds the sprite in the old one's place, with the skill icon carried over.
   void setOpen(bool open);
+
+  void applyState(const FieldInfo& record) override;
 
  private:
   engine::Sprite* createCardSprite() const;

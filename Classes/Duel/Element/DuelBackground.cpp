@@ -15,7 +15,9 @@
 #include "Engine/Color.h"
 #include "Engine/Layer.h"
 #include "Engine/Sprite.h"
+#include "GameData/CharacterCardData.h"
 #include "GameData/Record/FieldInfo.h"
+#include "GameData/VarkeCardData.h"
 
 const char* const DuelBackground::BACKGROUND_IMAGE_PATH = "duel/duel_background.png";
 
@@ -76,11 +78,13 @@ void DuelBackground::addCard(FieldInfo& record) {
   deleteCard(side, record.index);
   InDuelCard* card;
   if (record.type == 2) {
-    auto* varke = new InDuelVarkeCard(record);
+    SkillSetData* skills = VarkeCardData::hasSkillSet(record) ? skillSets_.createSet(record) : nullptr;
+    auto* varke = new InDuelVarkeCard(record, VarkeCardData::deserialize(record, skills));
     varkeCards_[side] = varke;
     card = varke;
   } else {
-    auto* chara = new InDuelCharacterCard(record);
+    SkillSetData* skills = CharacterCardData::hasSkillSet(record) ? skillSets_.createSet(record) : nullptr;
+    auto* chara = new InDuelCharacterCard(record, CharacterCardData::deserialize(record, skills));
     characterCards_[side][record.index] = chara;
     card = chara;
   }
@@ -88,6 +92,57 @@ void DuelBackground::addCard(FieldInfo& record) {
   card->getDisplayObject()->setName(std::string(side == DUEL_SIDE_HOME ? "Home" : "Away") +
                                     (record.type == 2 ? "VarkeCard" : "Card"));
   layer_->addChild(card->getDisplayObject(), card->getZOrder());
+}
+
+void DuelBackground::setField(std::vector<FieldInfo>& field) {
+  // The record for each slot, found as addCard files it (the last of a slot wins).
+  std::map<std::pair<int, int>, const FieldInfo*> characters;
+  std::map<int, const FieldInfo*> varkes;
+  for (const FieldInfo& record : field) {
+    if (record.type == 2) {
+      varkes[record.side] = &record;
+    } else {
+      characters[{record.side, record.index}] = &record;
+    }
+  }
+  std::vector<DuelSlot> gone;
+  for (auto& side : characterCards_) {
+    for (auto& slot : side.second) {
+      auto found = characters.find({static_cast<int>(side.first), slot.first});
+      if (found == characters.end() || !slot.second->isSameCard(*found->second))
+        gone.push_back({side.first, slot.first});
+    }
+  }
+  for (auto& side : varkeCards_) {
+    auto found = varkes.find(static_cast<int>(side.first));
+    if (found == varkes.end() || !side.second->isSameCard(*found->second))
+      gone.push_back({side.first, DUEL_VARKE_INDEX});
+  }
+  for (const DuelSlot& slot : gone) deleteCard(slot.first, slot.second);
+  std::vector<const FieldInfo*> built;
+  for (const FieldInfo& record : field) {
+    const InDuelCard* kept = record.type == 2
+                                 ? static_cast<const InDuelCard*>(getVarkeCard(static_cast<DuelSide>(record.side)))
+                                 : getCharacterCard(static_cast<DuelSide>(record.side), record.index);
+    if (!kept) built.push_back(&record);
+  }
+  skillSets_.read(built);
+  for (FieldInfo& record : field) {
+    const DuelSide side = static_cast<DuelSide>(record.side);
+    InDuelCard* kept =
+        record.type == 2 ? static_cast<InDuelCard*>(getVarkeCard(side)) : getCharacterCard(side, record.index);
+    if (kept && kept->isSameCard(record)) {
+      kept->applyState(record);
+    } else {
+      addCard(record);
+    }
+  }
+}
+
+void DuelBackground::readSkills(const std::vector<FieldInfo>& field) {
+  std::vector<const FieldInfo*> records;
+  for (const FieldInfo& record : field) records.push_back(&record);
+  skillSets_.read(records);
 }
 
 void DuelBackground::detachSprite(InDuelCard* card) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "Core/IScreenElement.h"
+#include "Duel/Card/DuelSkillSets.h"
 #include "Duel/DuelSide.h"
 #include "Engine/Geometry.h"
 #include "Widget/Kit/RetainedRef.h"
@@ -54,6 +56,11 @@ class DuelBackground : public IScreenElement {
 
   // Replaces whatever card is in the record's slot.
   void addCard(FieldInfo& record);
+  // The field of a new turn: a card still in its slot that a record describes takes the record's state (its
+  // nodes stay); every other card goes, and the records left get new cards, their skills read at once.
+  void setField(std::vector<FieldInfo>& field);
+  // Reads the skills of the records' cards ahead, in one query (what was read already is not read again).
+  void readSkills(const std::vector<FieldInfo>& field);
   // Index 100 is the Varke card; an empty slot is left alone.
   void deleteCard(DuelSide side, int index);
   void moveCard(const DuelSlot& from, const DuelSlot& to);
@@ -102,4 +109,5 @@ class DuelBackground : public IScreenElement {
   engine::Vec2 lastPosition_;
   float pressTime_ = 0;
   int zOrder_ = DEFAULT_Z_ORDER;
+  DuelSkillSets skillSets_;  // for the duel
 };

@@ -203,6 +203,20 @@ bool NetworkClient::loadDeviceId(std::string& id) {
   return !id.empty();
 }
 
+void NetworkClient::prepareDeviceIdKey() {
+  const std::string path = getDeviceIdFilePath();
+  if (path.empty()) return;
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  std::string stored;
+  if (files->isFileExist(path)) {
+    const engine::ValueMap dict = files->getValueMapFromFile(path);
+    const auto found = dict.find(DEVICE_ID_KEY);
+    if (found == dict.end()) return;
+    stored = found->second.asString();
+  }
+  NativeBridge::prepareCipher(stored, setting(DEVICE_ID_PASSWORD_SETTING));
+}
+
 bool NetworkClient::saveDeviceId(const std::string& id) {
   const std::string path = getDeviceIdFilePath();
   if (path.empty()) return false;

@@ -68,6 +68,8 @@ class NetworkClient {
   static std::string getDeviceIdFilePath();
   static bool loadDeviceId(std::string& id);
   static bool saveDeviceId(const std::string& id);
+  // Has the key that loadDeviceId (or, without a stored id, saveDeviceId) needs derived beside the frames.
+  static void prepareDeviceIdKey();
 
   // "%04d-%02d-%-2d %02d:%02d:%02d.%06d" of the local time (a one-digit day is followed by a blank).
   static std::string formatClientTime(std::chrono::system_clock::time_point time);

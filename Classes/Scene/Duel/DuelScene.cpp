@@ -67,6 +67,7 @@
 #include "Engine/ActionInstant.h"
 #include "Engine/ActionInterval.h"
 #include "Engine/Layer.h"
+#include "Engine/Scheduler.h"
 #include "Engine/SpriteFrameCache.h"
 #include "GameData/ConfigData.h"
 #include "GameData/GameDataManager.h"
@@ -243,7 +244,8 @@ bool DuelScene::init() {
   DuelController* duel = DuelController::getInstance();
   if (duel->getTurn() > 0) slideInMenuButton(kResumeSlideDuration, MakeDelegate(this, &DuelScene::activateMenuButton));
   duel->setErrorCallback(MakeDelegate(this, &DuelScene::openErrorMessage));
-  requestDuelLog();
+  // Asked in the next frame, so that the field the answer builds never shares a frame with this one.
+  getScheduler()->schedule([this](float) { requestDuelLog(); }, this, 0.0f, 0, 0.0f, false, "requestFirstDuelLog");
   return true;
 }
 
@@ -265,11 +267,17 @@ void DuelScene::requestDuelLog() {
 
 void DuelScene::refleshField(int turn, int homeSp, int awaySp, std::vector<FieldInfo>& field,
                              std::vector<LinkPosition*>& links) {
-  field_->clearCard();
   exitedCards_.clear();
   gauge_->setSp(DUEL_SIDE_HOME, homeSp);
   gauge_->setSp(DUEL_SIDE_AWAY, awaySp);
-  for (FieldInfo& record : field) field_->addCard(record);
+  if (turn > 0) {
+    // The cards still on the field keep their nodes and take the turn's state.
+    field_->setField(field);
+  } else {
+    // The first field has every card to build: their skills are read now, the home side's cards built in the
+    // next frame and the away side's in the one after (so that no frame does it all), then the deal.
+    field_->readSkills(field);
+  }
   // The answer lists every link of the new turn: last turn's marks go first.
   linkLayer_->clearLink();
   for (LinkPosition*& link : links) {
@@ -280,6 +288,24 @@ void DuelScene::refleshField(int turn, int homeSp, int awaySp, std::vector<Field
     gotoNextAction();
     return;
   }
+  std::vector<FieldInfo> home;
+  for (const FieldInfo& record : field) {
+    if (record.side != DUEL_SIDE_AWAY) home.push_back(record);
+  }
+  getScheduler()->schedule(
+      [this, home, all = field](float) mutable {
+        field_->setField(home);
+        getScheduler()->schedule(
+            [this, all](float) mutable {
+              field_->setField(all);
+              dealCards();
+            },
+            this, 0.0f, 0, 0.0f, false, "dealFirstField");
+      },
+      this, 0.0f, 0, 0.0f, false, "buildFirstField");
+}
+
+void DuelScene::dealCards() {
   const float base = bySpeed(0.5f, 1.0f);
   const float stepTime = bySpeed(0.05f, 0.1f);
   const float put = bySpeed(0.1f, 0.25f);

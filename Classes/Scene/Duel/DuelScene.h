@@ -96,6 +96,8 @@ class DuelScene : public LwfScene {
   void refleshField(int turn, int homeSp, int awaySp, std::vector<FieldInfo>& field,
                     std::vector<LinkPosition*>& links);
   void playRarityEffect();
+  // The first field's cards put in place one by one, then their rarity shown.
+  void dealCards();
   void gotoNextAction();
   void requestResult();
 

@@ -6,17 +6,27 @@
 #include "Core/SceneRouter.h"
 #include "Core/SoundManager.h"
 #include "Duel/DuelController.h"
+#include "Duel/Element/DuelBackground.h"
 #include "Duel/Element/FingerToNext.h"
 #include "Duel/Element/PreDuelLoadingBackground.h"
 #include "Engine/Node.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
+#include "Files/FileUtils.h"
+#include "GameData/CardData.h"
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Download/ResourceManager.h"
 #include "GameData/Network/MatchingApi.h"
+#include "Scene/Duel/DuelScene.h"
 #include "Widget/Window/NetworkIndicator.h"
 
 const char* const PreDuelLoadingScene::BGM_BATTLE = "tarvo_battle";
 const char* const PreDuelLoadingScene::SE_BATTLE_SCREEN = "tarvo_se_battlescreen";
 const char* const PreDuelLoadingScene::SE_START = "se_001";
+
+namespace {
+const char* const SHEET_SCHEDULE_KEY = "loadDuelSpriteSheets";
+}  // namespace
 
 PreDuelLoadingScene* PreDuelLoadingScene::create() {
   auto* scene = new (std::nothrow) PreDuelLoadingScene();
@@ -38,7 +48,27 @@ bool PreDuelLoadingScene::init() {
   SoundManager* sound = SoundManager::getInstance();
   sound->playBgm(BGM_BATTLE, BGM_FADE_DURATION);
   sound->playSe(SE_BATTLE_SCREEN);
+  schedule([this](float) { loadNextSpriteSheet(); }, SHEET_SCHEDULE_KEY);
   return true;
+}
+
+PreDuelLoadingScene::~PreDuelLoadingScene() {
+  // Left for anywhere but the duel, whose scene would have released them.
+  if (leaving_) return;
+  for (const char* sheet : sheetsAdded_) engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
+}
+
+void PreDuelLoadingScene::loadNextSpriteSheet() {
+  const int count = static_cast<int>(sizeof DuelScene::SPRITE_SHEETS / sizeof DuelScene::SPRITE_SHEETS[0]);
+  if (sheetsDone_ >= count) {
+    unschedule(SHEET_SCHEDULE_KEY);
+    return;
+  }
+  const char* sheet = DuelScene::SPRITE_SHEETS[sheetsDone_++];
+  engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+  if (cache->isSpriteFramesWithFileLoaded(sheet)) return;
+  cache->addSpriteFramesWithFile(sheet);
+  sheetsAdded_.push_back(sheet);
 }
 
 void PreDuelLoadingScene::onEnterTransitionDidFinish() {
@@ -72,9 +102,10 @@ void PreDuelLoadingScene::onGetUseCard(const MatchingGetUseCardResponseData& ans
     // The first listing of a number decides.
     cards.emplace(cardNo, card.has_cutin > 0);
   }
+  cards_ = cards;
   if (cards.empty()) {
     // Nothing to download: the duel can start at once.
-    showFinger();
+    loadPictures(cards_);
     return;
   }
   startDownloadResource(cards);
@@ -98,9 +129,28 @@ void PreDuelLoadingScene::onDownloadEnd(bool failed) {
   if (failed) {
     SceneRouter::open(SceneId::Title);
   } else {
-    showFinger();
+    loadPictures(cards_);
   }
   NetworkIndicator::getInstance()->setVisible(false, this);
+}
+
+void PreDuelLoadingScene::loadPictures(const CardMap& cards) {
+  std::vector<std::string> paths = {DuelBackground::BACKGROUND_IMAGE_PATH};
+  for (const auto& [cardNo, hasCutin] : cards) {
+    paths.push_back(CardData::createResourcePath(cardNo, CardData::RESOURCE_TYPE_CARD));
+    if (hasCutin) paths.push_back(CardData::createResourcePath(cardNo, CardData::RESOURCE_TYPE_CUTIN));
+  }
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::TextureCache* textures = engine::TextureCache::getInstance();
+  for (const std::string& path : paths) {
+    // A picture still missing is the card's own business (it shows a blank and asks for the file).
+    if (!files->isFileExist(path)) continue;
+    ++picturesLoading_;
+    textures->addImageAsync(path, life_.wrap([this](engine::Texture2D*) {
+      if (--picturesLoading_ == 0) showFinger();
+    }));
+  }
+  if (picturesLoading_ == 0) showFinger();
 }
 
 void PreDuelLoadingScene::showFinger() {

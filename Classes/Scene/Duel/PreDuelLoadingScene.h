@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Scene/BaseScene.h"
 #include "Scene/SceneLifeToken.h"
@@ -37,15 +38,24 @@ class PreDuelLoadingScene : public BaseScene {
 
  protected:
   PreDuelLoadingScene() = default;
-  ~PreDuelLoadingScene() override = default;
+  ~PreDuelLoadingScene() override;
 
  private:
   void onGetUseCard(const MatchingGetUseCardResponseData& answer);
   void onDownloadEnd(bool failed);
   void showFinger();
+  // The duel scene's sprite sheets, one a frame while this screen waits: the duel's first frame parses none.
+  void loadNextSpriteSheet();
+  // The field's picture and the cards' pictures and cut-ins decoded beside the frames, into the texture cache the
+  // duel's cards are made from; the finger shows once they are in.
+  void loadPictures(const CardMap& cards);
 
   PreDuelLoadingBackground* background_ = nullptr;  // screen elements of the base
   FingerToNext* finger_ = nullptr;
   bool leaving_ = false;
+  int sheetsDone_ = 0;
+  int picturesLoading_ = 0;
+  CardMap cards_;                         // of the duel, until their pictures load
+  std::vector<const char*> sheetsAdded_;  // by this screen, not loaded before it
   SceneLifeToken life_;
 };

@@ -267,4 +267,79 @@ TEST_F(DuelBackgroundTest, DelayedAddPutsCopiesOfTheRecordsOnTheField) {
   EXPECT_EQ(field.getCharacterCard(HOME, 3)->getDisplayObject()->getParent(), field.getLayer());
 }
 
+// A new turn's field: a card still in its slot keeps its node and shows the turn's HP, status icons, order
+// and place, whatever the turn's processes left on it; a slot holding another card gets a new node, and a
+// card the field no longer lists leaves.
+TEST_F(DuelBackgroundTest, ANewTurnsFieldKeepsTheCardsStillThereAndShowsTheirState) {
+  std::vector<FieldInfo> first = {record(HOME, 0), record(HOME, 1), record(AWAY, 2), record(HOME, 100)};
+  first[2].card_id = 7;
+  field.setField(first);
+  InDuelCharacterCard* kept = field.getCharacterCard(HOME, 0);
+  ASSERT_NE(kept, nullptr);
+  ASSERT_NE(field.getCharacterCard(HOME, 1), nullptr);
+  ASSERT_NE(field.getCharacterCard(AWAY, 2), nullptr);
+  ASSERT_NE(field.getVarkeCard(HOME), nullptr);
+  engine::Node* node = kept->getDisplayObject();
+  node->setTag(501);
+  field.getCharacterCard(HOME, 1)->getDisplayObject()->setTag(502);
+  field.getCharacterCard(AWAY, 2)->getDisplayObject()->setTag(503);
+  field.getVarkeCard(HOME)->getDisplayObject()->setTag(504);
+  // The turn: an attack left the card off its place, pressed and dark; a card came in small and hidden;
+  // a status icon came; card 1 moved to slot 4.
+  node->setPosition(300, 300);
+  node->setScale(0.5f);
+  node->setVisible(false);
+  kept->setPress(true);
+  kept->setDark(true);
+  kept->addStatusIcon(static_cast<StatusIconType>(10));
+  field.moveCard({HOME, 1}, {HOME, 4});
+
+  std::vector<FieldInfo> second = {record(HOME, 0), record(HOME, 4), record(AWAY, 2), record(HOME, 100)};
+  second[0].current_hp = 40;
+  second[0].status = {20, 100};
+  second[0].order = 2;
+  second[2].card_id = 8;
+  field.setField(second);
+
+  ASSERT_EQ(field.getCharacterCard(HOME, 0), kept);
+  EXPECT_EQ(node->getTag(), 501);
+  EXPECT_EQ(kept->getCurrentHp(), 40);
+  ASSERT_EQ(kept->getStatusIconList().size(), 2u);
+  EXPECT_EQ(kept->getStatusIconList()[0].first, 20);
+  EXPECT_EQ(kept->getStatusIconList()[1].first, 100);
+  EXPECT_EQ(kept->getOrder(), 2);
+  EXPECT_EQ(node->getPosition(), engine::Vec2(18, 658));
+  EXPECT_FLOAT_EQ(node->getScale(), 1.0f);
+  EXPECT_TRUE(node->isVisible());
+  EXPECT_FALSE(kept->isPressed());
+  EXPECT_EQ(node->getColor(), engine::Color3B(255, 255, 255));
+  EXPECT_EQ(node->getLocalZOrder(), 100);
+  EXPECT_FALSE(kept->isInputEnabled());
+
+  InDuelCharacterCard* moved = field.getCharacterCard(HOME, 4);
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->getDisplayObject()->getTag(), 502);
+  EXPECT_EQ(moved->getDisplayObject()->getPosition(), engine::Vec2(198, 418));
+  EXPECT_EQ(moved->getDisplayObject()->getLocalZOrder(), 104);
+  EXPECT_FALSE(field.isCharacterCardExist(HOME, 1));
+
+  InDuelCharacterCard* other = field.getCharacterCard(AWAY, 2);
+  ASSERT_NE(other, nullptr);
+  EXPECT_NE(other->getDisplayObject()->getTag(), 503);
+  EXPECT_EQ(other->getCard()->getCardId(), 8);
+  EXPECT_EQ(other->getDisplayObject()->getName(), "AwayCard");
+  EXPECT_EQ(field.getVarkeCard(HOME)->getDisplayObject()->getTag(), 504);
+  EXPECT_EQ(field.getLayer()->getChildrenCount(), 5);  // the picture and four cards
+
+  // A record of the same slot's card at another level is another card: built anew.
+  second[0].current_level = 4;
+  second.pop_back();
+  field.setField(second);
+  ASSERT_NE(field.getCharacterCard(HOME, 0), nullptr);
+  EXPECT_NE(field.getCharacterCard(HOME, 0)->getDisplayObject()->getTag(), 501);
+  EXPECT_EQ(field.getCharacterCard(HOME, 0)->getCurrentHp(), 40);
+  EXPECT_FALSE(field.isVarkeCardExist(HOME));
+  EXPECT_EQ(field.getLayer()->getChildrenCount(), 4);
+}
+
 }  // namespace
