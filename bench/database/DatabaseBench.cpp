@@ -86,7 +86,11 @@ void fill(ClientDatabaseManager* m) {
       const std::string skillset = std::to_string(1 + cardId % SKILLS);
       m->insertMstCard({id, "0", p, "1", std::to_string(i), "1", "Card" + id, "1", "10", "1", "3", skillset, "10", "0",
                         d, d});
-      m->insertMstCardStatus({id, "0", "1", "1", "5", "1", "100", "10", d, d});
+      // A status row at every level up to the growth's current level (3), so that the held and deck queries,
+      // which join the status at that level, read every card (and their baselines replay those rows).
+      for (const char* level : {"1", "2", "3"}) {
+        m->insertMstCardStatus({id, "0", level, "1", "5", "1", "100", "10", d, d});
+      }
       m->insertUserCardState({id, "0", "1", "0", d, d}, false);
       m->insertUserCardGrowth({id, "10", "3", "1", d, d}, false);
     }
@@ -188,9 +192,16 @@ std::function<void()> cardList(int pack) {
   };
 }
 
+// Each card read as its detail shows it: the card, then its skill text (the skills are read on demand).
 std::function<void()> cardsOneByOne(int count) {
   return [count] {
-    for (int id = 1; id <= count; ++id) delete database()->getHoldCharacterCard(id, 0);
+    size_t found = 0;
+    for (int id = 1; id <= count; ++id) {
+      std::unique_ptr<CharacterCardData> card(database()->getHoldCharacterCard(id, 0));
+      if (!card) continue;
+      found += card->getSkillText().empty() ? 0 : 1;
+    }
+    if (found != static_cast<size_t>(count)) std::abort();
   };
 }
 

@@ -19,9 +19,16 @@ const char* const ClientDatabaseManager::CLIENT_DATABASE_DIR_NAME = "M4Lvrx3SB3j
 const char* const ClientDatabaseManager::CLIENT_DATABASE_FILE_NAME = "XdtSGXYc8XbJ";
 const char* const ClientDatabaseManager::CLIENT_DATABASE_PASSWORD_SETTING = "db_passphrase";
 
+namespace {
+ClientDatabaseManager* g_instance = nullptr;
+}  // namespace
+
+bool ClientDatabaseManager::isInstance() const { return this == g_instance; }
+
 ClientDatabaseManager* ClientDatabaseManager::getInstance() {
   static ClientDatabaseManager* instance = [] {
     auto* manager = new ClientDatabaseManager(NativeBridge::getKeepingStoragePath());
+    g_instance = manager;
     // The process's database lives to the end; its connection is closed at exit.
     std::atexit([] { getInstance()->closeConnection(); });
     return manager;
