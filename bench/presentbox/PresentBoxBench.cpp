@@ -5,11 +5,10 @@
 // answer decoded; the statements the open ran, recorded from its connection and replayed by the raw
 // library in one transaction; the scene's layouts loaded by the layout loader; and each row loaded and
 // filled with its message's values and put into the list. At 20 and at 200 messages.
-#include <msgpack.hpp>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <msgpack.hpp>
 #include <string>
 
 #include "App/AppRegistry.h"
@@ -173,7 +172,6 @@ int main() {
   AppRegistry::registerReaders();
   bench::StatementRecorder::install();
   ClientDatabaseManager* database = ClientDatabaseManager::getInstance();
-  database->closeConnection();  // the next open is traced
   bench::Ratio ratios[2];
   const int counts[2] = {20, 200};
   for (int i = 0; i < 2; ++i) {
@@ -183,7 +181,9 @@ int main() {
       bench::printFigure("present_box_open", "the box did not list every message");
       return 0;
     }
+    database->closeConnection();  // the next open is traced
     const std::vector<bench::RecordedStatement> statements = recordOpen(bytes, counts[i]);
+    database->closeConnection();  // measured on an untraced connection
     sqlite3* reference = bench::StatementRecorder::openKeyed(
         database->getFilePath(), ClientDatabaseKey::rawKey(engine::Settings::getInstance()->getString(
                                                                ClientDatabaseManager::CLIENT_DATABASE_PASSWORD_SETTING),
