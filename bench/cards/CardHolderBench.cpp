@@ -167,6 +167,7 @@ int main() {
                                                  std::to_string(small.oursMs) + " ms reference " +
                                                  std::to_string(small.referenceMs) + " ms");
 
+  bench::StatementRecorder::forget(g_reference);
   sqlite3_close(g_reference);
   director->reset();
   engine::AutoreleasePool::getInstance()->drain();

@@ -1,6 +1,8 @@
 // Database calls as the game makes them, next to the raw library running the very statements the call
 // ran inside one read transaction, on a connection keyed with the raw key. The statements are recorded
-// from our own connection with SQLite's trace hook and replayed with their bound values. Each call is
+// from our own connection with SQLite's trace hook and replayed with their bound values (the statements the
+// call keeps prepared are kept prepared by the replay; the call's own BEGIN and COMMIT are left out, since
+// the replay holds one transaction for all). Each call is
 // measured twice: on the kept connection, and after a real open (the app back from the background:
 // our connection closed, then the call; the reference closes, opens, keys, checks the key and replays).
 #include <stdlib.h>
@@ -144,6 +146,7 @@ sqlite3* referenceConnection() {
 }
 
 void closeReference() {
+  bench::StatementRecorder::forget(g_reference);
   sqlite3_close(g_reference);
   g_reference = nullptr;
 }

@@ -103,17 +103,6 @@ bool openBox(const std::string& bytes, int count) {
   return ok;
 }
 
-// The statements of an open, without its own transaction statements (the replay runs them all in one).
-std::vector<bench::RecordedStatement> recordOpen(const std::string& bytes, int count) {
-  std::vector<bench::RecordedStatement> kept;
-  for (const bench::RecordedStatement& statement : bench::StatementRecorder::record([&] { openBox(bytes, count); })) {
-    if (statement.sql != "BEGIN;" && statement.sql != "COMMIT;" && statement.sql != "ROLLBACK;") {
-      kept.push_back(statement);
-    }
-  }
-  return kept;
-}
-
 const char* const SCENE_LAYOUTS[] = {
     HeaderLayer::CSB_FILE_PATH,
     FooterLayer::CSB_FILE_PATH,
@@ -182,13 +171,15 @@ int main() {
       return 0;
     }
     database->closeConnection();  // the next open is traced
-    const std::vector<bench::RecordedStatement> statements = recordOpen(bytes, counts[i]);
+    const std::vector<bench::RecordedStatement> statements =
+        bench::StatementRecorder::record([&] { openBox(bytes, counts[i]); });
     database->closeConnection();  // measured on an untraced connection
     sqlite3* reference = bench::StatementRecorder::openKeyed(
         database->getFilePath(), ClientDatabaseKey::rawKey(engine::Settings::getInstance()->getString(
                                                                ClientDatabaseManager::CLIENT_DATABASE_PASSWORD_SETTING),
                                                            database->getFilePath()));
     ratios[i] = bench::measure([&] { openBox(bytes, counts[i]); }, [&] { plainOpen(bytes, reference, statements); }, 9);
+    bench::StatementRecorder::forget(reference);
     sqlite3_close(reference);
   }
   bench::StatementRecorder::uninstall();

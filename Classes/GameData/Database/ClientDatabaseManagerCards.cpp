@@ -500,7 +500,8 @@ bool ClientDatabaseManager::appendSkills(SkillSetData& set, int skillsetId, int 
 }
 
 bool ClientDatabaseManager::readSkills(SkillSetData& set, int skillsetId) {
-  ClientDatabaseScope scope(this);
+  // The names the effect texts refer to are read in the same read transaction.
+  ClientDatabaseScope scope(this, ClientDatabaseScope::Use::READ_ONLY);
   return scope.isOpen() && appendSkills(set, skillsetId, set.getCurrentSkillLevel());
 }
 
