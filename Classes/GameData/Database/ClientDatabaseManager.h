@@ -280,6 +280,7 @@ class ClientDatabaseManager {
   sqlite3_stmt* insertStatement(const ClientDatabaseTable& table);
   // A statement made from our own SQL text (never from outside input), prepared once per connection.
   sqlite3_stmt* keptStatement(const std::string& sql);
+  bool executeKept(const char* sql);
   bool connect(const std::string& passphrase);
   void disconnect(sqlite3* db);
   bool keptConnectionIsCurrent(const std::string& passphrase) const;
