@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Download/ResourceManager.h"
 
 CardData::CardData(int cardId, int subspeciesNo, PackData* packData, Rarity rarity, int seqNo, CardType type, int cost,
@@ -30,6 +31,7 @@ CardData::CardData(const CardData& other)
       type_(other.type_),
       cost_(other.cost_),
       skillSetData_(other.skillSetData_ ? other.skillSetData_->clone() : nullptr),
+      skillsToRead_(other.skillsToRead_),
       decompositionExp_(other.decompositionExp_),
       hasCutin_(other.hasCutin_),
       holdCount_(other.holdCount_),
@@ -51,7 +53,20 @@ Rarity CardData::getConvertRarity() const {
   }
 }
 
-bool CardData::hasActiveSkill() const { return skillSetData_ && skillSetData_->hasActiveSkill(); }
+void CardData::readSkills() const {
+  if (skillsToRead_ < 0 || !skillSetData_) return;
+  const int skillsetId = skillsToRead_;
+  // Read once, whatever the outcome: a failed read leaves the levels without skills.
+  skillsToRead_ = -1;
+  ClientDatabaseManager::getInstance()->readSkills(*skillSetData_, skillsetId);
+}
+
+SkillSetData* CardData::getSkillSetData() const {
+  readSkills();
+  return skillSetData_.get();
+}
+
+bool CardData::hasActiveSkill() const { return getSkillSetData() && skillSetData_->hasActiveSkill(); }
 
 int CardData::getMaxSkillLevel() const { return skillSetData_ ? skillSetData_->getMaxSkillLevel() : -1; }
 
@@ -59,14 +74,16 @@ int CardData::getCurrentSkillLevel() const { return skillSetData_ ? skillSetData
 
 bool CardData::isMaxSkillLevel() const { return skillSetData_ && skillSetData_->isMaxSkillLevel(); }
 
-std::string CardData::getSkillText() const { return skillSetData_ ? skillSetData_->getSkillText() : std::string(); }
+std::string CardData::getSkillText() const { return getSkillSetData() ? skillSetData_->getSkillText() : std::string(); }
 
 void CardData::addSkill(SkillData* skill) {
+  readSkills();
   if (!skillSetData_) skillSetData_.reset(new SkillSetData());
   skillSetData_->addSkill(skill);
 }
 
 void CardData::removeSkill(SkillData* skill) {
+  readSkills();
   if (!skillSetData_) {
     delete skill;
     return;

@@ -44,7 +44,7 @@ class CardData {
   bool isView() const { return isView_; }
 
   // Skill access; a card without a skill set answers as having none.
-  SkillSetData* getSkillSetData() const { return skillSetData_.get(); }
+  SkillSetData* getSkillSetData() const;
   bool hasSkill() const { return skillSetData_ != nullptr; }
   bool hasActiveSkill() const;
   int getMaxSkillLevel() const;
@@ -54,6 +54,11 @@ class CardData {
   // Both take ownership of the passed skill; removing the last skill drops the set.
   void addSkill(SkillData* skill);
   void removeSkill(SkillData* skill);
+
+  // A card read for a list holds its skill levels only: the skills of that skill set are read from the
+  // local database the first time they are asked for (a detail window, the duel), not while the list is read.
+  void setSkillsToRead(int skillsetId) { skillsToRead_ = skillsetId; }
+  bool hasSkillsToRead() const { return skillsToRead_ >= 0; }
 
   static std::string createCardNo(const std::string& packIdentifier, Rarity rarity, int seqNo, int subspeciesNo);
   static std::string createCardNo(const std::string& titleIdentifier, int packSeqNo, Rarity rarity, int seqNo,
@@ -77,6 +82,8 @@ class CardData {
   void setType(CardType type) { type_ = type; }
 
  private:
+  void readSkills() const;
+
   int cardId_ = -1;
   int subspeciesNo_ = -1;
   std::unique_ptr<PackData> packData_;
@@ -85,6 +92,7 @@ class CardData {
   CardType type_ = CARD_TYPE_NONE;
   int cost_ = -1;
   std::unique_ptr<SkillSetData> skillSetData_;
+  mutable int skillsToRead_ = -1;
   int decompositionExp_ = -1;
   bool hasCutin_ = false;
   int holdCount_ = -1;

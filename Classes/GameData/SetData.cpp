@@ -93,17 +93,9 @@ void SetData::addEntries(const std::vector<Entry>& entries) {
       }
     }
   }
-  // A pair that is not exactly one character card may be a varke card.
+  // Character and Varke cards in one read; a pair that is not exactly one card is left out.
   std::map<std::pair<int, int>, std::unique_ptr<CardData>> cards;
-  if (!cardIds.empty()) {
-    const std::vector<std::pair<int, int>> pairs(cardIds.begin(), cardIds.end());
-    keepSingles(db->getCharacterCardList(pairs), cards);
-    std::vector<std::pair<int, int>> rest;
-    for (const auto& pair : pairs) {
-      if (!cards.count(pair)) rest.push_back(pair);
-    }
-    if (!rest.empty()) keepSingles(db->getVarkeCardList(rest), cards);
-  }
+  if (!cardIds.empty()) keepSingles(db->getCardList({cardIds.begin(), cardIds.end()}), cards);
 
   for (const Entry& entry : entries) {
     switch (entry.type) {

@@ -248,6 +248,7 @@ int main() {
               everyCellMs[0], everyCellCount[1], everyCellMs[1],
               everyCellMs[0] > 0 ? everyCellMs[1] / everyCellMs[0] : 0.0);
   std::fflush(stdout);
+  bench::StatementRecorder::forget(g_reference);
   sqlite3_close(g_reference);
   bench::StatementRecorder::uninstall();
   GameCSLoader::finalize();

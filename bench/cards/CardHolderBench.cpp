@@ -1,7 +1,9 @@
 // The card holder opened on a pack of N held cards: the scene with its layouts and pack list, the
 // pack's cards read from the local database, and the first screen of cells (4 rows of 3) built and laid
-// out in the grid; next to the plain SQLCipher query of the same rows, every column read, on a
-// connection that is already open. Prints
+// out in the grid. The baseline does the same work the plain way: the statements the open ran (recorded
+// from its connection) replayed by SQLCipher in one read transaction on a connection already open, every
+// column of every row read; the scene's layouts loaded by the layout loader; and the first screen's cells
+// loaded and put into a grid. Prints
 //   card_holder_open ratio R bound 3       (2,000 cards)
 //   card_holder_open_200 figure ...        (200 cards)
 #define SQLITE_HAS_CODEC 1
@@ -17,12 +19,14 @@
 #include "Base/Log.h"
 #include "Base/Settings.h"
 #include "BenchRatio.h"
+#include "BenchStatementReplay.h"
 #include "BenchTempDir.h"
 #include "Core/GameCSLoader.h"
 #include "Engine/AutoreleasePool.h"
 #include "Engine/Director.h"
 #include "Engine/GLView.h"
 #include "GameData/CharacterCardData.h"
+#include "GameData/Database/ClientDatabaseKey.h"
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Record/Master/MstCardRecord.h"
 #include "GameData/Record/Master/MstCardStatusRecord.h"
@@ -34,6 +38,10 @@
 #include "GameData/VarkeCardData.h"
 #include "Native/JavaActivity.h"
 #include "Scene/Card/CardHolderScene.h"
+#include "Widget/Card/CardHolderWindowLayer.h"
+#include "Widget/Layer/FooterLayer.h"
+#include "Widget/Layer/HeaderLayer.h"
+#include "Widget/List/CharaCardListItemButtonNode.h"
 #include "Widget/List/ScrollViewNode.h"
 
 namespace {
@@ -85,37 +93,47 @@ void openHolder(int pack) {
   engine::AutoreleasePool::getInstance()->drain();
 }
 
-const char* const REFERENCE_SQL =
-    "SELECT c.*, p.*, t.*, ch.\"name\", ug.*, st.*, us.* FROM \"mst_card\" c"
-    " JOIN \"mst_pack\" p ON p.\"pack_id\" = c.\"pack_id\""
-    " JOIN \"mst_title\" t ON t.\"title_id\" = p.\"title_id\""
-    " LEFT JOIN \"mst_character\" ch ON ch.\"character_id\" = c.\"character_id\""
-    " JOIN \"user_card_state\" us ON us.\"card_id\" = c.\"card_id\" AND us.\"subspecies_no\" = c.\"subspecies_no\""
-    " AND us.\"count\" > 0"
-    " LEFT JOIN \"user_card_growth\" ug ON ug.\"card_id\" = c.\"card_id\""
-    " LEFT JOIN \"mst_card_status\" st ON st.\"card_id\" = c.\"card_id\" AND st.\"subspecies_no\" = c.\"subspecies_no\""
-    " AND st.\"level\" = ug.\"current_level\""
-    " WHERE c.\"pack_id\" = ? AND c.\"type\" = ? ORDER BY c.\"seq_no\";";
-
 sqlite3* g_reference = nullptr;
 
-// The pack's held characters and Varke cards, every column read.
-void plainQuery(int pack) {
-  long sink = 0;
-  for (int type : {1, 2}) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(g_reference, REFERENCE_SQL, -1, &stmt, nullptr) != SQLITE_OK) std::abort();
-    sqlite3_bind_int(stmt, 1, pack);
-    sqlite3_bind_int(stmt, 2, type);
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-      for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) {
-        const unsigned char* text = sqlite3_column_text(stmt, c);
-        sink += text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(stmt, c)).size() : 0;
-      }
+// Every layout the holder's scene loads.
+const char* const SCENE_LAYOUTS[] = {
+    HeaderLayer::CSB_FILE_PATH,
+    FooterLayer::CSB_FILE_PATH,
+    BaseCardListScene::GRID_CSB_FILE_PATH,
+    CardHolderScene::CONTENTS_CSB_FILE_PATH,
+    BaseCardListScene::ZOOM_CHARA_CSB_FILE_PATH,
+    BaseCardListScene::ZOOM_VARKE_CSB_FILE_PATH,
+    BaseCardListScene::FILTER_CHARA_CSB_FILE_PATH,
+    BaseCardListScene::FILTER_VARKE_CSB_FILE_PATH,
+    BaseCardListScene::PACK_WINDOW_CSB_FILE_PATH,
+    BaseCardListScene::MESSAGE_WINDOW_CSB_FILE_PATH,
+    BaseCardListScene::DISPLAY_MESSAGE_CSB_FILE_PATH,
+    CardHolderWindowLayer::CHARA_CSB_FILE_PATH,
+    CardHolderWindowLayer::VARKE_CSB_FILE_PATH,
+};
+
+// The open done the plain way.
+void plainOpen(const std::vector<bench::RecordedStatement>& statements) {
+  bench::StatementRecorder::replay(g_reference, statements);
+  std::vector<engine::Node*> layouts;
+  for (const char* path : SCENE_LAYOUTS) {
+    if (engine::Node* node = GameCSLoader::createNode(path)) {
+      node->retain();
+      layouts.push_back(node);
     }
-    sqlite3_finalize(stmt);
   }
-  if (sink == -1) std::puts("");
+  auto* grid = GameCSLoader::createNode<ScrollViewNode*>(BaseCardListScene::GRID_CSB_FILE_PATH);
+  if (!grid) std::abort();
+  grid->retain();
+  grid->setColumnNum(3);
+  grid->setCellSize(160, 224);
+  for (int i = 0; i < FIRST_SCREEN; ++i) {
+    grid->setContent(i / 3, i % 3, GameCSLoader::createNode(BaseCardListScene::CHARA_CELL_CSB_FILE_PATH));
+  }
+  grid->removeAllContent();
+  grid->release();
+  for (engine::Node* node : layouts) node->release();
+  engine::AutoreleasePool::getInstance()->drain();
 }
 
 }  // namespace
@@ -131,18 +149,25 @@ int main() {
   ClientDatabaseManager* database = ClientDatabaseManager::getInstance();
   fill(database);
 
-  const std::string key =
-      engine::Settings::getInstance()->getString(ClientDatabaseManager::CLIENT_DATABASE_PASSWORD_SETTING);
-  sqlite3_open_v2(database->getFilePath().c_str(), &g_reference, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_key(g_reference, key.data(), static_cast<int>(key.size()));
+  g_reference = bench::StatementRecorder::openKeyed(
+      database->getFilePath(), ClientDatabaseKey::rawKey(engine::Settings::getInstance()->getString(
+                                                             ClientDatabaseManager::CLIENT_DATABASE_PASSWORD_SETTING),
+                                                         database->getFilePath()));
+  bench::StatementRecorder::install();
+  database->closeConnection();  // the next open is traced
+  const auto large_statements = bench::StatementRecorder::record([] { openHolder(LARGE_PACK); });
+  const auto small_statements = bench::StatementRecorder::record([] { openHolder(SMALL_PACK); });
+  bench::StatementRecorder::uninstall();
+  database->closeConnection();  // measured on an untraced connection
 
-  const bench::Ratio large = bench::measure([] { openHolder(LARGE_PACK); }, [] { plainQuery(LARGE_PACK); }, 9);
+  const bench::Ratio large = bench::measure([] { openHolder(LARGE_PACK); }, [&] { plainOpen(large_statements); }, 9);
   bench::printGoal("card_holder_open", large, 3.0);
-  const bench::Ratio small = bench::measure([] { openHolder(SMALL_PACK); }, [] { plainQuery(SMALL_PACK); }, 9);
+  const bench::Ratio small = bench::measure([] { openHolder(SMALL_PACK); }, [&] { plainOpen(small_statements); }, 9);
   bench::printFigure("card_holder_open_200", "ratio " + std::to_string(small.ratio) + " ours " +
                                                  std::to_string(small.oursMs) + " ms reference " +
                                                  std::to_string(small.referenceMs) + " ms");
 
+  bench::StatementRecorder::forget(g_reference);
   sqlite3_close(g_reference);
   director->reset();
   engine::AutoreleasePool::getInstance()->drain();

@@ -1,6 +1,8 @@
 // Database calls as the game makes them, next to the raw library running the very statements the call
 // ran inside one read transaction, on a connection keyed with the raw key. The statements are recorded
-// from our own connection with SQLite's trace hook and replayed with their bound values. Each call is
+// from our own connection with SQLite's trace hook and replayed with their bound values (the statements the
+// call keeps prepared are kept prepared by the replay; the call's own BEGIN and COMMIT are left out, since
+// the replay holds one transaction for all). Each call is
 // measured twice: on the kept connection, and after a real open (the app back from the background:
 // our connection closed, then the call; the reference closes, opens, keys, checks the key and replays).
 #include <stdlib.h>
@@ -86,7 +88,11 @@ void fill(ClientDatabaseManager* m) {
       const std::string skillset = std::to_string(1 + cardId % SKILLS);
       m->insertMstCard({id, "0", p, "1", std::to_string(i), "1", "Card" + id, "1", "10", "1", "3", skillset, "10", "0",
                         d, d});
-      m->insertMstCardStatus({id, "0", "1", "1", "5", "1", "100", "10", d, d});
+      // A status row at every level up to the growth's current level (3), so that the held and deck queries,
+      // which join the status at that level, read every card (and their baselines replay those rows).
+      for (const char* level : {"1", "2", "3"}) {
+        m->insertMstCardStatus({id, "0", level, "1", "5", "1", "100", "10", d, d});
+      }
       m->insertUserCardState({id, "0", "1", "0", d, d}, false);
       m->insertUserCardGrowth({id, "10", "3", "1", d, d}, false);
     }
@@ -140,6 +146,7 @@ sqlite3* referenceConnection() {
 }
 
 void closeReference() {
+  bench::StatementRecorder::forget(g_reference);
   sqlite3_close(g_reference);
   g_reference = nullptr;
 }
@@ -188,9 +195,16 @@ std::function<void()> cardList(int pack) {
   };
 }
 
+// Each card read as its detail shows it: the card, then its skill text (the skills are read on demand).
 std::function<void()> cardsOneByOne(int count) {
   return [count] {
-    for (int id = 1; id <= count; ++id) delete database()->getHoldCharacterCard(id, 0);
+    size_t found = 0;
+    for (int id = 1; id <= count; ++id) {
+      std::unique_ptr<CharacterCardData> card(database()->getHoldCharacterCard(id, 0));
+      if (!card) continue;
+      found += card->getSkillText().empty() ? 0 : 1;
+    }
+    if (found != static_cast<size_t>(count)) std::abort();
   };
 }
 

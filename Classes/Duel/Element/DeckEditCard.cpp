@@ -70,7 +70,7 @@ DeckEditCard::DeckEditCard(DeckEditBackground* background, int index, CardData* 
       addMark(CardUtil::createLinkIcon(chara->getLink(), chara->getColor()), 11);
       addMark(CardUtil::createRangeIcon(chara->getRange()), 12);
       addMark(CardUtil::createRarityIcon(chara->getRarity()), 13);
-      if (chara->getSkillSetData()) addMark(CardUtil::createSkillLevelIcon(chara->getCurrentSkillLevel()), 14);
+      if (chara->hasSkill()) addMark(CardUtil::createSkillLevelIcon(chara->getCurrentSkillLevel()), 14);
       addMark(CardUtil::createCostIcon(chara->getCost()), 15);
     }
   }

@@ -19,9 +19,16 @@ const char* const ClientDatabaseManager::CLIENT_DATABASE_DIR_NAME = "M4Lvrx3SB3j
 const char* const ClientDatabaseManager::CLIENT_DATABASE_FILE_NAME = "XdtSGXYc8XbJ";
 const char* const ClientDatabaseManager::CLIENT_DATABASE_PASSWORD_SETTING = "db_passphrase";
 
+namespace {
+ClientDatabaseManager* g_instance = nullptr;
+}  // namespace
+
+bool ClientDatabaseManager::isInstance() const { return this == g_instance; }
+
 ClientDatabaseManager* ClientDatabaseManager::getInstance() {
   static ClientDatabaseManager* instance = [] {
     auto* manager = new ClientDatabaseManager(NativeBridge::getKeepingStoragePath());
+    g_instance = manager;
     // The process's database lives to the end; its connection is closed at exit.
     std::atexit([] { getInstance()->closeConnection(); });
     return manager;
@@ -187,19 +194,28 @@ bool ClientDatabaseManager::executeSql(const std::string& sql) {
   return true;
 }
 
-bool ClientDatabaseManager::beginTransaction() { return executeSql("BEGIN;"); }
+// Transaction statements run with every operation: prepared once per connection like the other kept ones.
+bool ClientDatabaseManager::executeKept(const char* sql) {
+  if (!connection_) return false;
+  SqliteStatement stmt(connection_, keptStatement(sql));
+  if (stmt.execute()) return true;
+  engine::log("ClientDatabase: %s failed: %s", sql, sqlite3_errmsg(connection_));
+  return false;
+}
 
-bool ClientDatabaseManager::commitTransaction() { return executeSql("COMMIT;"); }
+bool ClientDatabaseManager::beginTransaction() { return executeKept("BEGIN;"); }
 
-bool ClientDatabaseManager::rollbackTransaction() { return executeSql("ROLLBACK;"); }
+bool ClientDatabaseManager::commitTransaction() { return executeKept("COMMIT;"); }
+
+bool ClientDatabaseManager::rollbackTransaction() { return executeKept("ROLLBACK;"); }
 
 bool ClientDatabaseManager::beginReadTransaction() {
   if (!connection_ || openDepth_ != 1 || !sqlite3_get_autocommit(connection_)) return false;
-  return executeSql("BEGIN;");
+  return executeKept("BEGIN;");
 }
 
 void ClientDatabaseManager::endReadTransaction() {
-  if (connection_ && !sqlite3_get_autocommit(connection_)) executeSql("COMMIT;");
+  if (connection_ && !sqlite3_get_autocommit(connection_)) executeKept("COMMIT;");
 }
 
 void ClientDatabaseManager::createTable() {

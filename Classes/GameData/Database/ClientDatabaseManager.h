@@ -65,6 +65,8 @@ struct UserMessageRecord;
 class ClientDatabaseManager {
  public:
   static ClientDatabaseManager* getInstance();
+  // True for the process's own database (the one cards read their skills from later).
+  bool isInstance() const;
   // Starts deriving the key of the device's database on another thread (at launch), so that the first
   // open on the main thread finds it ready; the master-data check waits for it without holding a frame.
   static void prepareKey();
@@ -128,6 +130,9 @@ class ClientDatabaseManager {
   std::vector<VarkeCardData*> getAllVarkeCardInPackForCardList(int packId);
   std::vector<CharacterCardData*> getCharacterCardList(const std::vector<std::pair<int, int>>& cards);
   std::vector<VarkeCardData*> getVarkeCardList(const std::vector<std::pair<int, int>>& cards);
+  // The listed cards of both kinds, read together: all variant, and held variant (as getHoldCard).
+  std::vector<CardData*> getCardList(const std::vector<std::pair<int, int>>& cards);
+  std::vector<CardData*> getHoldCardList(const std::vector<std::pair<int, int>>& cards);
   int getHoldCharacterCardTypeCount();
   int getHoldVarkeCardTypeCount();
   std::string getCardNo(int cardId, int subspeciesNo);
@@ -138,6 +143,9 @@ class ClientDatabaseManager {
 
   // Skills.
   SkillSetData* getSkillSet(int skillsetId, int level);  // on the open connection
+  // Appends the skills of that skill set at the set's current level (a card read for a list); false when
+  // the read fails.
+  bool readSkills(SkillSetData& set, int skillsetId);
   SkillSetData* getSkillSetFromSkillInfoList(const std::vector<SkillInfo>& skillInfoList, int level);
   SkillData* getSkillWithOpenDB(int skillId);
   std::string getSkillText(int skillId);
@@ -230,20 +238,27 @@ class ClientDatabaseManager {
   bool updateUserItem(const std::vector<UserItemRecord>& records);
   bool updateUserHelpState(const std::vector<UserHelpStateRecord>& records);
   bool updateUserMessage(const std::vector<UserMessageRecord>& records);
+  // Makes the table hold exactly these messages in one transaction, writing only the rows that differ
+  // (the present box mirrors the server's list); false leaves it as it was.
+  bool replaceUserMessage(const std::vector<UserMessageRecord>& records);
 
  private:
   enum class CardVariant { HELD, DECK, ALL, LIST };
 
   template <typename Card>
   std::vector<Card*> queryCards(CardType type, CardVariant variant, const std::string& filter,
-                                const std::function<void(SqliteStatement&)>& bindFilter);
-  CharacterCardData* readCharacterCard(SqliteStatement& row);
-  VarkeCardData* readVarkeCard(SqliteStatement& row);
+                                const std::function<void(SqliteStatement&)>& bindFilter, bool keep = false);
+  static std::string cardSql(CardType type, CardVariant variant, const std::string& filter);
+  std::vector<CardData*> queryCardList(CardVariant variant, const std::vector<std::pair<int, int>>& cards);
+  SkillSetData* readCardSkillSet(SqliteStatement& row, int level, bool readSkillsNow);
+  CharacterCardData* readCharacterCard(SqliteStatement& row, bool readSkillsNow);
+  VarkeCardData* readVarkeCard(SqliteStatement& row, bool readSkillsNow);
   std::vector<CharacterCardData*> queryCharacterCardList(CardVariant variant,
                                                          const std::vector<std::pair<int, int>>& cards);
   std::vector<VarkeCardData*> queryVarkeCardList(CardVariant variant, const std::vector<std::pair<int, int>>& cards);
   int getHoldCardTypeCount(CardType type);
   SkillData* readSkill(int skillId);
+  bool appendSkills(SkillSetData& set, int skillsetId, int level);
   std::vector<HelpData*> queryHelp(const std::string& where, int value);
   std::vector<ItemData*> queryItems(const std::string& where, int value, bool held);
 
@@ -265,6 +280,7 @@ class ClientDatabaseManager {
   sqlite3_stmt* insertStatement(const ClientDatabaseTable& table);
   // A statement made from our own SQL text (never from outside input), prepared once per connection.
   sqlite3_stmt* keptStatement(const std::string& sql);
+  bool executeKept(const char* sql);
   bool connect(const std::string& passphrase);
   void disconnect(sqlite3* db);
   bool keptConnectionIsCurrent(const std::string& passphrase) const;

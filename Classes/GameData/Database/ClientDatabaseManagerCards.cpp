@@ -47,6 +47,7 @@ enum CardColumn {
   COL_HOLD_COUNT,
   COL_IS_LOCK,
   COL_IS_VIEW,
+  COL_MAX_SKILL_LEVEL,
 };
 
 const char* const CARD_COLUMNS =
@@ -64,6 +65,10 @@ const char* const CARD_FROM =
 const char* const MAX_STATUS_LEVEL =
     "(SELECT MAX(ms.\"level\") FROM \"mst_card_status\" ms"
     " WHERE ms.\"card_id\" = c.\"card_id\" AND ms.\"subspecies_no\" = c.\"subspecies_no\")";
+
+// The highest level of the card's skill set, 0 when the set has no rows.
+const char* const MAX_SKILL_LEVEL =
+    ", (SELECT IFNULL(MAX(ms.\"level\"), 0) FROM \"mst_skillset\" ms WHERE ms.\"skillset_id\" = c.\"skillset_id\")";
 
 const char* const STATE_ON =
     " \"user_card_state\" us ON us.\"card_id\" = c.\"card_id\" AND us.\"subspecies_no\" = c.\"subspecies_no\"";
@@ -89,9 +94,7 @@ const size_t MAX_PAIRS_PER_QUERY = 200;
 
 }  // namespace
 
-template <typename Card>
-std::vector<Card*> ClientDatabaseManager::queryCards(CardType type, CardVariant variant, const std::string& filter,
-                                                     const std::function<void(SqliteStatement&)>& bindFilter) {
+std::string ClientDatabaseManager::cardSql(CardType type, CardVariant variant, const std::string& filter) {
   const bool character = type == CARD_TYPE_CHARACTER;
   std::string player;
   std::string joins;
@@ -136,24 +139,35 @@ std::vector<Card*> ClientDatabaseManager::queryCards(CardType type, CardVariant 
     // Varke cards have no levels or stats; keep the column layout and a skill level of 1.
     player = ", NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1" + player;
   }
-  const std::string sql = std::string("SELECT ") + CARD_COLUMNS + player + CARD_FROM + joins +
-                          " WHERE c.\"type\" = ? AND (" + filter + ");";
+  return std::string("SELECT ") + CARD_COLUMNS + player + MAX_SKILL_LEVEL + CARD_FROM + joins +
+         " WHERE c.\"type\" = ? AND (" + filter + ")";
+}
+
+template <typename Card>
+std::vector<Card*> ClientDatabaseManager::queryCards(CardType type, CardVariant variant, const std::string& filter,
+                                                     const std::function<void(SqliteStatement&)>& bindFilter,
+                                                     bool keep) {
+  const std::string sql = cardSql(type, variant, filter) + ";";
+  // A deck goes into a duel with its skills; every other card reads its skills when they are asked for.
+  const bool readSkillsNow = variant == CardVariant::DECK || !isInstance();
 
   std::vector<Card*> result;
   ClientDatabaseScope scope(this);
   if (!scope.isOpen()) return result;
-  SqliteStatement stmt(connection_, sql);
-  stmt.bind(static_cast<int>(type));
-  bindFilter(stmt);
+  // The fixed filters run again and again (a list per pack, one card at a time): keep them prepared.
+  auto stmt = keep ? std::make_unique<SqliteStatement>(connection_, keptStatement(sql))
+                   : std::make_unique<SqliteStatement>(connection_, sql);
+  stmt->bind(static_cast<int>(type));
+  bindFilter(*stmt);
   std::vector<std::unique_ptr<Card>> cards;
-  while (stmt.step()) {
+  while (stmt->step()) {
     if constexpr (std::is_same_v<Card, CharacterCardData>) {
-      cards.emplace_back(readCharacterCard(stmt));
+      cards.emplace_back(readCharacterCard(*stmt, readSkillsNow));
     } else {
-      cards.emplace_back(readVarkeCard(stmt));
+      cards.emplace_back(readVarkeCard(*stmt, readSkillsNow));
     }
   }
-  if (!stmt.isDone()) return result;
+  if (!stmt->isDone()) return result;
   for (auto& card : cards) result.push_back(card.release());
   return result;
 }
@@ -170,29 +184,51 @@ PackData* readPack(SqliteStatement& row) {
 
 }  // namespace
 
-CharacterCardData* ClientDatabaseManager::readCharacterCard(SqliteStatement& row) {
+SkillSetData* ClientDatabaseManager::readCardSkillSet(SqliteStatement& row, int level, bool readSkillsNow) {
   const int skillsetId = row.columnInt(COL_SKILLSET_ID);
-  SkillSetData* skills = skillsetId >= 0 ? getSkillSet(skillsetId, row.columnInt(COL_SKILL_LEVEL)) : nullptr;
-  return new CharacterCardData(
-      row.columnInt(COL_CARD_ID), row.columnInt(COL_SUBSPECIES_NO), readPack(row),
-      static_cast<Rarity>(row.columnInt(COL_RARITY)), row.columnInt(COL_SEQ_NO), CARD_TYPE_CHARACTER,
-      row.columnText(COL_NAME), new CharacterData(row.columnInt(COL_CHARACTER_ID), row.columnText(COL_CHARACTER_NAME)),
-      row.columnInt(COL_EXP_ID), row.columnInt(COL_BASE_MAX_LEVEL), row.columnInt(COL_CURRENT_MAX_LEVEL),
-      row.columnInt(COL_MAX_MAX_LEVEL), row.columnInt(COL_CURRENT_LEVEL), row.columnInt(COL_COST),
-      static_cast<unsigned>(row.columnInt(COL_COLOR)), static_cast<unsigned>(row.columnInt(COL_LINK)),
-      static_cast<AttackRange>(row.columnInt(COL_RANGE)), row.columnInt(COL_HP), row.columnInt(COL_ATTACK), skills,
-      row.columnInt(COL_DECOMPOSITION_EXP), row.columnBool(COL_HAS_CUTIN), row.columnInt(COL_HOLD_COUNT),
-      row.columnBool(COL_IS_LOCK), row.columnBool(COL_IS_VIEW));
+  if (skillsetId < 0) return nullptr;
+  if (readSkillsNow) return getSkillSet(skillsetId, level);
+  auto* set = new SkillSetData();
+  set->setSkillLevel(row.columnInt(COL_MAX_SKILL_LEVEL), level);
+  return set;
 }
 
-VarkeCardData* ClientDatabaseManager::readVarkeCard(SqliteStatement& row) {
-  const int skillsetId = row.columnInt(COL_SKILLSET_ID);
-  SkillSetData* skills = skillsetId >= 0 ? getSkillSet(skillsetId, 1) : nullptr;
-  return new VarkeCardData(row.columnInt(COL_CARD_ID), row.columnInt(COL_SUBSPECIES_NO), readPack(row),
-                           static_cast<Rarity>(row.columnInt(COL_RARITY)), row.columnInt(COL_SEQ_NO),
-                           row.columnText(COL_NAME), row.columnInt(COL_COST), skills,
-                           row.columnInt(COL_DECOMPOSITION_EXP), row.columnBool(COL_HAS_CUTIN),
-                           row.columnInt(COL_HOLD_COUNT), row.columnBool(COL_IS_LOCK), row.columnBool(COL_IS_VIEW));
+namespace {
+
+template <typename Card>
+Card* withSkillsToRead(Card* card, SqliteStatement& row, bool readSkillsNow) {
+  if (!readSkillsNow && card->hasSkill()) card->setSkillsToRead(row.columnInt(COL_SKILLSET_ID));
+  return card;
+}
+
+}  // namespace
+
+CharacterCardData* ClientDatabaseManager::readCharacterCard(SqliteStatement& row, bool readSkillsNow) {
+  SkillSetData* skills = readCardSkillSet(row, row.columnInt(COL_SKILL_LEVEL), readSkillsNow);
+  return withSkillsToRead(
+      new CharacterCardData(
+          row.columnInt(COL_CARD_ID), row.columnInt(COL_SUBSPECIES_NO), readPack(row),
+          static_cast<Rarity>(row.columnInt(COL_RARITY)), row.columnInt(COL_SEQ_NO), CARD_TYPE_CHARACTER,
+          row.columnText(COL_NAME),
+          new CharacterData(row.columnInt(COL_CHARACTER_ID), row.columnText(COL_CHARACTER_NAME)),
+          row.columnInt(COL_EXP_ID), row.columnInt(COL_BASE_MAX_LEVEL), row.columnInt(COL_CURRENT_MAX_LEVEL),
+          row.columnInt(COL_MAX_MAX_LEVEL), row.columnInt(COL_CURRENT_LEVEL), row.columnInt(COL_COST),
+          static_cast<unsigned>(row.columnInt(COL_COLOR)), static_cast<unsigned>(row.columnInt(COL_LINK)),
+          static_cast<AttackRange>(row.columnInt(COL_RANGE)), row.columnInt(COL_HP), row.columnInt(COL_ATTACK), skills,
+          row.columnInt(COL_DECOMPOSITION_EXP), row.columnBool(COL_HAS_CUTIN), row.columnInt(COL_HOLD_COUNT),
+          row.columnBool(COL_IS_LOCK), row.columnBool(COL_IS_VIEW)),
+      row, readSkillsNow);
+}
+
+VarkeCardData* ClientDatabaseManager::readVarkeCard(SqliteStatement& row, bool readSkillsNow) {
+  SkillSetData* skills = readCardSkillSet(row, 1, readSkillsNow);
+  return withSkillsToRead(
+      new VarkeCardData(row.columnInt(COL_CARD_ID), row.columnInt(COL_SUBSPECIES_NO), readPack(row),
+                        static_cast<Rarity>(row.columnInt(COL_RARITY)), row.columnInt(COL_SEQ_NO),
+                        row.columnText(COL_NAME), row.columnInt(COL_COST), skills, row.columnInt(COL_DECOMPOSITION_EXP),
+                        row.columnBool(COL_HAS_CUTIN), row.columnInt(COL_HOLD_COUNT), row.columnBool(COL_IS_LOCK),
+                        row.columnBool(COL_IS_VIEW)),
+      row, readSkillsNow);
 }
 
 namespace {
@@ -210,13 +246,15 @@ Card* takeFirst(std::vector<Card*> cards) {
 }  // namespace
 
 CharacterCardData* ClientDatabaseManager::getHoldCharacterCard(int cardId, int subspeciesNo) {
-  return takeFirst(queryCards<CharacterCardData>(CARD_TYPE_CHARACTER, CardVariant::HELD, ONE_CARD,
-                                                 [&](SqliteStatement& s) { s.bind(cardId).bind(subspeciesNo); }));
+  return takeFirst(queryCards<CharacterCardData>(
+      CARD_TYPE_CHARACTER, CardVariant::HELD, ONE_CARD, [&](SqliteStatement& s) { s.bind(cardId).bind(subspeciesNo); },
+      true));
 }
 
 VarkeCardData* ClientDatabaseManager::getHoldVarkeCard(int cardId, int subspeciesNo) {
-  return takeFirst(queryCards<VarkeCardData>(CARD_TYPE_VARKE, CardVariant::HELD, ONE_CARD,
-                                             [&](SqliteStatement& s) { s.bind(cardId).bind(subspeciesNo); }));
+  return takeFirst(queryCards<VarkeCardData>(
+      CARD_TYPE_VARKE, CardVariant::HELD, ONE_CARD, [&](SqliteStatement& s) { s.bind(cardId).bind(subspeciesNo); },
+      true));
 }
 
 CardData* ClientDatabaseManager::getHoldCard(int cardId, int subspeciesNo) {
@@ -225,33 +263,33 @@ CardData* ClientDatabaseManager::getHoldCard(int cardId, int subspeciesNo) {
 }
 
 std::vector<CharacterCardData*> ClientDatabaseManager::getHoldCharacterCardInPack(int packId) {
-  return queryCards<CharacterCardData>(CARD_TYPE_CHARACTER, CardVariant::HELD, IN_PACK,
-                                       [&](SqliteStatement& s) { s.bind(packId); });
+  return queryCards<CharacterCardData>(
+      CARD_TYPE_CHARACTER, CardVariant::HELD, IN_PACK, [&](SqliteStatement& s) { s.bind(packId); }, true);
 }
 
 std::vector<VarkeCardData*> ClientDatabaseManager::getHoldVarkeCardInPack(int packId) {
-  return queryCards<VarkeCardData>(CARD_TYPE_VARKE, CardVariant::HELD, IN_PACK,
-                                   [&](SqliteStatement& s) { s.bind(packId); });
+  return queryCards<VarkeCardData>(
+      CARD_TYPE_VARKE, CardVariant::HELD, IN_PACK, [&](SqliteStatement& s) { s.bind(packId); }, true);
 }
 
 std::vector<CharacterCardData*> ClientDatabaseManager::getAllCharacterCardInPack(int packId) {
-  return queryCards<CharacterCardData>(CARD_TYPE_CHARACTER, CardVariant::ALL, IN_PACK,
-                                       [&](SqliteStatement& s) { s.bind(packId); });
+  return queryCards<CharacterCardData>(
+      CARD_TYPE_CHARACTER, CardVariant::ALL, IN_PACK, [&](SqliteStatement& s) { s.bind(packId); }, true);
 }
 
 std::vector<VarkeCardData*> ClientDatabaseManager::getAllVarkeCardInPack(int packId) {
-  return queryCards<VarkeCardData>(CARD_TYPE_VARKE, CardVariant::ALL, IN_PACK,
-                                   [&](SqliteStatement& s) { s.bind(packId); });
+  return queryCards<VarkeCardData>(
+      CARD_TYPE_VARKE, CardVariant::ALL, IN_PACK, [&](SqliteStatement& s) { s.bind(packId); }, true);
 }
 
 std::vector<CharacterCardData*> ClientDatabaseManager::getAllCharacterCardInPackForCardList(int packId) {
-  return queryCards<CharacterCardData>(CARD_TYPE_CHARACTER, CardVariant::LIST, IN_PACK,
-                                       [&](SqliteStatement& s) { s.bind(packId); });
+  return queryCards<CharacterCardData>(
+      CARD_TYPE_CHARACTER, CardVariant::LIST, IN_PACK, [&](SqliteStatement& s) { s.bind(packId); }, true);
 }
 
 std::vector<VarkeCardData*> ClientDatabaseManager::getAllVarkeCardInPackForCardList(int packId) {
-  return queryCards<VarkeCardData>(CARD_TYPE_VARKE, CardVariant::LIST, IN_PACK,
-                                   [&](SqliteStatement& s) { s.bind(packId); });
+  return queryCards<VarkeCardData>(
+      CARD_TYPE_VARKE, CardVariant::LIST, IN_PACK, [&](SqliteStatement& s) { s.bind(packId); }, true);
 }
 
 namespace {
@@ -293,6 +331,44 @@ std::vector<VarkeCardData*> ClientDatabaseManager::queryVarkeCardList(CardVarian
   return queryPairs<VarkeCardData>(cards, [&](const std::string& filter, auto bind) {
     return queryCards<VarkeCardData>(CARD_TYPE_VARKE, variant, filter, bind);
   });
+}
+
+std::vector<CardData*> ClientDatabaseManager::queryCardList(CardVariant variant,
+                                                            const std::vector<std::pair<int, int>>& cards) {
+  std::vector<CardData*> result;
+  ClientDatabaseScope scope(this, ClientDatabaseScope::Use::READ_ONLY);
+  if (!scope.isOpen()) return result;
+  const bool readSkillsNow = variant == CardVariant::DECK || !isInstance();
+  std::vector<std::unique_ptr<CardData>> found;
+  // Both kinds in one statement per part of the list.
+  for (size_t start = 0; start < cards.size(); start += MAX_PAIRS_PER_QUERY) {
+    const size_t end = std::min(cards.size(), start + MAX_PAIRS_PER_QUERY);
+    const std::string filter = pairFilter(end - start);
+    SqliteStatement stmt(connection_, cardSql(CARD_TYPE_CHARACTER, variant, filter) + " UNION ALL " +
+                                          cardSql(CARD_TYPE_VARKE, variant, filter) + ";");
+    for (CardType type : {CARD_TYPE_CHARACTER, CARD_TYPE_VARKE}) {
+      stmt.bind(static_cast<int>(type));
+      for (size_t i = start; i < end; ++i) stmt.bind(cards[i].first).bind(cards[i].second);
+    }
+    while (stmt.step()) {
+      if (stmt.columnInt(COL_TYPE) == CARD_TYPE_CHARACTER) {
+        found.emplace_back(readCharacterCard(stmt, readSkillsNow));
+      } else {
+        found.emplace_back(readVarkeCard(stmt, readSkillsNow));
+      }
+    }
+    if (!stmt.isDone()) return result;
+  }
+  for (auto& card : found) result.push_back(card.release());
+  return result;
+}
+
+std::vector<CardData*> ClientDatabaseManager::getCardList(const std::vector<std::pair<int, int>>& cards) {
+  return queryCardList(CardVariant::ALL, cards);
+}
+
+std::vector<CardData*> ClientDatabaseManager::getHoldCardList(const std::vector<std::pair<int, int>>& cards) {
+  return queryCardList(CardVariant::HELD, cards);
 }
 
 std::vector<CharacterCardData*> ClientDatabaseManager::getCharacterCardList(
@@ -373,39 +449,86 @@ std::vector<PackData*> ClientDatabaseManager::getPackList() {
 }
 
 SkillSetData* ClientDatabaseManager::getSkillSet(int skillsetId, int level) {
-  SqliteStatement maxLevel(connection_,
-                           "SELECT IFNULL(MAX(\"level\"), 0) FROM \"mst_skillset\" WHERE \"skillset_id\" = ?;");
-  maxLevel.bind(skillsetId);
-  if (!maxLevel.step()) return nullptr;
   auto set = std::make_unique<SkillSetData>();
-  set->setSkillLevel(maxLevel.columnInt(0), level);
-
-  SqliteStatement skills(connection_,
-                         "SELECT ss.\"skill_id\" FROM \"mst_skillset\" ss"
-                         " JOIN \"mst_skill\" s ON s.\"skill_id\" = ss.\"skill_id\""
-                         " WHERE ss.\"skillset_id\" = ? AND ss.\"level\" = ? ORDER BY ss.\"seq_no\";");
-  skills.bind(skillsetId).bind(level);
-  while (skills.step()) {
-    SkillData* skill = readSkill(skills.columnInt(0));
-    if (!skill) return nullptr;
-    set->appendSkill(skill);
+  {
+    SqliteStatement maxLevel(
+        connection_,
+        keptStatement("SELECT IFNULL(MAX(\"level\"), 0) FROM \"mst_skillset\" WHERE \"skillset_id\" = ?;"));
+    maxLevel.bind(skillsetId);
+    if (!maxLevel.step()) return nullptr;
+    set->setSkillLevel(maxLevel.columnInt(0), level);
   }
-  return skills.isDone() ? set.release() : nullptr;
+  return appendSkills(*set, skillsetId, level) ? set.release() : nullptr;
 }
 
+// The set's skills at that level with their effect texts, in one statement (rows taken first, as above).
+bool ClientDatabaseManager::appendSkills(SkillSetData& set, int skillsetId, int level) {
+  struct Row {
+    int seqNo, skillId, type, cost;
+    std::string name;
+    bool hasText;
+    std::string text, variable;
+  };
+  std::vector<Row> rows;
+  {
+    SqliteStatement stmt(
+        connection_,
+        keptStatement("SELECT ss.\"seq_no\", s.\"skill_id\", s.\"type\", s.\"cost\", s.\"name\","
+                      " e.\"skill_effect_id\" IS NOT NULL, e.\"text\", l.\"variable\""
+                      " FROM \"mst_skillset\" ss JOIN \"mst_skill\" s ON s.\"skill_id\" = ss.\"skill_id\""
+                      " LEFT JOIN \"mst_skill_effect_link\" l ON l.\"skill_id\" = s.\"skill_id\""
+                      " LEFT JOIN \"mst_skill_effect\" e ON e.\"skill_effect_id\" = l.\"skill_effect_id\""
+                      " WHERE ss.\"skillset_id\" = ? AND ss.\"level\" = ? ORDER BY ss.\"seq_no\", l.\"seq_no\";"));
+    stmt.bind(skillsetId).bind(level);
+    while (stmt.step()) {
+      rows.push_back({stmt.columnInt(0), stmt.columnInt(1), stmt.columnInt(2), stmt.columnInt(3), stmt.columnText(4),
+                      stmt.columnBool(5), stmt.columnText(6), stmt.columnText(7)});
+    }
+    if (!stmt.isDone()) return false;
+  }
+  std::vector<std::unique_ptr<SkillData>> skills;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    if (i == 0 || row.seqNo != rows[i - 1].seqNo) {
+      skills.emplace_back(
+          std::make_unique<SkillData>(row.skillId, static_cast<SkillData::SkillType>(row.type), row.cost, row.name));
+    }
+    if (row.hasText) skills.back()->addText(row.text, row.variable);
+  }
+  for (auto& skill : skills) set.appendSkill(skill.release());
+  return true;
+}
+
+bool ClientDatabaseManager::readSkills(SkillSetData& set, int skillsetId) {
+  // The names the effect texts refer to are read in the same read transaction.
+  ClientDatabaseScope scope(this, ClientDatabaseScope::Use::READ_ONLY);
+  return scope.isOpen() && appendSkills(set, skillsetId, set.getCurrentSkillLevel());
+}
+
+// Effect texts may name other skills, read while the texts are added: every row is taken off the kept
+// statements before a text is added.
 SkillData* ClientDatabaseManager::readSkill(int skillId) {
-  SqliteStatement head(connection_, "SELECT \"type\", \"cost\", \"name\" FROM \"mst_skill\" WHERE \"skill_id\" = ?;");
-  head.bind(skillId);
-  if (!head.step()) return nullptr;
-  auto skill = std::make_unique<SkillData>(skillId, static_cast<SkillData::SkillType>(head.columnInt(0)),
-                                           head.columnInt(1), head.columnText(2));
-  SqliteStatement effects(connection_,
-                          "SELECT e.\"text\", l.\"variable\" FROM \"mst_skill_effect_link\" l"
-                          " JOIN \"mst_skill_effect\" e ON e.\"skill_effect_id\" = l.\"skill_effect_id\""
-                          " WHERE l.\"skill_id\" = ? ORDER BY l.\"seq_no\";");
-  effects.bind(skillId);
-  while (effects.step()) skill->addText(effects.columnText(0), effects.columnText(1));
-  return effects.isDone() ? skill.release() : nullptr;
+  std::unique_ptr<SkillData> skill;
+  std::vector<std::pair<std::string, std::string>> texts;
+  {
+    SqliteStatement head(
+        connection_, keptStatement("SELECT \"type\", \"cost\", \"name\" FROM \"mst_skill\" WHERE \"skill_id\" = ?;"));
+    head.bind(skillId);
+    if (!head.step()) return nullptr;
+    skill = std::make_unique<SkillData>(skillId, static_cast<SkillData::SkillType>(head.columnInt(0)),
+                                        head.columnInt(1), head.columnText(2));
+  }
+  {
+    SqliteStatement effects(
+        connection_, keptStatement("SELECT e.\"text\", l.\"variable\" FROM \"mst_skill_effect_link\" l"
+                                   " JOIN \"mst_skill_effect\" e ON e.\"skill_effect_id\" = l.\"skill_effect_id\""
+                                   " WHERE l.\"skill_id\" = ? ORDER BY l.\"seq_no\";"));
+    effects.bind(skillId);
+    while (effects.step()) texts.emplace_back(effects.columnText(0), effects.columnText(1));
+    if (!effects.isDone()) return nullptr;
+  }
+  for (const auto& [text, variable] : texts) skill->addText(text, variable);
+  return skill.release();
 }
 
 SkillSetData* ClientDatabaseManager::getSkillSetFromSkillInfoList(const std::vector<SkillInfo>& skillInfoList,

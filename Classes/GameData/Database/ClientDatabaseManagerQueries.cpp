@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "GameData/Database/ClientDatabaseManager.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlite3.h>
+
 #include "GameData/Database/ClientDatabaseScope.h"
 #include "GameData/Database/SqliteStatement.h"
 #include "GameData/DeckData.h"
@@ -334,11 +338,18 @@ int ClientDatabaseManager::getCardListPackId(const CardListType& type) {
 bool ClientDatabaseManager::setCardListPackId(const CardListType& type, int packId) {
   ClientDatabaseScope scope(this);
   if (!scope.isOpen()) return false;
-  SqliteStatement remove(connection_, "DELETE FROM \"app_card_list_state\" WHERE \"card_list_id\" = ?;");
+  // One transaction: one flush to disk for both statements, and no list left without a row.
+  const bool own = sqlite3_get_autocommit(connection_) != 0 && beginTransaction();
+  const auto fail = [&] {
+    if (own) rollbackTransaction();
+    return false;
+  };
+  SqliteStatement remove(connection_, keptStatement("DELETE FROM \"app_card_list_state\" WHERE \"card_list_id\" = ?;"));
   remove.bind(static_cast<int>(type));
-  if (!remove.execute()) return false;
-  SqliteStatement insert(connection_,
-                         "INSERT INTO \"app_card_list_state\" (\"card_list_id\", \"pack_id\") VALUES (?, ?);");
+  if (!remove.execute()) return fail();
+  SqliteStatement insert(
+      connection_, keptStatement("INSERT INTO \"app_card_list_state\" (\"card_list_id\", \"pack_id\") VALUES (?, ?);"));
   insert.bind(static_cast<int>(type)).bind(packId);
-  return insert.execute();
+  if (!insert.execute()) return fail();
+  return !own || commitTransaction() || fail();
 }

@@ -1,4 +1,5 @@
 // Inserts of server records and the batched updates of the local database.
+#include <map>
 #include <string_view>
 
 #include "Base/Log.h"
@@ -179,4 +180,47 @@ bool ClientDatabaseManager::updateDeck(const std::string& deckId, const UserDeck
   if (ok) ok = commitTransaction();
   if (!ok) rollbackTransaction();
   return ok;
+}
+
+bool ClientDatabaseManager::replaceUserMessage(const std::vector<UserMessageRecord>& records) {
+  // The last record of a seq no is the one kept, as when the records are inserted one after another.
+  std::map<std::string, const UserMessageRecord*> wanted;
+  for (const UserMessageRecord& record : records) wanted[record.seq_no] = &record;
+  ClientDatabaseScope scope(this);
+  if (!scope.isOpen() || !beginTransaction()) return false;
+  const auto fail = [this] {
+    rollbackTransaction();
+    return false;
+  };
+  std::vector<std::string> gone;
+  std::map<std::string, bool> same;
+  {
+    SqliteStatement rows(connection_,
+                         keptStatement("SELECT \"seq_no\", \"receive_date\", \"title\", \"body\", \"attach_type\","
+                                       " \"attach_id\", \"attach_value\", \"is_important\", \"status\""
+                                       " FROM \"user_message\";"));
+    while (rows.step()) {
+      const std::string seqNo = rows.columnText(0);
+      const auto found = wanted.find(seqNo);
+      if (found == wanted.end()) {
+        gone.push_back(seqNo);
+        continue;
+      }
+      int column = 0;
+      bool equal = true;
+      found->second->forEachField(
+          [&](std::string_view, const std::string& value) { equal = equal && rows.columnText(column++) == value; });
+      same[seqNo] = equal;
+    }
+    if (!rows.isDone()) return fail();
+  }
+  for (const std::string& seqNo : gone) {
+    if (!deleteByKey("user_message", {{"seq_no", seqNo}})) return fail();
+  }
+  for (const auto& [seqNo, record] : wanted) {
+    const auto known = same.find(seqNo);
+    if (known != same.end() && known->second) continue;
+    if (!insertUserMessage(*record, known != same.end())) return fail();
+  }
+  return commitTransaction() || fail();
 }

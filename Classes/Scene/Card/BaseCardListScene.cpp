@@ -6,6 +6,7 @@
 #include "Core/GameCSLoader.h"
 #include "Core/SoundManager.h"
 #include "Core/SystemText.h"
+#include "Engine/Director.h"
 #include "GameData/CharacterCardData.h"
 #include "GameData/Database/ClientDatabaseManager.h"
 #include "GameData/Download/ResourceManager.h"
@@ -160,9 +161,21 @@ bool BaseCardListScene::openScene(SceneId id, const SceneArgs& args) {
   return SceneRouter::open(id, args);
 }
 
+void BaseCardListScene::flushSelectedPackId() {
+  if (m_packIdSaveFrame == 0) return;
+  m_packIdSaveFrame = 0;
+  saveSelectedPackId();
+}
+
+void BaseCardListScene::onExit() {
+  flushSelectedPackId();
+  BaseScene::onExit();
+}
+
 void BaseCardListScene::selectPack(int packId) {
   m_selectedPackId = packId;
-  saveSelectedPackId();
+  // The write (a disk flush) waits for the next frame: the list is read and shown first.
+  m_packIdSaveFrame = engine::Director::getInstance()->getTotalFrames() + 1;
   updatePackButtonLabel();
   clearCardList();
   m_characterCards = getCharacterCardList(packId);
@@ -239,6 +252,9 @@ void BaseCardListScene::buildCardList() {
 
 void BaseCardListScene::update(float dt) {
   BaseScene::update(dt);
+  if (m_packIdSaveFrame != 0 && engine::Director::getInstance()->getTotalFrames() >= m_packIdSaveFrame) {
+    flushSelectedPackId();
+  }
   if (m_building) buildStep();
 }
 

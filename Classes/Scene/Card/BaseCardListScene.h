@@ -77,6 +77,8 @@ class BaseCardListScene : public BaseScene {
   bool init() override;
   void onEnterTransitionDidFinish() override;
   void update(float dt) override;
+  // A chosen pack not yet written is written as the scene leaves.
+  void onExit() override;
 
   // --- hooks of the subclasses ---
   virtual DisplayMode getMode() = 0;
@@ -123,6 +125,8 @@ class BaseCardListScene : public BaseScene {
   const std::vector<CharacterCardData*>& getCharacterCards() const { return m_characterCards; }
   const std::vector<VarkeCardData*>& getVarkeCards() const { return m_varkeCards; }
   bool isBuilding() const { return m_building; }
+  // True while the chosen pack waits for its write (made in the frame after the choice).
+  bool isPackIdSavePending() const { return m_packIdSaveFrame != 0; }
   int getBuildIndex() const { return m_buildIndex; }
   int getCellCount() const { return m_cellCount; }
 
@@ -194,6 +198,7 @@ class BaseCardListScene : public BaseScene {
   void updatePackButtonLabel();
   void onDownloadEnd(bool success);
   void buildStep();
+  void flushSelectedPackId();
   void showEmptyMessage();
   const CardFilterSettingWindowLayer* filterWindowOf(DisplayMode mode) const;
 
@@ -209,6 +214,8 @@ class BaseCardListScene : public BaseScene {
   // A pack chosen while a download ran: its pictures are fetched when that run ends.
   bool m_downloadPending = false;
   bool m_downloading = false;
+  // The frame (1 or more) in which a pack was chosen whose write is still to come; 0 when none.
+  unsigned long m_packIdSaveFrame = 0;
 
   // Children of the scene.
   HeaderLayer* m_header = nullptr;

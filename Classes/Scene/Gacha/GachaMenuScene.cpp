@@ -325,14 +325,27 @@ void GachaMenuScene::exchange() {
 
 void GachaMenuScene::gotoOpenScene() {
   auto cards = std::make_shared<std::vector<std::unique_ptr<CardData>>>();
-  std::map<std::string, int> laterCopies;
-  for (auto it = m_drawnRecords.rbegin(); it != m_drawnRecords.rend(); ++it) {
-    const int cardId = CustomStringUtil::toInt(it->card_id);
-    const int subspeciesNo = CustomStringUtil::toInt(it->subspecies_no);
-    std::unique_ptr<CardData> card(ClientDatabaseManager::getInstance()->getHoldCard(cardId, subspeciesNo));
-    if (!card) continue;
+  std::vector<std::pair<int, int>> drawn;
+  for (const UserCardStateRecord& record : m_drawnRecords) {
+    drawn.emplace_back(CustomStringUtil::toInt(record.card_id), CustomStringUtil::toInt(record.subspecies_no));
+  }
+  // Every drawn card's held state in one read.
+  std::map<std::pair<int, int>, std::unique_ptr<CardData>> held;
+  for (CardData* card : ClientDatabaseManager::getInstance()->getHoldCardList(drawn)) {
+    std::unique_ptr<CardData>& slot = held[{card->getCardId(), card->getSubspeciesNo()}];
+    if (slot) {
+      delete card;
+    } else {
+      slot.reset(card);
+    }
+  }
+  std::map<std::pair<int, int>, int> laterCopies;
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+    auto found = held.find(*it);
+    if (found == held.end()) continue;
+    std::unique_ptr<CardData> card(found->second->clone());
     // Each copy shows the count the player had right after drawing it.
-    int& later = laterCopies[std::to_string(cardId) + "-" + std::to_string(subspeciesNo)];
+    int& later = laterCopies[*it];
     card->setHoldCount(card->getHoldCount() - later);
     ++later;
     cards->insert(cards->begin(), std::move(card));

@@ -1,6 +1,7 @@
 #include "Scene/Home/PresentBoxScene.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "Base/Log.h"
@@ -107,6 +108,8 @@ void PresentBoxScene::onEnterTransitionDidFinish() {
 }
 
 void PresentBoxScene::update(float) {
+  // The first frame shows the list's first row; the table is written in the one after.
+  if (m_tablePending && m_tableWait > 0 && --m_tableWait == 0) flushMessageTable();
   if (!m_buildingList) return;
   // An entry that gives no row is passed over in the same frame, so one bad entry never holds up the rest.
   while (m_nextEntry < m_presents.size() && m_builtRows < MAX_LIST_NUM) {
@@ -151,11 +154,46 @@ void PresentBoxScene::onGetList(const MessageGetListResponseData& answer) {
     showMessage(answer.message);
     return;
   }
-  ClientDatabaseManager::getInstance()->updateUserMessage(answer.presents);
-  rebuildPresents();
+  buildPresents(answer.presents);
+  // The table is written once the list is shown (setupList() sets the frame).
+  m_pendingMessages = answer.presents;
+  m_tablePending = true;
+  m_tableWait = 0;
   m_notReadNum = answer.check_count;
   m_allNum = answer.total_count;
   callApiConfirm();
+}
+
+void PresentBoxScene::buildPresents(const std::vector<UserMessageRecord>& records) {
+  clearPresentList();
+  // As the local list would read them: one per seq no (the last), state below 3, newest first, at most 200.
+  std::map<std::string, size_t> last;
+  for (size_t i = 0; i < records.size(); ++i) last[records[i].seq_no] = i;
+  std::vector<const UserMessageRecord*> listed;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const UserMessageRecord& r = records[i];
+    if (last[r.seq_no] == i && CustomStringUtil::toInt(r.status) < MessageData::STATUS_DELETED) listed.push_back(&r);
+  }
+  std::stable_sort(listed.begin(), listed.end(), [](const UserMessageRecord* a, const UserMessageRecord* b) {
+    return a->receive_date > b->receive_date;
+  });
+  if (listed.size() > static_cast<size_t>(MAX_LIST_NUM)) listed.resize(MAX_LIST_NUM);
+  for (const UserMessageRecord* r : listed) {
+    auto* message = new MessageData(
+        CustomStringUtil::toInt(r->seq_no), r->receive_date, r->title, r->body, CustomStringUtil::toInt(r->attach_type),
+        r->attach_id, CustomStringUtil::toInt(r->attach_value), CustomStringUtil::toInt(r->is_important) != 0,
+        static_cast<MessageData::Status>(CustomStringUtil::toInt(r->status)));
+    const std::string reward = createTag(message, -1);
+    m_presents.push_back(std::make_unique<PresentData>(message, reward));
+  }
+}
+
+void PresentBoxScene::flushMessageTable() {
+  if (!m_tablePending) return;
+  m_tablePending = false;
+  m_tableWait = 0;
+  ClientDatabaseManager::getInstance()->replaceUserMessage(m_pendingMessages);
+  m_pendingMessages.clear();
 }
 
 void PresentBoxScene::rebuildPresents() {
@@ -183,8 +221,15 @@ void PresentBoxScene::callApiConfirm() {
       showMessage(answer.message);
       return;
     }
-    // The entries keep state 0 for this visit: their rows show the new mark.
-    ClientDatabaseManager::getInstance()->updateUserMessageStatus(answer.seq_no, MessageData::STATUS_CONFIRMED);
+    // The entries keep state 0 for this visit: their rows show the new mark. The table, not written yet,
+    // takes the new state with the answer's messages.
+    for (UserMessageRecord& record : m_pendingMessages) {
+      const int seqNo = CustomStringUtil::toInt(record.seq_no);
+      if (std::find(answer.seq_no.begin(), answer.seq_no.end(), seqNo) != answer.seq_no.end()) record.status = "1";
+    }
+    if (!m_tablePending) {
+      ClientDatabaseManager::getInstance()->updateUserMessageStatus(answer.seq_no, MessageData::STATUS_CONFIRMED);
+    }
     downloadResource();
   }));
 }
@@ -226,6 +271,7 @@ void PresentBoxScene::setupList() {
   }
   m_builtRows = 0;
   m_nextEntry = 0;
+  if (m_tablePending && m_tableWait == 0) m_tableWait = 2;
   if (m_presents.empty()) {
     if (!m_emptyListWindow) {
       m_emptyListWindow.reset(GameCSLoader::createNode<MessageWindowLayer*>(MessageWindowLayer::CSB_FILE_PATH));
@@ -380,6 +426,8 @@ void PresentBoxScene::callApiReceive(std::vector<int> seqNos, bool important, St
             m_presentWindow->setClosedCallback(nullptr);
             m_presentWindow->close(false);
           }
+          m_tablePending = false;
+          m_tableWait = 0;
           ClientDatabaseManager::getInstance()->clearUserMessage();
           callApiGetList();
           if (m_messageWindow) m_messageWindow->setClosedCallback(nullptr);
@@ -389,6 +437,7 @@ void PresentBoxScene::callApiReceive(std::vector<int> seqNos, bool important, St
 }
 
 void PresentBoxScene::onReceived(const MessageReceiveResponseData& answer, bool important, State state) {
+  flushMessageTable();
   ClientDatabaseManager* db = ClientDatabaseManager::getInstance();
   db->updateUserCardGrowth(answer.user_card_growth);
   db->updateUserCardState(answer.user_card_state);
@@ -482,6 +531,7 @@ void PresentBoxScene::callApiDelete(int seqNo) {
       showMessage(answer.message);
       return;
     }
+    flushMessageTable();
     ClientDatabaseManager::getInstance()->updateUserMessageStatus(answer.seq_no, MessageData::STATUS_DELETED);
     rebuildPresents();
     m_notReadNum = answer.check_count;

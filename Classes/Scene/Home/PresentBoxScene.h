@@ -6,6 +6,7 @@
 
 #include "Engine/CreateFunc.h"
 #include "GameData/MessageData.h"
+#include "GameData/Record/UserMessageRecord.h"
 #include "Scene/BaseCsdScene.h"
 #include "Scene/SceneLifeToken.h"
 #include "Widget/Kit/RetainedRef.h"
@@ -56,8 +57,11 @@ class PresentBoxScene : public BaseCsdScene {
   void doReplaceScene() override;
 
   void callApiGetList();
-  // The present/getlist answer: the local table, the entries and the counts, then the confirmation.
+  // The present/getlist answer: the entries (exactly the answer's messages) and the counts, then the
+  // confirmation; the local table takes the answer after the list is shown.
   void onGetList(const MessageGetListResponseData& answer);
+  // True while the local table still waits for the last answer's messages.
+  bool isMessageTablePending() const { return m_tablePending; }
   void callApiConfirm();
   void downloadResource();
   void setupList();
@@ -110,6 +114,9 @@ class PresentBoxScene : public BaseCsdScene {
   void onClickRow(int seqNo);
   void showMessage(const std::string& text);
   void rebuildPresents();
+  void buildPresents(const std::vector<UserMessageRecord>& records);
+  // Writes the answer's messages into the local table when they are still to be written.
+  void flushMessageTable();
   void onReceived(const MessageReceiveResponseData& answer, bool important, State state);
   void onFirstShow();
   // The list again: anew from the server while it holds more than fits, else from what is held.
@@ -132,6 +139,11 @@ class PresentBoxScene : public BaseCsdScene {
   size_t m_nextEntry = 0;
   bool m_buildingList = false;
   bool m_firstShow = true;
+  // The last answer's messages, still to be written to the local table; m_tableWait counts the frames
+  // left until the write once the list is set up (0 before).
+  std::vector<UserMessageRecord> m_pendingMessages;
+  bool m_tablePending = false;
+  int m_tableWait = 0;
   engine::Node* m_tutorialMask = nullptr;  // child of the scene
   SceneLifeToken m_life;
 };

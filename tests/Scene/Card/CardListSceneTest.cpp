@@ -275,6 +275,21 @@ TEST_F(CardListSceneTest, VarkeModeLaysTwoColumnsOfTheSamePackWithoutANewDownloa
   EXPECT_EQ(list->characterListCalls, calls);
 }
 
+// The chosen pack is written in the frame after the open, not in the open's own frame.
+TEST_F(CardListSceneTest, ChosenPackIsWrittenAfterTheOpensFrame) {
+  World world = filterWorld();
+  world.packs = {101, 102};
+  TestCardListScene* list = TestCardListScene::create(std::move(world));
+  ASSERT_NE(list, nullptr);
+  engine::Director::getInstance()->replaceScene(list);
+  ASSERT_TRUE(runUntil([list] { return list->isPackIdSavePending(); }));
+  EXPECT_EQ(list->getSelectedPackId(), 101);
+  EXPECT_EQ(ClientDatabaseManager::getInstance()->getCardListPackId(CARD_LIST_HOLDER), -1);
+  step();
+  EXPECT_FALSE(list->isPackIdSavePending());
+  EXPECT_EQ(ClientDatabaseManager::getInstance()->getCardListPackId(CARD_LIST_HOLDER), 101);
+}
+
 TEST_F(CardListSceneTest, PackWindowReloadsOnlyForAnotherPackAndRemembersIt) {
   World world = filterWorld();
   world.packs = {101, 102};

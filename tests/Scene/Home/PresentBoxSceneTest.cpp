@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,44 @@ TEST_F(PresentBoxSceneTest, MoreThanTwoHundredListsTwoHundredAndSaysTheLimit) {
   auto* count = dynamic_cast<engine::ui::Text*>(scene->getContentsLayer()->getChildByName("PresentALLNumber"));
   ASSERT_NE(count, nullptr);
   EXPECT_EQ(count->getString(), "250");
+}
+
+// The list is exactly the server's: after 200 messages an answer of 2 lists 2. The local table follows a
+// frame after the first row is shown, and then holds the same 2.
+TEST_F(PresentBoxSceneTest, TheListIsExactlyTheServersMessages) {
+  std::vector<Message> many;
+  for (int i = 0; i < 200; ++i) many.push_back({i + 1, 1, "0", 10, false, 1});
+  PresentBoxScene* first = open(many);
+  EXPECT_EQ(first->getListView()->getContentList().size(), 200u);
+  ASSERT_TRUE(settle());
+  ClientDatabaseManager* db = ClientDatabaseManager::getInstance();
+  std::vector<MessageData*> stored = db->getMessageList(200);
+  EXPECT_EQ(stored.size(), 200u);
+  for (MessageData* m : stored) delete m;
+
+  server->enqueue("present/getlist", box({{7, 0, "", 0, false, 1}, {201, 1, "0", 5, false, 1}}));
+  auto* second = PresentBoxScene::create();
+  engine::Director::getInstance()->replaceScene(second);
+  ASSERT_TRUE(runUntil([second] { return second->getBuiltRows() > 0; }));
+  // Shown from the answer while the table still holds the last visit's rows.
+  EXPECT_TRUE(second->isMessageTablePending());
+  stored = db->getMessageList(200);
+  EXPECT_EQ(stored.size(), 200u);
+  for (MessageData* m : stored) delete m;
+  ASSERT_TRUE(runUntil([second] { return !second->isBuildingList() && !second->isMessageTablePending(); }));
+  EXPECT_EQ(second->getPresents().size(), 2u);
+  EXPECT_EQ(second->getListView()->getContentList().size(), 2u);
+  EXPECT_NE(row(second, 7), nullptr);
+  EXPECT_NE(row(second, 201), nullptr);
+  stored = db->getMessageList(200);
+  ASSERT_EQ(stored.size(), 2u);
+  std::vector<int> seqNos;
+  for (MessageData* m : stored) {
+    seqNos.push_back(m->getSeqNo());
+    delete m;
+  }
+  std::sort(seqNos.begin(), seqNos.end());
+  EXPECT_EQ(seqNos, (std::vector<int>{7, 201}));
 }
 
 // The rows appear one per frame; confirmed rows keep the new mark for this visit.
