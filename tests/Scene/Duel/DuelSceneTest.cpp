@@ -1264,6 +1264,8 @@ TEST_P(DuelDealTest, HomeThenAwaySlotByslotTheVarkeCardLastThenTheRareCards) {
   std::vector<LinkPosition*> links;
   const int before = probe.count;
   duel->refleshField(0, 0, 0, field, links);
+  // The first field's cards are built over the next two frames (home, then away), and the deal starts there.
+  step(2, dt);
   struct Card {
     InDuelCard* card;
     float shown = -1;
