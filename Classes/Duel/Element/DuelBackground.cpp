@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Base/Log.h"
 #include "Core/EventManager.h"
@@ -71,7 +72,16 @@ void DuelBackground::enableInput(bool enable, bool alsoCards) {
   for (auto& side : varkeCards_) side.second->enableInput(enable);
 }
 
+bool DuelBackground::hasSlotFor(const FieldInfo& record) {
+  // A Varke card lives only in slot 100, a character card only in slots 0..8.
+  return record.type == 2 ? record.index == DUEL_VARKE_INDEX : isCharacterSlotIndex(record.index);
+}
+
 void DuelBackground::addCard(FieldInfo& record) {
+  if (!hasSlotFor(record)) {
+    engine::log("DuelBackground: no slot %d for a card of type %d", record.index, record.type);
+    return;
+  }
   const DuelSide side = static_cast<DuelSide>(record.side);
   deleteCard(side, record.index);
   InDuelCard* card;
@@ -88,6 +98,24 @@ void DuelBackground::addCard(FieldInfo& record) {
   card->getDisplayObject()->setName(std::string(side == DUEL_SIDE_HOME ? "Home" : "Away") +
                                     (record.type == 2 ? "VarkeCard" : "Card"));
   layer_->addChild(card->getDisplayObject(), card->getZOrder());
+}
+
+void DuelBackground::addCards(std::vector<FieldInfo>& records) {
+  // A later record for a slot replaces an earlier one at once: only the last of each is built.
+  std::map<DuelSlot, const FieldInfo*> last;
+  int refused = 0;
+  for (const FieldInfo& record : records) {
+    if (hasSlotFor(record)) {
+      last[{static_cast<DuelSide>(record.side), record.index}] = &record;
+    } else {
+      ++refused;
+    }
+  }
+  if (refused > 0) engine::log("DuelBackground: %d records fit no slot", refused);
+  for (FieldInfo& record : records) {
+    if (!hasSlotFor(record)) continue;
+    if (last[{static_cast<DuelSide>(record.side), record.index}] == &record) addCard(record);
+  }
 }
 
 void DuelBackground::detachSprite(InDuelCard* card) {

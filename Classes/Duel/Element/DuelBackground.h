@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "Core/IScreenElement.h"
 #include "Duel/DuelSide.h"
@@ -52,8 +53,11 @@ class DuelBackground : public IScreenElement {
   void enableInput(bool enable, bool alsoCards);
   bool isInputEnabled() const { return inputEnabled_; }
 
-  // Replaces whatever card is in the record's slot.
+  // Replaces whatever card is in the record's slot; a record whose index fits no slot of its kind is refused.
   void addCard(FieldInfo& record);
+  // addCard for each record in order, building only the last record of each slot.
+  void addCards(std::vector<FieldInfo>& records);
+  static bool hasSlotFor(const FieldInfo& record);
   // Index 100 is the Varke card; an empty slot is left alone.
   void deleteCard(DuelSide side, int index);
   void moveCard(const DuelSlot& from, const DuelSlot& to);

@@ -269,7 +269,7 @@ void DuelScene::refleshField(int turn, int homeSp, int awaySp, std::vector<Field
   exitedCards_.clear();
   gauge_->setSp(DUEL_SIDE_HOME, homeSp);
   gauge_->setSp(DUEL_SIDE_AWAY, awaySp);
-  for (FieldInfo& record : field) field_->addCard(record);
+  field_->addCards(field);
   // The answer lists every link of the new turn: last turn's marks go first.
   linkLayer_->clearLink();
   for (LinkPosition*& link : links) {
