@@ -1,6 +1,7 @@
 #include "Scene/Gacha/GachaMenuScene.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -243,8 +244,12 @@ engine::Node* GachaMenuScene::createGachaItemListItem(GachaItemData* offer) {
   row->setItemIconPath(iconPathOf(*offer));
   row->setItemConsumeNum(offer->consumeValue);
   row->setItemNum(heldAmountOf(*offer));
+  // Worked out wide: the server's count may be anything.
+  const long long rest = static_cast<long long>(offer->limit) - offer->count;
   row->setLimit(offer->limit < 1 ? std::string()
-                                 : SystemText::getWithFormat("ST_MSG_INFO_ARTICLE_REST", offer->limit - offer->count));
+                                 : SystemText::getWithFormat(
+                                       "ST_MSG_INFO_ARTICLE_REST",
+                                       static_cast<int>(std::min<long long>(rest, std::numeric_limits<int>::max()))));
   row->setRestDate(offer->finish);
   row->setClickCallback([this, offer](BaseButtonNode*) { openUseWindow(offer); });
   return row;

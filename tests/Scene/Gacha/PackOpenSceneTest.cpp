@@ -195,3 +195,60 @@ TEST_F(PackOpenSceneTest, PresentMessageHoldsTheSceneUntilClosedAndTheTutorialGo
 }
 
 TEST_F(PackOpenSceneTest, AnEmptyDrawMakesNoScene) { EXPECT_EQ(PackOpenScene::create(7, {}, false, false), nullptr); }
+
+namespace {
+
+// A card that is neither a character nor a Varke card: no pack can show it.
+class OtherCard : public CardData {
+ public:
+  std::string getCardName() const override { return "other"; }
+  CardData* clone() const override { return new OtherCard(); }
+};
+
+}  // namespace
+
+// A card that cannot be shown is passed over; a draw with none to show goes back to the gacha menu.
+TEST_F(PackOpenSceneTest, CardsThatCannotBeShownArePassedOver) {
+  PackOpenScene* scene = open({new OtherCard(), chara(2, 1)});
+  framesUntil(scene, PackOpenScene::STATE_APPEAR);
+  EXPECT_EQ(scene->getCurrentIndex(), 1);
+  // The first card shown still comes in its pack.
+  framesUntil(scene, PackOpenScene::STATE_WINDOW);
+  closeCardWindow(scene);
+  framesUntil(scene, PackOpenScene::STATE_LEAVING);
+  ASSERT_TRUE(runUntilScene<GachaMenuScene>());
+  ASSERT_TRUE(settle());  // the menu's own downloads
+
+  PackOpenScene* none = open({new OtherCard()});
+  framesUntil(none, PackOpenScene::STATE_LEAVING);
+  EXPECT_EQ(none->getOutAnimationCount(), 1);
+  ASSERT_TRUE(runUntilScene<GachaMenuScene>());
+  EXPECT_EQ(runningScene<GachaMenuScene>()->getInitialPackId(), 7);
+}
+
+// The stock text of an offer: limit - count worked out without wrapping, at most the int limit.
+TEST_F(PackOpenSceneTest, TheStockLeftOfAnOfferNeverWraps) {
+  GachaMenuScene* gacha = GachaMenuScene::create(7);
+  ASSERT_NE(gacha, nullptr);
+  engine::Director::getInstance()->replaceScene(gacha);
+  ASSERT_TRUE(settle());
+  struct Case {
+    int limit;
+    int count;
+    std::string text;
+  } cases[] = {{3, 1, "残り：2"},
+               {3, -2147483647 - 1, "残り：2147483647"},
+               {2147483647, -2147483647 - 1, "残り：2147483647"},
+               {1, 2147483647, "残り：-2147483646"},
+               {0, -2147483647 - 1, ""}};
+  for (const Case& c : cases) {
+    GachaMenuScene::GachaItemData offer;
+    offer.limit = c.limit;
+    offer.count = c.count;
+    engine::Node* row = gacha->createGachaItemListItem(&offer);
+    ASSERT_NE(row, nullptr);
+    auto* text = dynamic_cast<engine::ui::Text*>(engine::NodeDriver::findNode(row, "Button/RestText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), c.text) << c.limit << " " << c.count;
+  }
+}
