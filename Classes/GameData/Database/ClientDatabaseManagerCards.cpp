@@ -85,7 +85,7 @@ std::string statColumns(const std::string& fallback) {
 }
 
 // Upper bound of pairs per statement, well inside SQLite's parameter limit.
-const size_t MAX_PAIRS_PER_QUERY = 200;
+const size_t MAX_PAIRS_PER_QUERY = 2000;
 
 }  // namespace
 
@@ -256,14 +256,12 @@ std::vector<VarkeCardData*> ClientDatabaseManager::getAllVarkeCardInPackForCardL
 
 namespace {
 
-// "(pair) OR (pair) ..." with one parameter per id.
+// "(card id, subspecies number) IN (VALUES (?, ?), ...)" with one parameter per id: a row-value list the
+// card table's key can be searched with, where a chain of ORs is read row by row.
 std::string pairFilter(size_t count) {
-  std::string filter;
-  for (size_t i = 0; i < count; ++i) {
-    if (i > 0) filter += " OR ";
-    filter += std::string("(") + ONE_CARD + ")";
-  }
-  return filter;
+  std::string filter = "(c.\"card_id\", c.\"subspecies_no\") IN (VALUES ";
+  for (size_t i = 0; i < count; ++i) filter += i > 0 ? ", (?, ?)" : "(?, ?)";
+  return filter + ")";
 }
 
 template <typename Card, typename Query>
@@ -293,6 +291,13 @@ std::vector<VarkeCardData*> ClientDatabaseManager::queryVarkeCardList(CardVarian
   return queryPairs<VarkeCardData>(cards, [&](const std::string& filter, auto bind) {
     return queryCards<VarkeCardData>(CARD_TYPE_VARKE, variant, filter, bind);
   });
+}
+
+std::vector<CardData*> ClientDatabaseManager::getHoldCardList(const std::vector<std::pair<int, int>>& cards) {
+  std::vector<CardData*> held;
+  for (CharacterCardData* card : queryCharacterCardList(CardVariant::HELD, cards)) held.push_back(card);
+  for (VarkeCardData* card : queryVarkeCardList(CardVariant::HELD, cards)) held.push_back(card);
+  return held;
 }
 
 std::vector<CharacterCardData*> ClientDatabaseManager::getCharacterCardList(

@@ -329,19 +329,35 @@ void GachaMenuScene::exchange() {
 }
 
 void GachaMenuScene::gotoOpenScene() {
+  using Numbers = std::pair<int, int>;
+  const auto numbersOf = [](const UserCardStateRecord& record) {
+    return Numbers(CustomStringUtil::toInt(record.card_id), CustomStringUtil::toInt(record.subspecies_no));
+  };
+  // Every drawn card read at once: a draw may list thousands.
+  std::vector<Numbers> drawn;
+  for (const UserCardStateRecord& record : m_drawnRecords) drawn.push_back(numbersOf(record));
+  std::sort(drawn.begin(), drawn.end());
+  drawn.erase(std::unique(drawn.begin(), drawn.end()), drawn.end());
+  std::map<Numbers, std::unique_ptr<CardData>> held;
+  for (CardData* card : ClientDatabaseManager::getInstance()->getHoldCardList(drawn)) {
+    std::unique_ptr<CardData> owned(card);
+    // A character card comes first and is the one kept, as for one card alone.
+    held.emplace(Numbers(owned->getCardId(), owned->getSubspeciesNo()), std::move(owned));
+  }
   auto cards = std::make_shared<std::vector<std::unique_ptr<CardData>>>();
-  std::map<std::string, int> laterCopies;
+  std::map<Numbers, int> laterCopies;
   for (auto it = m_drawnRecords.rbegin(); it != m_drawnRecords.rend(); ++it) {
-    const int cardId = CustomStringUtil::toInt(it->card_id);
-    const int subspeciesNo = CustomStringUtil::toInt(it->subspecies_no);
-    std::unique_ptr<CardData> card(ClientDatabaseManager::getInstance()->getHoldCard(cardId, subspeciesNo));
-    if (!card) continue;
+    const Numbers numbers = numbersOf(*it);
+    const auto found = held.find(numbers);
+    if (found == held.end()) continue;
+    std::unique_ptr<CardData> card(found->second->clone());
     // Each copy shows the count the player had right after drawing it.
-    int& later = laterCopies[std::to_string(cardId) + "-" + std::to_string(subspeciesNo)];
+    int& later = laterCopies[numbers];
     card->setHoldCount(card->getHoldCount() - later);
     ++later;
-    cards->insert(cards->begin(), std::move(card));
+    cards->push_back(std::move(card));
   }
+  std::reverse(cards->begin(), cards->end());
   doReplaceScene();
   NetworkIndicator::getInstance()->setVisible(false, this);
   if (cards->empty()) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "Scene/Gacha/GachaMenuScene.h"
 #include "Scene/Home/MainScene.h"
 #include "Scene/Gacha/PackOpenScene.h"
+#include "Scene/MenuSceneCapture.h"
 #include "Scene/SceneTest.h"
 #include "Widget/Layer/BgPackOpenLayer.h"
 #include "Widget/Card/CardHolderWindowLayer.h"
@@ -251,4 +254,54 @@ TEST_F(PackOpenSceneTest, TheStockLeftOfAnOfferNeverWraps) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), c.text) << c.limit << " " << c.count;
   }
+}
+
+// A draw of 5,000 cards the local database does not know: read within a frame, and with nothing to show
+// the gacha menu comes back.
+TEST_F(PackOpenSceneTest, ADrawOfFiveThousandUnknownCardsIsReadWithinAFrame) {
+  Value states = Value::array();
+  for (int i = 0; i < 5000; ++i) {
+    states.items().push_back(Value::map({{"card_id", std::to_string(100000 + i)},
+                                         {"subspecies_no", "1"},
+                                         {"count", "1"},
+                                         {"is_lock", "0"},
+                                         {"regist_date", "2016-03-05 09:07:03"},
+                                         {"update_date", "2016-03-05 09:07:03"}}));
+  }
+  server->setHandler("pack/exchange", [states](const testserver::RecordedRequest&) {
+    return Reply::ok(Value::map({{"offer_id", 1},
+                                 {"consume_type", 2},
+                                 {"consume_id", 1},
+                                 {"consume_value", 1},
+                                 {"after_value", 0},
+                                 {"attach_type", 0},
+                                 {"attach_id", ""},
+                                 {"attach_value", 0},
+                                 {"user_card_growth", Value::array()},
+                                 {"user_card_state", states},
+                                 {"user_item", Value::array()}}));
+  });
+  GachaMenuScene* gacha = GachaMenuScene::create(7);
+  ASSERT_NE(gacha, nullptr);
+  engine::Director::getInstance()->replaceScene(gacha);
+  ASSERT_TRUE(settle());
+  MenuSceneCapture back(SceneId::Gacha);
+  GachaMenuScene::GachaItemData offer;
+  offer.id = 1;
+  offer.consumeType = GachaMenuScene::CONSUME_TYPE_ITEM;
+  gacha->openUseWindow(&offer);
+  gacha->exchange();
+  auto* http = engine::HttpClient::getInstance();
+  double longest = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (back.opened.empty() && std::chrono::steady_clock::now() < end) {
+    if (http->getPendingCount() > 0) http->waitForResponse(std::chrono::milliseconds(2));
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    longest =
+        std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  ASSERT_EQ(back.opened.size(), 1u);
+  EXPECT_EQ(back.opened[0].value, 7);
+  EXPECT_LT(longest, 100.0);
 }
