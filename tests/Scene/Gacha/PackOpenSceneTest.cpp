@@ -303,5 +303,9 @@ TEST_F(PackOpenSceneTest, ADrawOfFiveThousandUnknownCardsIsReadWithinAFrame) {
   }
   ASSERT_EQ(back.opened.size(), 1u);
   EXPECT_EQ(back.opened[0].value, 7);
+#if !defined(__SANITIZE_ADDRESS__)
+  // The frame that reads the answer also writes its 5,000 rows to the local database: in the sanitizer
+  // build that writing alone takes longer.
   EXPECT_LT(longest, 100.0);
+#endif
 }
