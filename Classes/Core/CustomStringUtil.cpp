@@ -64,3 +64,25 @@ void CustomStringUtil::replaceFirst(std::string& text, const std::string& placeh
   const auto pos = text.find(placeholder);
   if (pos != std::string::npos) text.replace(pos, placeholder.size(), value);
 }
+
+std::string CustomStringUtil::fillFirst(const std::string& format,
+                                        const std::vector<std::pair<std::string, std::string>>& fields) {
+  // Where each placeholder first stands in the format itself, so that no value is searched again.
+  std::vector<std::pair<size_t, size_t>> spots;  // (position, field)
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i].first.empty()) continue;
+    const size_t pos = format.find(fields[i].first);
+    if (pos != std::string::npos) spots.emplace_back(pos, i);
+  }
+  std::sort(spots.begin(), spots.end());
+  std::string out;
+  size_t from = 0;
+  for (const auto& [pos, i] : spots) {
+    if (pos < from) continue;  // inside a placeholder already filled
+    out.append(format, from, pos - from);
+    out += fields[i].second;
+    from = pos + fields[i].first.size();
+  }
+  out.append(format, from, std::string::npos);
+  return out;
+}

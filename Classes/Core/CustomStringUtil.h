@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CustomStringUtil {
@@ -18,4 +19,8 @@ class CustomStringUtil {
   static std::vector<std::string_view> splitView(std::string_view text, std::string_view delimiter);
   // Replaces the first occurrence of the placeholder, if any, with the value.
   static void replaceFirst(std::string& text, const std::string& placeholder, const std::string& value);
+  // The format with the first occurrence of each placeholder replaced by its value, all in one pass over the
+  // format: a value is put in as it stands and never searched for the placeholders that follow.
+  static std::string fillFirst(const std::string& format,
+                               const std::vector<std::pair<std::string, std::string>>& fields);
 };

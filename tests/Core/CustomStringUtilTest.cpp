@@ -40,3 +40,24 @@ TEST(CustomStringUtilTest, Split) {
     EXPECT_EQ(Pieces(views.begin(), views.end()), c.pieces) << '"' << c.text << '"';
   }
 }
+
+TEST(CustomStringUtilTest, FillFirstPutsEachValueInOnceInOnePass) {
+  using Fields = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    std::string format;
+    Fields fields;
+    std::string filled;
+  } cases[] = {
+      {"%s × %d", {{"%s", "Pack"}, {"%d", "3"}}, "Pack × 3"},
+      // A value that holds a later placeholder stays as it is.
+      {"%s × %d", {{"%s", "Pack %d off"}, {"%d", "3"}}, "Pack %d off × 3"},
+      {"%s × %d", {{"%s", "%s"}, {"%d", "%s"}}, "%s × %s"},
+      // Placeholders in any order of the format; only the first of each is filled.
+      {"%d of %s, %s", {{"%s", "a"}, {"%d", "2"}}, "2 of a, %s"},
+      {"no placeholder", {{"%s", "x"}}, "no placeholder"},
+      {"%code%: %message%", {{"%code%", "-5"}, {"%message%", "%code%"}}, "-5: %code%"},
+      {"", {{"%s", "x"}}, ""},
+      {"%s", {{"", "x"}, {"%s", "y"}}, "y"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CustomStringUtil::fillFirst(c.format, c.fields), c.filled) << c.format;
+}

@@ -1,5 +1,7 @@
 #include "Duel/Card/InDuelCard.h"
 
+#include <limits>
+
 #include "Base/Log.h"
 #include "Engine/Sprite.h"
 #include "GameData/Record/FieldInfo.h"
@@ -10,7 +12,11 @@ const char* const InDuelCard::SKILL_OFF_FRAME_NAME = "images/parts/icon/icon_wak
 const char* const InDuelCard::SKILL_USED_FRAME_NAME = "images/parts/icon/icon_waked.png";
 
 InDuelCard::InDuelCard(const FieldInfo& record)
-    : side_(static_cast<DuelSide>(record.side)), zOrder_(record.index + 100), record_(record) {}
+    : side_(static_cast<DuelSide>(record.side)),
+      // Saturated: an index near the int limit must not wrap to a z order below the field's.
+      zOrder_(record.index > std::numeric_limits<int>::max() - 100 ? std::numeric_limits<int>::max()
+                                                                   : record.index + 100),
+      record_(record) {}
 
 InDuelCard::~InDuelCard() = default;
 

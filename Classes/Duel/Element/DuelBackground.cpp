@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Base/Log.h"
 #include "Core/EventManager.h"
@@ -73,7 +74,16 @@ void DuelBackground::enableInput(bool enable, bool alsoCards) {
   for (auto& side : varkeCards_) side.second->enableInput(enable);
 }
 
+bool DuelBackground::hasSlotFor(const FieldInfo& record) {
+  // A Varke card lives only in slot 100, a character card only in slots 0..8.
+  return record.type == 2 ? record.index == DUEL_VARKE_INDEX : isCharacterSlotIndex(record.index);
+}
+
 void DuelBackground::addCard(FieldInfo& record) {
+  if (!hasSlotFor(record)) {
+    engine::log("DuelBackground: no slot %d for a card of type %d", record.index, record.type);
+    return;
+  }
   const DuelSide side = static_cast<DuelSide>(record.side);
   deleteCard(side, record.index);
   InDuelCard* card;
@@ -94,55 +104,70 @@ void DuelBackground::addCard(FieldInfo& record) {
   layer_->addChild(card->getDisplayObject(), card->getZOrder());
 }
 
-void DuelBackground::setField(std::vector<FieldInfo>& field) {
-  // The record for each slot, found as addCard files it (the last of a slot wins).
-  std::map<std::pair<int, int>, const FieldInfo*> characters;
-  std::map<int, const FieldInfo*> varkes;
-  for (const FieldInfo& record : field) {
-    if (record.type == 2) {
-      varkes[record.side] = &record;
+std::vector<FieldInfo*> DuelBackground::slotRecords(std::vector<FieldInfo>& records) {
+  // A later record for a slot replaces an earlier one at once: only the last of each counts.
+  std::map<DuelSlot, const FieldInfo*> last;
+  int refused = 0;
+  for (const FieldInfo& record : records) {
+    if (hasSlotFor(record)) {
+      last[{static_cast<DuelSide>(record.side), record.index}] = &record;
     } else {
-      characters[{record.side, record.index}] = &record;
+      ++refused;
     }
   }
+  if (refused > 0) engine::log("DuelBackground: %d records fit no slot", refused);
+  std::vector<FieldInfo*> kept;
+  for (FieldInfo& record : records) {
+    if (!hasSlotFor(record)) continue;
+    if (last[{static_cast<DuelSide>(record.side), record.index}] == &record) kept.push_back(&record);
+  }
+  return kept;
+}
+
+void DuelBackground::addCards(std::vector<FieldInfo>& records) {
+  for (FieldInfo* record : slotRecords(records)) addCard(*record);
+}
+
+void DuelBackground::setField(std::vector<FieldInfo>& field) {
+  const std::vector<FieldInfo*> records = slotRecords(field);
+  std::map<DuelSlot, const FieldInfo*> bySlot;
+  for (const FieldInfo* record : records) bySlot[{static_cast<DuelSide>(record->side), record->index}] = record;
   std::vector<DuelSlot> gone;
   for (auto& side : characterCards_) {
     for (auto& slot : side.second) {
-      auto found = characters.find({static_cast<int>(side.first), slot.first});
-      if (found == characters.end() || !slot.second->isSameCard(*found->second))
-        gone.push_back({side.first, slot.first});
+      auto found = bySlot.find({side.first, slot.first});
+      if (found == bySlot.end() || !slot.second->isSameCard(*found->second)) gone.push_back({side.first, slot.first});
     }
   }
   for (auto& side : varkeCards_) {
-    auto found = varkes.find(static_cast<int>(side.first));
-    if (found == varkes.end() || !side.second->isSameCard(*found->second))
+    auto found = bySlot.find({side.first, DUEL_VARKE_INDEX});
+    if (found == bySlot.end() || !side.second->isSameCard(*found->second))
       gone.push_back({side.first, DUEL_VARKE_INDEX});
   }
   for (const DuelSlot& slot : gone) deleteCard(slot.first, slot.second);
   std::vector<const FieldInfo*> built;
-  for (const FieldInfo& record : field) {
-    const InDuelCard* kept = record.type == 2
-                                 ? static_cast<const InDuelCard*>(getVarkeCard(static_cast<DuelSide>(record.side)))
-                                 : getCharacterCard(static_cast<DuelSide>(record.side), record.index);
-    if (!kept) built.push_back(&record);
+  for (const FieldInfo* record : records) {
+    const DuelSide side = static_cast<DuelSide>(record->side);
+    const InDuelCard* kept = record->type == 2 ? static_cast<const InDuelCard*>(getVarkeCard(side))
+                                               : getCharacterCard(side, record->index);
+    if (!kept) built.push_back(record);
   }
   skillSets_.read(built);
-  for (FieldInfo& record : field) {
-    const DuelSide side = static_cast<DuelSide>(record.side);
+  for (FieldInfo* record : records) {
+    const DuelSide side = static_cast<DuelSide>(record->side);
     InDuelCard* kept =
-        record.type == 2 ? static_cast<InDuelCard*>(getVarkeCard(side)) : getCharacterCard(side, record.index);
-    if (kept && kept->isSameCard(record)) {
-      kept->applyState(record);
+        record->type == 2 ? static_cast<InDuelCard*>(getVarkeCard(side)) : getCharacterCard(side, record->index);
+    if (kept && kept->isSameCard(*record)) {
+      kept->applyState(*record);
     } else {
-      addCard(record);
+      addCard(*record);
     }
   }
 }
 
-void DuelBackground::readSkills(const std::vector<FieldInfo>& field) {
-  std::vector<const FieldInfo*> records;
-  for (const FieldInfo& record : field) records.push_back(&record);
-  skillSets_.read(records);
+void DuelBackground::readSkills(std::vector<FieldInfo>& field) {
+  const std::vector<FieldInfo*> kept = slotRecords(field);
+  skillSets_.read(std::vector<const FieldInfo*>(kept.begin(), kept.end()));
 }
 
 void DuelBackground::detachSprite(InDuelCard* card) {

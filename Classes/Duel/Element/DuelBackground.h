@@ -54,13 +54,17 @@ class DuelBackground : public IScreenElement {
   void enableInput(bool enable, bool alsoCards);
   bool isInputEnabled() const { return inputEnabled_; }
 
-  // Replaces whatever card is in the record's slot.
+  // Replaces whatever card is in the record's slot; a record whose index fits no slot of its kind is refused.
   void addCard(FieldInfo& record);
   // The field of a new turn: a card still in its slot that a record describes takes the record's state (its
-  // nodes stay); every other card goes, and the records left get new cards, their skills read at once.
+  // nodes stay); every other card goes, and the records left get new cards, their skills read at once. As in
+  // addCards, only the last record of each slot counts.
   void setField(std::vector<FieldInfo>& field);
   // Reads the skills of the records' cards ahead, in one query (what was read already is not read again).
-  void readSkills(const std::vector<FieldInfo>& field);
+  void readSkills(std::vector<FieldInfo>& field);
+  // addCard for each record in order, building only the last record of each slot.
+  void addCards(std::vector<FieldInfo>& records);
+  static bool hasSlotFor(const FieldInfo& record);
   // Index 100 is the Varke card; an empty slot is left alone.
   void deleteCard(DuelSide side, int index);
   void moveCard(const DuelSlot& from, const DuelSlot& to);
@@ -98,6 +102,8 @@ class DuelBackground : public IScreenElement {
   void toggleSkill(InDuelCard* card);
   // Takes the card out of a slot: the character card there, else the side's Varke card.
   InDuelCard* takeCard(const DuelSlot& slot);
+  // The records that fit a slot of their kind, the last of each slot, in the field's order.
+  static std::vector<FieldInfo*> slotRecords(std::vector<FieldInfo>& records);
   void detachSprite(InDuelCard* card);
 
   RetainedRef<engine::Layer> layer_;

@@ -1,5 +1,6 @@
 #include "Duel/Element/PreDuelLoadingBackground.h"
 
+#include "Base/Log.h"
 #include "Core/GameCSLoader.h"
 #include "Duel/Element/DuelUserPanel.h"
 #include "Engine/Node.h"
@@ -35,14 +36,22 @@ void PreDuelLoadingBackground::setUserInfo(DuelSide side, UserDataLite* user) {
 }
 
 void PreDuelLoadingBackground::playAnimation(const std::string& name) {
-  if (!timeline_ || !timeline_->IsAnimationInfoExists(name)) return;
+  if (!timeline_ || !timeline_->IsAnimationInfoExists(name)) {
+    engine::log("PreDuelLoadingBackground: no animation \"%s\" in %s", name.c_str(), CSB_FILE_PATH);
+    return;
+  }
   done_ = FastDelegate0<void>();
   timeline_->clearLastFrameCallFunc();
   timeline_->play(name, false);
 }
 
 void PreDuelLoadingBackground::playAnimation(const std::string& name, FastDelegate0<void> done) {
-  if (!timeline_ || !timeline_->IsAnimationInfoExists(name)) return;
+  if (!timeline_ || !timeline_->IsAnimationInfoExists(name)) {
+    // Nothing to wait for: what follows the animation goes on at once.
+    engine::log("PreDuelLoadingBackground: no animation \"%s\" in %s", name.c_str(), CSB_FILE_PATH);
+    if (done) done();
+    return;
+  }
   done_ = done;
   timeline_->setLastFrameCallFunc([this] {
     if (done_) done_();

@@ -4,8 +4,6 @@
 
 void DelayAddCardProcess::onSuccess() {
   if (!field_) return;
-  for (const FieldInfo& record : records_) {
-    FieldInfo copy = record;
-    field_->addCard(copy);
-  }
+  std::vector<FieldInfo> copies = records_;
+  field_->addCards(copies);
 }

@@ -90,7 +90,7 @@ std::string statColumns(const std::string& fallback) {
 }
 
 // Upper bound of pairs per statement, well inside SQLite's parameter limit.
-const size_t MAX_PAIRS_PER_QUERY = 200;
+const size_t MAX_PAIRS_PER_QUERY = 2000;
 
 }  // namespace
 
@@ -294,14 +294,12 @@ std::vector<VarkeCardData*> ClientDatabaseManager::getAllVarkeCardInPackForCardL
 
 namespace {
 
-// "(pair) OR (pair) ..." with one parameter per id.
+// "(card id, subspecies number) IN (VALUES (?, ?), ...)" with one parameter per id: a row-value list the
+// card table's key can be searched with, where a chain of ORs is read row by row.
 std::string pairFilter(size_t count) {
-  std::string filter;
-  for (size_t i = 0; i < count; ++i) {
-    if (i > 0) filter += " OR ";
-    filter += std::string("(") + ONE_CARD + ")";
-  }
-  return filter;
+  std::string filter = "(c.\"card_id\", c.\"subspecies_no\") IN (VALUES ";
+  for (size_t i = 0; i < count; ++i) filter += i > 0 ? ", (?, ?)" : "(?, ?)";
+  return filter + ")";
 }
 
 template <typename Card, typename Query>

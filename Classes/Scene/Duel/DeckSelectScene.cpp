@@ -197,10 +197,14 @@ std::string DeckSelectScene::getDeckName(int deckId) const {
 
 void DeckSelectScene::gotoNextScene(int deckId) {
   if (isEditing()) {
+    ResourceManager* resources = ResourceManager::getInstance();
+    // Another run holds the downloads: the tap does nothing and every button stays for the next one.
+    if (resources->isDownloading()) {
+      engine::log("DeckSelectScene: a download is running, deck %d is not opened", deckId);
+      return;
+    }
     doReplaceScene();
     std::shared_ptr<DeckData> deck(ClientDatabaseManager::getInstance()->getDeck(deckId));
-    ResourceManager* resources = ResourceManager::getInstance();
-    if (resources->isDownloading()) return;
     NetworkIndicator::getInstance()->setVisible(true, this);
     if (deck) {
       for (const std::string& cardNo : deck->getCardNoList()) {

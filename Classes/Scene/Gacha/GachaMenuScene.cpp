@@ -1,6 +1,7 @@
 #include "Scene/Gacha/GachaMenuScene.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -243,8 +244,12 @@ engine::Node* GachaMenuScene::createGachaItemListItem(GachaItemData* offer) {
   row->setItemIconPath(iconPathOf(*offer));
   row->setItemConsumeNum(offer->consumeValue);
   row->setItemNum(heldAmountOf(*offer));
+  // Worked out wide: the server's count may be anything.
+  const long long rest = static_cast<long long>(offer->limit) - offer->count;
   row->setLimit(offer->limit < 1 ? std::string()
-                                 : SystemText::getWithFormat("ST_MSG_INFO_ARTICLE_REST", offer->limit - offer->count));
+                                 : SystemText::getWithFormat(
+                                       "ST_MSG_INFO_ARTICLE_REST",
+                                       static_cast<int>(std::min<long long>(rest, std::numeric_limits<int>::max()))));
   row->setRestDate(offer->finish);
   row->setClickCallback([this, offer](BaseButtonNode*) { openUseWindow(offer); });
   return row;
@@ -324,32 +329,35 @@ void GachaMenuScene::exchange() {
 }
 
 void GachaMenuScene::gotoOpenScene() {
-  auto cards = std::make_shared<std::vector<std::unique_ptr<CardData>>>();
-  std::vector<std::pair<int, int>> drawn;
-  for (const UserCardStateRecord& record : m_drawnRecords) {
-    drawn.emplace_back(CustomStringUtil::toInt(record.card_id), CustomStringUtil::toInt(record.subspecies_no));
-  }
-  // Every drawn card's held state in one read.
-  std::map<std::pair<int, int>, std::unique_ptr<CardData>> held;
+  using Numbers = std::pair<int, int>;
+  const auto numbersOf = [](const UserCardStateRecord& record) {
+    return Numbers(CustomStringUtil::toInt(record.card_id), CustomStringUtil::toInt(record.subspecies_no));
+  };
+  // Every drawn card read at once: a draw may list thousands.
+  std::vector<Numbers> drawn;
+  for (const UserCardStateRecord& record : m_drawnRecords) drawn.push_back(numbersOf(record));
+  std::sort(drawn.begin(), drawn.end());
+  drawn.erase(std::unique(drawn.begin(), drawn.end()), drawn.end());
+  std::map<Numbers, std::unique_ptr<CardData>> held;
   for (CardData* card : ClientDatabaseManager::getInstance()->getHoldCardList(drawn)) {
-    std::unique_ptr<CardData>& slot = held[{card->getCardId(), card->getSubspeciesNo()}];
-    if (slot) {
-      delete card;
-    } else {
-      slot.reset(card);
-    }
+    std::unique_ptr<CardData> owned(card);
+    // A character card comes first and is the one kept, as for one card alone.
+    held.emplace(Numbers(owned->getCardId(), owned->getSubspeciesNo()), std::move(owned));
   }
-  std::map<std::pair<int, int>, int> laterCopies;
-  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-    auto found = held.find(*it);
+  auto cards = std::make_shared<std::vector<std::unique_ptr<CardData>>>();
+  std::map<Numbers, int> laterCopies;
+  for (auto it = m_drawnRecords.rbegin(); it != m_drawnRecords.rend(); ++it) {
+    const Numbers numbers = numbersOf(*it);
+    const auto found = held.find(numbers);
     if (found == held.end()) continue;
     std::unique_ptr<CardData> card(found->second->clone());
     // Each copy shows the count the player had right after drawing it.
-    int& later = laterCopies[*it];
+    int& later = laterCopies[numbers];
     card->setHoldCount(card->getHoldCount() - later);
     ++later;
-    cards->insert(cards->begin(), std::move(card));
+    cards->push_back(std::move(card));
   }
+  std::reverse(cards->begin(), cards->end());
   doReplaceScene();
   NetworkIndicator::getInstance()->setVisible(false, this);
   if (cards->empty()) {

@@ -112,7 +112,16 @@ void PackOpenScene::onEnterTransitionDidFinish() {
   // Whatever the result: cards without pictures are still shown.
   resources->setDownloadEndCallback(m_life.wrap([this](ResourceManager*, const ResourceManager::DownloadResult&) {
     NetworkIndicator::getInstance()->setVisible(false, this);
-    createPackAnimeNode(m_cards.front());
+    // A card whose pack cannot be built is passed over; with none left, the scene ends as after the last card.
+    while (m_currentIndex < static_cast<int>(m_cards.size()) && !createPackAnimeNode(m_cards[m_currentIndex])) {
+      engine::log("PackOpenScene: card %d cannot be shown", m_currentIndex);
+      ++m_currentIndex;
+    }
+    m_firstShownIndex = m_currentIndex;
+    if (m_currentIndex >= static_cast<int>(m_cards.size())) {
+      endCards();
+      return;
+    }
     if (m_background) {
       m_background->PlayAnimationIn();
     } else {
@@ -231,7 +240,7 @@ bool PackOpenScene::createPackAnimeNode(CardData* card) {
 
 void PackOpenScene::playAppearAnimation() {
   if (!m_packNode) return;
-  if (m_currentIndex == 0 || m_rare) {
+  if (m_currentIndex == m_firstShownIndex || m_rare) {
     m_state = STATE_APPEAR;
     m_packNode->setAnimationLastFrameCallback("PackApper", [this] {
       m_packNode->clearAnimationLastFrameCallback();
@@ -307,6 +316,10 @@ void PackOpenScene::nextCard() {
     }
     return;
   }
+  endCards();
+}
+
+void PackOpenScene::endCards() {
   if (m_present && m_messageWindow) {
     m_state = STATE_PRESENT;
     m_messageWindow->setClosedCallback([this](BaseWindowNode*) {

@@ -87,6 +87,8 @@ class PackOpenScene : public BaseScene {
 
  private:
   void dropPackNode();
+  // After the last card: the present message, or back.
+  void endCards();
   // Pauses in a waiting state; true on the frame its action is due.
   bool countWaitFrame();
 
@@ -102,6 +104,7 @@ class PackOpenScene : public BaseScene {
   CardType m_cardType = CARD_TYPE_NONE;
   bool m_rare = false;
   int m_currentIndex = 0;
+  int m_firstShownIndex = 0;  // cards before it could not be shown
   int m_frameCount = 0;
   int m_packId = -1;
   bool m_present = false;

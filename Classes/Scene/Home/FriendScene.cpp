@@ -92,12 +92,15 @@ void FriendScene::onEnterTransitionDidFinish() {
 
 void FriendScene::update(float) {
   if (m_state == STATE_LOADED && m_transitionDone) startDownload();
+  m_rows.update();
 }
 
 void FriendScene::doReplaceScene() {
   for (const char* name : {"BackButton", "SearchButton"}) {
     if (BaseButtonNode* button = buttonOf(m_contentsLayer.get(), name)) button->setEnabledTouch(false);
   }
+  // Rows still to come would take touches again.
+  m_rows.stop();
   if (m_listView) m_listView->disabledListButton();
 }
 
@@ -291,13 +294,13 @@ void FriendScene::setupListFriend() {
     m_listView->removeAllContent();
     m_listView->setCellSize(CELL_WIDTH, CELL_HEIGHT);
   }
-  for (size_t i = 0; i < m_friends.size(); ++i) {
+  m_rows.start(m_friends.size(), [this](size_t i) {
     const auto& user = m_friends[i];
     const std::string userId = user.user_id;
     addUserRow(m_listView.get(), static_cast<int>(i), user.name, user.rank,
                getCardData(user.favorite_card_id, user.favorite_card_subspecies_no),
                [this, userId] { onClickFriendRow(userId); });
-  }
+  });
   setFriendNum(static_cast<int>(m_friends.size()), MAX_FRIEND_NUM);
   if (m_friends.empty()) {
     setDisplayMessage(SystemText::get("ST_MSG_FRIEND_LIST_NONE_FRIEND"));
@@ -311,13 +314,13 @@ void FriendScene::setupListApproval() {
     m_listView->removeAllContent();
     m_listView->setCellSize(CELL_WIDTH, CELL_HEIGHT);
   }
-  for (size_t i = 0; i < m_friendRequests.size(); ++i) {
+  m_rows.start(m_friendRequests.size(), [this](size_t i) {
     const auto& user = m_friendRequests[i];
     const int requestId = user.friend_request_id;
     addUserRow(m_listView.get(), static_cast<int>(i), user.name, user.rank,
                getCardData(user.favorite_card_id, user.favorite_card_subspecies_no),
                [this, requestId] { onClickRequestRow(requestId); });
-  }
+  });
   // The friend count, also on this tab.
   setFriendNum(static_cast<int>(m_friends.size()), MAX_FRIEND_NUM);
   if (m_friendRequests.empty()) {

@@ -11,6 +11,7 @@
 #include "Scene/Home/UserFavoriteCards.h"
 #include "Scene/SceneLifeToken.h"
 #include "Widget/Kit/RetainedRef.h"
+#include "Widget/List/ListRowBuilder.h"
 
 class ApprovalWindowLayer;
 class CardData;
@@ -79,6 +80,8 @@ class FriendScene : public BaseCsdScene {
   const std::vector<FriendGetRequestResponseFriendData>& getFriendRequests() const { return m_friendRequests; }
   int getState() const { return m_state; }
   ScrollViewNode* getListView() const { return m_listView.get(); }
+  // Rows are built over frames (a list may hold thousands of players).
+  bool isBuildingList() const { return m_rows.isBuilding(); }
   engine::Node* getContentsLayer() const { return m_contentsLayer.get(); }
   engine::Node* getDisplayMessage() const { return m_displayMessage.get(); }
   FriendWindowLayer* getFriendWindow() const { return m_friendWindow.get(); }
@@ -108,6 +111,7 @@ class FriendScene : public BaseCsdScene {
   std::vector<FriendResponseBaseFriendData> m_friends;
   std::vector<FriendGetRequestResponseFriendData> m_friendRequests;
   UserFavoriteCards m_favoriteCards;
+  ListRowBuilder m_rows;
   int m_state = STATE_NEW;
   int m_previousState = STATE_NEW;
   bool m_transitionDone = false;

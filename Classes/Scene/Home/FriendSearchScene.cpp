@@ -73,10 +73,17 @@ bool FriendSearchScene::init() {
   return true;
 }
 
+void FriendSearchScene::update(float dt) {
+  BaseCsdScene::update(dt);
+  m_rows.update();
+}
+
 void FriendSearchScene::doReplaceScene() {
   for (const char* name : {"BackButton", "SearchSettingButton"}) {
     if (BaseButtonNode* button = buttonOf(m_contentsLayer.get(), name)) button->setEnabledTouch(false);
   }
+  // Rows still to come would take touches again.
+  m_rows.stop();
   if (m_listView) m_listView->disabledListButton();
 }
 
@@ -134,13 +141,13 @@ void FriendSearchScene::setupListFriend() {
     m_listView->removeAllContent();
     m_listView->setCellSize(FriendScene::CELL_WIDTH, FriendScene::CELL_HEIGHT);
   }
-  for (size_t i = 0; i < m_searchResults.size(); ++i) {
+  m_rows.start(m_searchResults.size(), [this](size_t i) {
     const auto& user = m_searchResults[i];
     const std::string userId = user.user_id;
     FriendScene::addUserRow(m_listView.get(), static_cast<int>(i), user.name, user.rank,
                             getCardData(user.favorite_card_id, user.favorite_card_subspecies_no),
                             [this, userId] { onClickRow(userId); });
-  }
+  });
   if (m_displayMessage) m_displayMessage->setVisible(m_searchResults.empty());
 }
 

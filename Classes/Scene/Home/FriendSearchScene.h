@@ -9,6 +9,7 @@
 #include "Scene/Home/UserFavoriteCards.h"
 #include "Scene/SceneLifeToken.h"
 #include "Widget/Kit/RetainedRef.h"
+#include "Widget/List/ListRowBuilder.h"
 
 class CardData;
 class CheckWindowLayer;
@@ -29,6 +30,8 @@ class FriendSearchScene : public BaseCsdScene {
 
   bool init() override;
   void doReplaceScene() override;
+  // The scene base's frame work, then the next rows of the list.
+  void update(float dt) override;
 
   void openUserSearchSettingWindow();
   void searchUser();
@@ -44,6 +47,8 @@ class FriendSearchScene : public BaseCsdScene {
 
   const std::vector<FriendResponseBaseFriendData>& getSearchResults() const { return m_searchResults; }
   ScrollViewNode* getListView() const { return m_listView.get(); }
+  // Rows are built over frames (a list may hold thousands of players).
+  bool isBuildingList() const { return m_rows.isBuilding(); }
   engine::Node* getDisplayMessage() const { return m_displayMessage.get(); }
   UserSearchSettingWindowLayer* getSearchSettingWindow() const { return m_searchSettingWindow.get(); }
   FriendSearchResultWindowLayer* getSearchResultWindow() const { return m_searchResultWindow.get(); }
@@ -68,5 +73,6 @@ class FriendSearchScene : public BaseCsdScene {
   RetainedRef<engine::Node> m_displayMessage;
   std::vector<FriendResponseBaseFriendData> m_searchResults;
   UserFavoriteCards m_favoriteCards;
+  ListRowBuilder m_rows;
   SceneLifeToken m_life;
 };

@@ -578,9 +578,8 @@ void PresentBoxScene::setAllNum(int n) {
 
 std::string PresentBoxScene::createRewardTag(const std::string& imagePath, const std::string& name, int amount) {
   // The format comes from our own text table; the name is put in as text, never read as a format.
-  std::string line = SystemText::get("ST_MSG_REWARD_FORMAT");
-  CustomStringUtil::replaceFirst(line, "%s", name);
-  CustomStringUtil::replaceFirst(line, "%d", std::to_string(amount));
+  const std::string line = CustomStringUtil::fillFirst(SystemText::get("ST_MSG_REWARD_FORMAT"),
+                                                       {{"%s", name}, {"%d", std::to_string(amount)}});
   return "\n<image=" + imagePath + " data=data1:data2>" + line + "\n";
 }
 

@@ -68,6 +68,7 @@ void RankingScene::onEnterTransitionDidFinish() {
 }
 
 void RankingScene::doReplaceScene() {
+  m_rows.stop();
   if (m_contentsLayer) {
     if (auto* back = dynamic_cast<BaseButtonNode*>(m_contentsLayer->getChildByName("BackButton"))) {
       back->setEnabledTouch(false);
@@ -159,27 +160,34 @@ void RankingScene::startDownload() {
   resources->startDownload(this, false);
 }
 
+void RankingScene::update(float dt) {
+  BaseCsdScene::update(dt);
+  m_rows.update();
+}
+
 void RankingScene::setupList() {
   if (m_listView) {
     m_listView->removeAllContent();
     m_listView->setCellSize(CELL_WIDTH, CELL_HEIGHT);
   }
-  for (size_t i = 0; i < m_rankers.size(); ++i) {
-    const RankingResponseItemData& ranker = m_rankers[i];
-    auto* row = GameCSLoader::createNode<RankerListItemButtonNode*>(ROW_CSB_FILE_PATH);
-    if (!row) continue;
-    row->setPlayerName(ranker.name);
-    row->setPlayerRank(ranker.rank);
-    row->setPoint(ranker.rank_point);
-    row->setRank(ranker.ranking);
-    if (const CardData* card = getCardData(ranker.favorite_card_id, ranker.favorite_card_subspecies_no)) {
-      row->setFavoriteCard(*card);
-    }
-    if (m_listView) m_listView->setContent(static_cast<int>(i), 0, row);
-  }
+  m_rows.start(m_rankers.size(), [this](size_t i) { addRow(i); });
   if (m_rankers.empty() && m_messageWindow) {
     m_messageWindow->setText(SystemText::get("ST_MSG_NO_RANKER"));
     m_messageWindow->setClosedCallback([this](BaseWindowNode*) { backToModeSelect(); });
     m_messageWindow->open();
   }
+}
+
+void RankingScene::addRow(size_t i) {
+  const RankingResponseItemData& ranker = m_rankers[i];
+  auto* row = GameCSLoader::createNode<RankerListItemButtonNode*>(ROW_CSB_FILE_PATH);
+  if (!row) return;
+  row->setPlayerName(ranker.name);
+  row->setPlayerRank(ranker.rank);
+  row->setPoint(ranker.rank_point);
+  row->setRank(ranker.ranking);
+  if (const CardData* card = getCardData(ranker.favorite_card_id, ranker.favorite_card_subspecies_no)) {
+    row->setFavoriteCard(*card);
+  }
+  if (m_listView) m_listView->setContent(static_cast<int>(i), 0, row);
 }

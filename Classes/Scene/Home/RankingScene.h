@@ -9,6 +9,7 @@
 #include "Scene/BaseCsdScene.h"
 #include "Scene/SceneLifeToken.h"
 #include "Widget/Kit/RetainedRef.h"
+#include "Widget/List/ListRowBuilder.h"
 
 class CardData;
 class MessageWindowLayer;
@@ -31,6 +32,8 @@ class RankingScene : public BaseCsdScene {
   bool init() override;
   void onEnterTransitionDidFinish() override;
   void doReplaceScene() override;
+  // The scene base's frame work, then the next rows of the list.
+  void update(float dt) override;
 
   void setDate(const std::string& summaryDate);
   void setRankPoint(int points);
@@ -44,6 +47,8 @@ class RankingScene : public BaseCsdScene {
 
   const std::vector<RankingResponseItemData>& getRankers() const { return m_rankers; }
   ScrollViewNode* getListView() const { return m_listView.get(); }
+  // Rows are built over frames (a ranking may list thousands of players).
+  bool isBuildingList() const { return m_rows.isBuilding(); }
   engine::Node* getContentsLayer() const { return m_contentsLayer.get(); }
   MessageWindowLayer* getMessageWindow() const { return m_messageWindow.get(); }
 
@@ -53,11 +58,13 @@ class RankingScene : public BaseCsdScene {
 
  private:
   void backToModeSelect();
+  void addRow(size_t i);
 
   RetainedRef<ScrollViewNode> m_listView;
   RetainedRef<engine::Node> m_contentsLayer;
   RetainedRef<MessageWindowLayer> m_messageWindow;
   std::vector<RankingResponseItemData> m_rankers;
   UserFavoriteCards m_favoriteCards;
+  ListRowBuilder m_rows;
   SceneLifeToken m_life;
 };

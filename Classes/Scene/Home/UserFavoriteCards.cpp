@@ -11,7 +11,9 @@ UserFavoriteCards::~UserFavoriteCards() = default;
 bool UserFavoriteCards::load(const std::vector<std::pair<int, int>>& cards) {
   clear();
   for (CharacterCardData* card : ClientDatabaseManager::getInstance()->getCharacterCardList(cards)) {
-    if (card) m_cards.emplace_back(card);
+    if (!card) continue;
+    m_cards.emplace_back(card);
+    m_byNumbers.emplace(std::make_pair(card->getCardId(), card->getSubspeciesNo()), card);
   }
   ResourceManager* resources = ResourceManager::getInstance();
   for (const auto& card : m_cards) {
@@ -22,13 +24,15 @@ bool UserFavoriteCards::load(const std::vector<std::pair<int, int>>& cards) {
 
 const CardData* UserFavoriteCards::find(int cardId, int subspeciesNo) const {
   if (cardId <= 0) return nullptr;
-  for (const auto& card : m_cards) {
-    if (card->getCardId() == cardId && card->getSubspeciesNo() == subspeciesNo) return card.get();
-  }
-  return nullptr;
+  // Looked up once per row of lists that may hold thousands.
+  const auto found = m_byNumbers.find({cardId, subspeciesNo});
+  return found == m_byNumbers.end() ? nullptr : found->second;
 }
 
-void UserFavoriteCards::clear() { m_cards.clear(); }
+void UserFavoriteCards::clear() {
+  m_byNumbers.clear();
+  m_cards.clear();
+}
 
 void UserFavoriteCards::fillUserInfo(UserBaseInfoNode* panel, const std::string& name, int rank, const CardData* card) {
   if (!panel) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,4 +34,5 @@ class UserFavoriteCards {
 
  private:
   std::vector<std::unique_ptr<CardData>> m_cards;
+  std::map<std::pair<int, int>, const CardData*> m_byNumbers;  // the first card of each (id, subspecies)
 };

@@ -1,6 +1,7 @@
 #include "Scene/Menu/ShopMenuScene.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "Core/GameCSLoader.h"
@@ -26,10 +27,12 @@ const char* const ShopMenuScene::ROW_CSB_FILE_PATH = "node/button/NodeButtonList
 
 namespace {
 
-// "" for goods without a stock limit.
+// "" for goods without a stock limit. Worked out wide: the server's count may be anything.
 std::string restText(int limit, int count) {
   if (limit <= 0) return std::string();
-  return SystemText::getWithFormat("ST_MSG_INFO_ARTICLE_REST", limit - count);
+  const long long rest = static_cast<long long>(limit) - count;
+  return SystemText::getWithFormat("ST_MSG_INFO_ARTICLE_REST",
+                                   static_cast<int>(std::min<long long>(rest, std::numeric_limits<int>::max())));
 }
 
 }  // namespace
@@ -54,7 +57,14 @@ bool ShopMenuScene::init() {
 }
 
 void ShopMenuScene::doReplaceScene() {
+  // Rows still to come would take touches again.
+  m_rows.stop();
   if (m_listView) m_listView->disabledListButton();
+}
+
+void ShopMenuScene::update(float dt) {
+  BaseCsdScene::update(dt);
+  m_rows.update();
 }
 
 void ShopMenuScene::getList() {
@@ -75,19 +85,21 @@ void ShopMenuScene::setupList() {
   if (!m_listView) return;
   m_listView->removeAllContent();
   m_listView->setCellSize(550, 100);
-  for (size_t i = 0; i < m_goods.size(); ++i) {
-    const ShopGetListResponseItemData& goods = m_goods[i];
-    auto* row = GameCSLoader::createNode<ArticleListItemButtonNode*>(ROW_CSB_FILE_PATH);
-    if (!row) continue;
-    const ItemData item(goods.goods_id, ITEM_TYPE_NONE, "", goods.name, goods.explain, goods.icon, 0);
-    row->setItem(item);
-    row->setPoint(goods.price);
-    row->setRestNum(restText(goods.limit, goods.count));
-    row->setRestDate(goods.finish);
-    const int price = goods.price;
-    row->setClickCallback([this, item, price](BaseButtonNode* button) { openBuyWindow(item, price, button); });
-    m_listView->setContent(static_cast<int>(i), 0, row);
-  }
+  m_rows.start(m_goods.size(), [this](size_t i) { addRow(i); });
+}
+
+void ShopMenuScene::addRow(size_t i) {
+  const ShopGetListResponseItemData& goods = m_goods[i];
+  auto* row = GameCSLoader::createNode<ArticleListItemButtonNode*>(ROW_CSB_FILE_PATH);
+  if (!row) return;
+  const ItemData item(goods.goods_id, ITEM_TYPE_NONE, "", goods.name, goods.explain, goods.icon, 0);
+  row->setItem(item);
+  row->setPoint(goods.price);
+  row->setRestNum(restText(goods.limit, goods.count));
+  row->setRestDate(goods.finish);
+  const int price = goods.price;
+  row->setClickCallback([this, item, price](BaseButtonNode* button) { openBuyWindow(item, price, button); });
+  m_listView->setContent(static_cast<int>(i), 0, row);
 }
 
 void ShopMenuScene::openBuyWindow(const ItemData& item, int price, BaseButtonNode* row) {
@@ -134,7 +146,7 @@ void ShopMenuScene::purchase(int goodsId, int price, BaseButtonNode* row) {
         if (m_articleWindow && user->getMedal() < price) m_articleWindow->setEnabledButton(false);
         std::function<void()> onClosed;
         if (answer.limit > 0) {
-          if (answer.limit - answer.count < 1) {
+          if (answer.count >= answer.limit) {  // none left: limit - count below 1
             eraseShopList(answer.goods_id);
             onClosed = [this] {
               setupList();

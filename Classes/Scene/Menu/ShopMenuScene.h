@@ -7,6 +7,7 @@
 #include "Scene/BaseCsdScene.h"
 #include "Scene/SceneLifeToken.h"
 #include "Widget/Kit/RetainedRef.h"
+#include "Widget/List/ListRowBuilder.h"
 
 class ArticleWindowLayer;
 class BaseButtonNode;
@@ -30,6 +31,8 @@ class ShopMenuScene : public BaseCsdScene {
 
   bool init() override;
   void doReplaceScene() override;
+  // The scene base's frame work, then the next rows of the list.
+  void update(float dt) override;
 
   void getList();
   void setupList();
@@ -41,6 +44,8 @@ class ShopMenuScene : public BaseCsdScene {
 
   const std::vector<ShopGetListResponseItemData>& getGoods() const { return m_goods; }
   ScrollViewNode* getListView() const { return m_listView.get(); }
+  // Rows are built over frames (a shop may offer thousands of goods).
+  bool isBuildingList() const { return m_rows.isBuilding(); }
   ArticleWindowLayer* getArticleWindow() const { return m_articleWindow.get(); }
   CheckWindowLayer* getCheckWindow() const { return m_checkWindow.get(); }
   MessageWindowLayer* getMessageWindow() const { return m_messageWindow.get(); }
@@ -51,6 +56,7 @@ class ShopMenuScene : public BaseCsdScene {
 
  private:
   void showMessage(const std::string& text, std::function<void()> onClosed);
+  void addRow(size_t i);
 
   RetainedRef<ScrollViewNode> m_listView;
   RetainedRef<engine::Node> m_contentsLayer;
@@ -58,5 +64,6 @@ class ShopMenuScene : public BaseCsdScene {
   RetainedRef<CheckWindowLayer> m_checkWindow;
   RetainedRef<MessageWindowLayer> m_messageWindow;
   std::vector<ShopGetListResponseItemData> m_goods;
+  ListRowBuilder m_rows;
   SceneLifeToken m_life;
 };

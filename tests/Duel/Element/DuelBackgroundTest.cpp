@@ -340,6 +340,54 @@ TEST_F(DuelBackgroundTest, ANewTurnsFieldKeepsTheCardsStillThereAndShowsTheirSta
   EXPECT_EQ(field.getCharacterCard(HOME, 0)->getCurrentHp(), 40);
   EXPECT_FALSE(field.isVarkeCardExist(HOME));
   EXPECT_EQ(field.getLayer()->getChildrenCount(), 4);
+
+TEST_F(DuelBackgroundTest, RecordsThatFitNoSlotOfTheirKindAreRefused) {
+  FieldInfo v = record(HOME, 100);
+  field.addCard(v);
+  InDuelVarkeCard* varke = field.getVarkeCard(HOME);
+  ASSERT_NE(varke, nullptr);
+  struct Case {
+    int index;
+    int type;
+  };
+  // A Varke record out of slot 100, character records at 100 and out of 0..8.
+  for (const Case& c : {Case{5, 2}, Case{-1, 2}, Case{100, 1}, Case{9, 1}, Case{-1, 1}, Case{2147483647, 1}}) {
+    FieldInfo f = record(HOME, 0);
+    f.index = c.index;
+    f.type = c.type;
+    field.addCard(f);
+    EXPECT_EQ(field.getVarkeCard(HOME), varke) << c.index << " " << c.type;
+    EXPECT_EQ(field.getLayer()->getChildrenCount(), 2) << c.index << " " << c.type;  // the picture and the card
+  }
+  EXPECT_EQ(field.getCharacterCards().count(HOME), 0u);
+  // A card built on its own from such an index still gets a z order above the field's cards.
+  FieldInfo far = record(AWAY, 2147483647);
+  InDuelCharacterCard alone(far);
+  EXPECT_EQ(alone.getZOrder(), 2147483647);
+  FieldInfo near = record(AWAY, 2147483547);
+  InDuelCharacterCard edge(near);
+  EXPECT_EQ(edge.getZOrder(), 2147483647);
+  FieldInfo slot8 = record(AWAY, 8);
+  InDuelCharacterCard eight(slot8);
+  EXPECT_EQ(eight.getZOrder(), 108);
+}
+
+TEST_F(DuelBackgroundTest, ManyRecordsBuildOnlyTheLastOfEachSlot) {
+  std::vector<FieldInfo> records;
+  for (int i = 0; i < 20000; ++i) {
+    const int index = i % 12 == 9 ? DUEL_VARKE_INDEX : i % 12 == 10 ? 1000 + i : i % 12;  // 11: a slot 11, refused
+    FieldInfo f = record((i / 12) % 2 ? AWAY : HOME, index);
+    f.base_max_hp = f.current_max_hp = f.current_hp = i + 1;
+    records.push_back(f);
+  }
+  field.addCards(records);
+  // Nine character slots and the Varke card on each side, over the picture.
+  EXPECT_EQ(field.getLayer()->getChildrenCount(), 1 + 2 * 10);
+  // The last record of home slot 0 is number 19993 (i = 19992).
+  ASSERT_NE(field.getCharacterCard(HOME, 0), nullptr);
+  EXPECT_EQ(field.getCharacterCard(HOME, 0)->getCurrentHp(), 19993);
+  ASSERT_NE(field.getCharacterCard(AWAY, 7), nullptr);
+  EXPECT_EQ(field.getCharacterCard(AWAY, 7)->getCurrentHp(), 19988);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -248,9 +249,14 @@ TEST_F(DuelElementTest, MatchUpShowsBothPlayersAndReportsTheEndOfItsAnimation) {
   background.playAnimation("MatchUpOut");
   step(30);
   EXPECT_EQ(done.log.size(), 1u);
+  // A missing animation ends at once, and the log says so.
   background.playAnimation("NoSuchAnimation", MakeDelegate(&done, &Counter::b));
+  EXPECT_EQ(done.log, (std::vector<std::string>{"a", "b"}));
+  EXPECT_NE(std::find_if(logLines.begin(), logLines.end(),
+                         [](const std::string& line) { return line.find("NoSuchAnimation") != std::string::npos; }),
+            logLines.end());
   step(30);
-  EXPECT_EQ(done.log.size(), 1u);
+  EXPECT_EQ(done.log.size(), 2u);
 }
 
 class EffectScreenTest : public DuelElementTest {

@@ -12,7 +12,9 @@
 #include "Scene/Duel/DuelModeSelectScene.h"
 #include "Scene/Home/MainScene.h"
 #include "Scene/Home/RankingScene.h"
+#include "Scene/MenuSceneCapture.h"
 #include "Scene/SceneTest.h"
+#include "UI/Button.h"
 #include "UI/Text.h"
 #include "UI/TextBMFont.h"
 #include "Widget/List/BattleListItemButtonNode.h"
@@ -364,4 +366,34 @@ TEST_F(DuelModeSelectSceneTest, RefusedStartLeadsOnByItsCode) {
       ASSERT_TRUE(runUntilScene<TitleScene>());
     }
   }
+}
+
+// Deck editing from the deck selection while another download runs: the tap does nothing and every
+// button stays on; after the run the same tap goes on to the editor's download.
+TEST_F(DuelModeSelectSceneTest, ADeckTapWhileADownloadRunsLeavesEveryButtonOn) {
+  syncDecks();
+  MenuSceneCapture editor(SceneId::DeckEdit);
+  MenuSceneCapture title(SceneId::Title);  // where the editor's download, failing here, would lead
+  NetworkClient::getInstance()->setSessionId(server->issueSession());
+  DeckSelectScene* decks = DeckSelectScene::createForEdit();
+  ASSERT_NE(decks, nullptr);
+  engine::Director::getInstance()->replaceScene(decks);
+  ASSERT_TRUE(runUntilScene<DeckSelectScene>());
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(decks->getListView()->getContentList().size(), 1u);
+  const auto touchable = [](engine::Node* root, const std::string& path) {
+    auto* button = dynamic_cast<engine::ui::Button*>(engine::NodeDriver::findNode(root, path));
+    return button && button->isTouchEnabled();
+  };
+  ResourceManager* resources = ResourceManager::getInstance();
+  resources->registerTargetCardResource(ResourceManager::CARD_RESOURCE_TYPE_IMAGE, "TV01-001", true);
+  resources->startDownload(decks, false);
+  ASSERT_TRUE(resources->isDownloading());
+  decks->gotoNextScene(1);
+  EXPECT_TRUE(touchable(decks->getContentsLayer(), "BackButton/Button"));
+  EXPECT_TRUE(touchable(decks->getListView()->getContentList()[0], "Button"));
+  ASSERT_TRUE(runUntil([resources] { return !resources->isDownloading(); }));
+  EXPECT_TRUE(editor.opened.empty());
+  decks->gotoNextScene(1);
+  EXPECT_FALSE(touchable(decks->getContentsLayer(), "BackButton/Button"));
 }

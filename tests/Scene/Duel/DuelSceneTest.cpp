@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -1431,4 +1432,29 @@ TEST_F(DuelSceneTest, ClosingTheMenuResumesAfterAQuarterSecondWithTheTurnEndOnly
               full ? InDuelButton::STATE_NORMAL : InDuelButton::STATE_DISABLED)
         << full;
   }
+}
+
+// A turn's field of 20,000 records, most for slots already named and some for none: laid out within
+// a frame, each slot holding its last record.
+TEST_F(DuelSceneTest, AFieldOfTwentyThousandRecordsIsLaidOutWithinAFrame) {
+  DuelScene* duel = startDuel();
+  std::vector<FieldInfo> field;
+  for (int i = 0; i < 20000; ++i) {
+    const int index = i % 11 == 9 ? DUEL_VARKE_INDEX : i % 11 == 10 ? 2147483647 : i % 11;
+    field.push_back(card((i / 11) % 2 ? DUEL_SIDE_AWAY : DUEL_SIDE_HOME, index, i + 1));
+  }
+  std::vector<LinkPosition*> links;
+  const auto start = std::chrono::steady_clock::now();
+  duel->refleshField(3, 2, 2, field, links);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(ms, 100.0);
+  DuelBackground* board = duel->getField();
+  for (DuelSide side : {DUEL_SIDE_HOME, DUEL_SIDE_AWAY}) {
+    for (int index = 0; index <= 8; ++index) EXPECT_TRUE(board->isCharacterCardExist(side, index));
+    EXPECT_TRUE(board->isVarkeCardExist(side));
+  }
+  // The last home record of slot 0: i = 19998 (11 * 1818, an even eleven).
+  ASSERT_NE(board->getCharacterCard(DUEL_SIDE_HOME, 0), nullptr);
+  EXPECT_EQ(board->getCharacterCard(DUEL_SIDE_HOME, 0)->getCurrentHp(), 19999);
+  step(2, kDt);
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -82,4 +85,23 @@ TEST_F(PreDuelLoadingSceneTest, ARefusedCardListLeadsStraightToTheTitle) {
   startLoading();
   ASSERT_TRUE(runUntilScene<TitleScene>());
   EXPECT_EQ(opened->duels, 0);
+}
+
+// A versus layout without its "MatchUpIn" animation: the step it would end goes on at once, and the log
+// says why.
+TEST_F(PreDuelLoadingSceneTest, AVersusLayoutWithoutItsInAnimationGoesOnAtOnce) {
+  const std::string layouts = testenv::makeTempDir("versus-layouts");
+  std::filesystem::create_directories(layouts + "/layer/bg");
+  std::ofstream(layouts + "/layer/bg/LayerBgMatchUp.csb")
+      << R"({"root": {"class": "Node", "name": "Layer", "size": [640, 1136]},
+            "animations": [{"name": "MatchUpOut", "start": 0, "end": 10}]})";
+  engine::FileUtils::getInstance()->addSearchPath(layouts, true);
+  PreDuelLoadingScene* loading = startLoading();
+  EXPECT_TRUE(runUntil([loading] { return loading->getFinger() != nullptr; }));
+  EXPECT_EQ(requestPaths().back(), "matching/get_use_card");
+  EXPECT_NE(std::find_if(logLines.begin(), logLines.end(),
+                         [](const std::string& line) { return line.find("MatchUpIn") != std::string::npos; }),
+            logLines.end());
+  std::error_code ec;
+  std::filesystem::remove_all(layouts, ec);
 }

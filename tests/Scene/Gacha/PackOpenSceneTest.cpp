@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "Scene/Gacha/GachaMenuScene.h"
 #include "Scene/Home/MainScene.h"
 #include "Scene/Gacha/PackOpenScene.h"
+#include "Scene/MenuSceneCapture.h"
 #include "Scene/SceneTest.h"
 #include "Widget/Layer/BgPackOpenLayer.h"
 #include "Widget/Card/CardHolderWindowLayer.h"
@@ -209,3 +212,114 @@ TEST_F(PackOpenSceneTest, PresentMessageHoldsTheSceneUntilClosedAndTheTutorialGo
 }
 
 TEST_F(PackOpenSceneTest, AnEmptyDrawMakesNoScene) { EXPECT_EQ(PackOpenScene::create(7, {}, false, false), nullptr); }
+
+namespace {
+
+// A card that is neither a character nor a Varke card: no pack can show it.
+class OtherCard : public CardData {
+ public:
+  std::string getCardName() const override { return "other"; }
+  CardData* clone() const override { return new OtherCard(); }
+};
+
+}  // namespace
+
+// A card that cannot be shown is passed over; a draw with none to show goes back to the gacha menu.
+TEST_F(PackOpenSceneTest, CardsThatCannotBeShownArePassedOver) {
+  PackOpenScene* scene = open({new OtherCard(), chara(2, 1)});
+  framesUntil(scene, PackOpenScene::STATE_APPEAR);
+  EXPECT_EQ(scene->getCurrentIndex(), 1);
+  // The first card shown still comes in its pack.
+  framesUntil(scene, PackOpenScene::STATE_WINDOW);
+  closeCardWindow(scene);
+  framesUntil(scene, PackOpenScene::STATE_LEAVING);
+  ASSERT_TRUE(runUntilScene<GachaMenuScene>());
+  ASSERT_TRUE(settle());  // the menu's own downloads
+
+  PackOpenScene* none = open({new OtherCard()});
+  framesUntil(none, PackOpenScene::STATE_LEAVING);
+  EXPECT_EQ(none->getOutAnimationCount(), 1);
+  ASSERT_TRUE(runUntilScene<GachaMenuScene>());
+  EXPECT_EQ(runningScene<GachaMenuScene>()->getInitialPackId(), 7);
+}
+
+// The stock text of an offer: limit - count worked out without wrapping, at most the int limit.
+TEST_F(PackOpenSceneTest, TheStockLeftOfAnOfferNeverWraps) {
+  GachaMenuScene* gacha = GachaMenuScene::create(7);
+  ASSERT_NE(gacha, nullptr);
+  engine::Director::getInstance()->replaceScene(gacha);
+  ASSERT_TRUE(settle());
+  struct Case {
+    int limit;
+    int count;
+    std::string text;
+  } cases[] = {{3, 1, "残り：2"},
+               {3, -2147483647 - 1, "残り：2147483647"},
+               {2147483647, -2147483647 - 1, "残り：2147483647"},
+               {1, 2147483647, "残り：-2147483646"},
+               {0, -2147483647 - 1, ""}};
+  for (const Case& c : cases) {
+    GachaMenuScene::GachaItemData offer;
+    offer.limit = c.limit;
+    offer.count = c.count;
+    engine::Node* row = gacha->createGachaItemListItem(&offer);
+    ASSERT_NE(row, nullptr);
+    auto* text = dynamic_cast<engine::ui::Text*>(engine::NodeDriver::findNode(row, "Button/RestText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), c.text) << c.limit << " " << c.count;
+  }
+}
+
+// A draw of 5,000 cards the local database does not know: read within a frame, and with nothing to show
+// the gacha menu comes back.
+TEST_F(PackOpenSceneTest, ADrawOfFiveThousandUnknownCardsIsReadWithinAFrame) {
+  Value states = Value::array();
+  for (int i = 0; i < 5000; ++i) {
+    states.items().push_back(Value::map({{"card_id", std::to_string(100000 + i)},
+                                         {"subspecies_no", "1"},
+                                         {"count", "1"},
+                                         {"is_lock", "0"},
+                                         {"regist_date", "2016-03-05 09:07:03"},
+                                         {"update_date", "2016-03-05 09:07:03"}}));
+  }
+  server->setHandler("pack/exchange", [states](const testserver::RecordedRequest&) {
+    return Reply::ok(Value::map({{"offer_id", 1},
+                                 {"consume_type", 2},
+                                 {"consume_id", 1},
+                                 {"consume_value", 1},
+                                 {"after_value", 0},
+                                 {"attach_type", 0},
+                                 {"attach_id", ""},
+                                 {"attach_value", 0},
+                                 {"user_card_growth", Value::array()},
+                                 {"user_card_state", states},
+                                 {"user_item", Value::array()}}));
+  });
+  GachaMenuScene* gacha = GachaMenuScene::create(7);
+  ASSERT_NE(gacha, nullptr);
+  engine::Director::getInstance()->replaceScene(gacha);
+  ASSERT_TRUE(settle());
+  MenuSceneCapture back(SceneId::Gacha);
+  GachaMenuScene::GachaItemData offer;
+  offer.id = 1;
+  offer.consumeType = GachaMenuScene::CONSUME_TYPE_ITEM;
+  gacha->openUseWindow(&offer);
+  gacha->exchange();
+  auto* http = engine::HttpClient::getInstance();
+  double longest = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (back.opened.empty() && std::chrono::steady_clock::now() < end) {
+    if (http->getPendingCount() > 0) http->waitForResponse(std::chrono::milliseconds(2));
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    longest =
+        std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  ASSERT_EQ(back.opened.size(), 1u);
+  EXPECT_EQ(back.opened[0].value, 7);
+#if !defined(__SANITIZE_ADDRESS__)
+  // The frame that reads the answer also writes its 5,000 rows to the local database: in the sanitizer
+  // build that writing alone takes longer.
+  EXPECT_LT(longest, 100.0);
+#endif
+}

@@ -79,6 +79,7 @@ TEST_F(FriendSceneTest, TheCountIsTheFriendsCountOnBothTabs) {
   EXPECT_FALSE(scene->getDisplayMessage()->isVisible());
   EXPECT_EQ(GameDataManager::getInstance()->getUserData()->getFriendCheckNum(), 1);
   scene->setupListApproval();
+  ASSERT_TRUE(runUntil([scene] { return !scene->isBuildingList(); }));
   EXPECT_EQ(scene->getListView()->getContentList().size(), 1u);
   EXPECT_EQ(text(scene->getContentsLayer(), "FriendNumber"), "99/99");
   EXPECT_EQ(scene->getCardData(0, 0), nullptr);

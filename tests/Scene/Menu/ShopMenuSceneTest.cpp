@@ -161,6 +161,30 @@ TEST_F(ShopMenuSceneTest, ThePriceInMedalsEnablesExchangeAndTheWindowStaysOpen) 
   EXPECT_FALSE(exchangeEnabled(shop));
 }
 
+// Counts at the ends of the int range: the stock left is worked out without wrapping (at most the int
+// limit), and goods with a count below their limit are never sold out.
+TEST_F(ShopMenuSceneTest, CountsAtTheEndsOfTheRangeNeitherWrapNorSellOut) {
+  offer({goods(1, 30, 3, -2147483647 - 1), goods(2, 30, 2147483647, -2147483647 - 1), goods(3, 30, 1, 2147483647),
+         goods(4, 30, -2147483647 - 1, 5)});
+  server->setHandler("shop/purchase",
+                     [](const RecordedRequest&) { return Reply::ok(purchased(1, 100, 1, -2147483647 - 1)); });
+  GameDataManager::getInstance()->getUserData()->setMedal(200);
+  auto* shop = startScene<ShopMenuScene>();
+  ASSERT_EQ(shop->getListView()->getContentList().size(), 4u);
+  EXPECT_EQ(restText(shop, 0), "残り：2147483647");
+  EXPECT_EQ(restText(shop, 1), "残り：2147483647");
+  EXPECT_EQ(restText(shop, 2), "残り：-2147483646");
+  EXPECT_EQ(restText(shop, 3), "");
+  openRow(shop, 0);
+  buy(shop);
+  EXPECT_EQ(restText(shop, 0), "残り：2147483647");
+  ASSERT_TRUE(tapWindowButton(shop->getMessageWindow(), "OkButton"));
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(shop->getGoods().size(), 4u);
+  EXPECT_EQ(shop->getListView()->getContentList().size(), 4u);
+  EXPECT_EQ(shop->getArticleWindow()->getState(), BaseWindowNode::STATE_OPENED);
+}
+
 TEST_F(ShopMenuSceneTest, ARefusedPurchaseChangesNothingAndKeepsTheWindow) {
   offer({goods(1, 30, 0, 0)});
   server->setHandler("shop/purchase",
