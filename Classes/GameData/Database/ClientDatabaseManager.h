@@ -122,9 +122,6 @@ class ClientDatabaseManager {
   CharacterCardData* getHoldCharacterCard(int cardId, int subspeciesNo);
   VarkeCardData* getHoldVarkeCard(int cardId, int subspeciesNo);
   CardData* getHoldCard(int cardId, int subspeciesNo);
-  // getHoldCard for many pairs (card id, subspecies number) at once, a few queries in all: the character
-  // cards first, then the Varke cards; a pair not held gives nothing. The caller deletes the cards.
-  std::vector<CardData*> getHoldCardList(const std::vector<std::pair<int, int>>& cards);
   std::vector<CharacterCardData*> getHoldCharacterCardInPack(int packId);
   std::vector<VarkeCardData*> getHoldVarkeCardInPack(int packId);
   std::vector<CharacterCardData*> getAllCharacterCardInPack(int packId);

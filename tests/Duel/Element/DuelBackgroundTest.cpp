@@ -340,6 +340,7 @@ TEST_F(DuelBackgroundTest, ANewTurnsFieldKeepsTheCardsStillThereAndShowsTheirSta
   EXPECT_EQ(field.getCharacterCard(HOME, 0)->getCurrentHp(), 40);
   EXPECT_FALSE(field.isVarkeCardExist(HOME));
   EXPECT_EQ(field.getLayer()->getChildrenCount(), 4);
+}
 
 TEST_F(DuelBackgroundTest, RecordsThatFitNoSlotOfTheirKindAreRefused) {
   FieldInfo v = record(HOME, 100);
