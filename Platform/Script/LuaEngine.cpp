@@ -166,8 +166,11 @@ enum TableWork { CONCAT, UNPACK, MOVE, INSERT, REMOVE };
 double tableWorkNanoseconds(lua_State* L, TableWork kind) {
   if (lua_type(L, 1) != LUA_TTABLE) return 0;  // the function's own argument check fails at once
   const int args = lua_gettop(L);
+  // As the functions read them: floats with an integral value and numeric strings count.
   auto integerArg = [L](int index, lua_Integer fallback) {
-    return lua_isinteger(L, index) ? lua_tointeger(L, index) : fallback;
+    int isNumber = 0;
+    const lua_Integer value = lua_tointegerx(L, index, &isNumber);
+    return isNumber ? value : fallback;
   };
   double elements = 1;
   switch (kind) {
@@ -175,7 +178,7 @@ double tableWorkNanoseconds(lua_State* L, TableWork kind) {
     case UNPACK: {
       const int first = kind == CONCAT ? 3 : 2;
       const lua_Integer from = integerArg(first, 1);
-      const lua_Integer to = lua_isinteger(L, first + 1) ? lua_tointeger(L, first + 1) : luaL_len(L, 1);
+      const lua_Integer to = lua_isnoneornil(L, first + 1) ? luaL_len(L, 1) : integerArg(first + 1, 0);
       elements = span(from, to);
       break;
     }

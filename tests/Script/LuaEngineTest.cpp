@@ -161,7 +161,8 @@ TEST_F(LuaEngineTest, NoCallRunsMoreThanATenthPastItsTimeLimit) {
   lua_->setMemoryLimit(256u * 1024 * 1024);
   ASSERT_EQ(lua_->executeString("numbers = {} for i = 1, 2e6 do numbers[i] = (i * 7919) % 1000003 end "
                                 "letters = {} for i = 1, 1e6 do letters[i] = 'x' end "
-                                "wide = ('\xc3\xa9'):rep(2e6) long = ('x'):rep(1.5e7)"),
+                                "wide = ('\xc3\xa9'):rep(2e6) long = ('x'):rep(1.5e7) "
+                                "chained = {} for i = 1, 1999 do chained = setmetatable({}, {__index = chained}) end"),
             0)
       << logs_;
   lua_->setTimeLimit(0.3);
@@ -177,6 +178,8 @@ TEST_F(LuaEngineTest, NoCallRunsMoreThanATenthPastItsTimeLimit) {
       "for i = 1, 1e9 do local s = long:rep(1) end",
       "table.move({}, 1, 1 << 26, 2)",
       "table.insert(setmetatable({}, {__len = function() return 1 << 26 end}), 1, 0)",
+      // Each element read walks the whole chain of metatables.
+      "local t = {table.unpack(chained, 1, 2e5)}",
       "local a, b = long .. 'a', long .. 'b' while true do local _ = a == b end",
   };
   for (const char* code : snippets) {
