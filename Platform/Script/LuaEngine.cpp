@@ -54,8 +54,8 @@ const double NANOSECONDS_PER_INSTRUCTION = 10;
 // A pattern call whose worst case passes this many matcher steps is refused before it starts.
 const double MAX_PATTERN_STEPS = 1e8;
 // What library work may cost at worst, to refuse a call that would not end in the time left: one
-// matcher step, one byte scanned, one table element read or moved (these hold for the sanitizer build,
-// several times slower than the normal one).
+// matcher step, one byte scanned, one table element read or moved (several times what they take here,
+// for slower devices and the sanitizer build).
 const double PATTERN_STEP_NANOSECONDS = 20;
 const double BYTE_NANOSECONDS = 4;
 const double ELEMENT_NANOSECONDS = 100;
@@ -156,9 +156,7 @@ double elementNanoseconds(lua_State* L, int index) {
 }
 
 // The elements from..to (none when to < from), as a double: the bounds may be anything.
-double span(lua_Integer from, lua_Integer to) {
-  return to < from ? 0 : static_cast<double>(to) - static_cast<double>(from) + 1;
-}
+double span(double from, double to) { return to < from ? 0 : to - from + 1; }
 
 // What the table functions that walk a range do at worst.
 enum TableWork { CONCAT, UNPACK, MOVE, INSERT, REMOVE };
@@ -179,20 +177,22 @@ double tableWorkNanoseconds(lua_State* L, TableWork kind) {
       const int first = kind == CONCAT ? 3 : 2;
       const lua_Integer from = integerArg(first, 1);
       const lua_Integer to = lua_isnoneornil(L, first + 1) ? luaL_len(L, 1) : integerArg(first + 1, 0);
-      elements = span(from, to);
+      elements = span(static_cast<double>(from), static_cast<double>(to));
       break;
     }
     case MOVE: {
-      elements = span(integerArg(2, 1), integerArg(3, 0));
+      elements = span(static_cast<double>(integerArg(2, 1)), static_cast<double>(integerArg(3, 0)));
       double each = elementNanoseconds(L, 1);
       if (lua_type(L, 5) == LUA_TTABLE) each = std::max(each, elementNanoseconds(L, 5));
       return elements * each;
     }
     case INSERT:
-      if (args == 3) elements = span(integerArg(2, 1), luaL_len(L, 1) + 1);
+      if (args == 3) elements = span(static_cast<double>(integerArg(2, 1)), static_cast<double>(luaL_len(L, 1)) + 1);
       break;
     case REMOVE:
-      if (args >= 2 && !lua_isnil(L, 2)) elements = span(integerArg(2, 1), luaL_len(L, 1));
+      if (args >= 2 && !lua_isnil(L, 2)) {
+        elements = span(static_cast<double>(integerArg(2, 1)), static_cast<double>(luaL_len(L, 1)));
+      }
       break;
   }
   return elements * elementNanoseconds(L, 1);
