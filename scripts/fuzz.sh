@@ -2,12 +2,12 @@
 # Runs one fuzz target under libFuzzer with ASan + UBSan, built with clang in its own tree (build-fuzz/).
 #   scripts/fuzz.sh TARGET SECONDS
 # Targets: record battle_log markup layout manifest zip plist settings lua animation player_script
-# picture. It starts from the committed seeds in tests/fuzz/corpus/TARGET/ and keeps what it finds in
+# picture duel menu_answers. It starts from the committed seeds in tests/fuzz/corpus/TARGET/ and keeps what it finds in
 # build-fuzz/corpus/TARGET/; a crashing input lands in build-fuzz/artifacts/TARGET/. Copy a crash into
 # tests/fuzz/corpus/TARGET/ once it is mended, and the ordinary tests run it from then on.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-targets="record battle_log markup layout manifest zip plist settings lua animation player_script picture"
+targets="record battle_log markup layout manifest zip plist settings lua animation player_script picture duel menu_answers"
 
 if [ $# -ne 2 ] || ! [[ " $targets " == *" $1 "* ]] || ! [[ "$2" =~ ^[0-9]+$ ]]; then
   echo "usage: scripts/fuzz.sh TARGET SECONDS   (TARGET: $targets)" >&2

@@ -36,13 +36,16 @@ class LuaEngine {
 
   // Every call from native code into a script may run this many Lua instructions (nested calls
   // included) before it is stopped with an error, so a broken or downloaded script cannot freeze
-  // the frame loop. Work inside library functions (string.rep, pattern matching) and the bytes the
-  // script allocates are spent from the same budget, and a call that runs past MAX_CALL_SECONDS is
-  // stopped too. 0 switches the limits off.
+  // the frame loop. Work inside library functions and the bytes the script allocates are spent from
+  // the same budget. A call also stops at its time limit: a library function whose worst case would
+  // not end within the time left is refused before it starts, and the ones that call back into the
+  // script (table.sort) look at the clock as they go. 0 switches the limits off.
   static constexpr int DEFAULT_INSTRUCTION_BUDGET = 1000000;
   static constexpr double MAX_CALL_SECONDS = 1.0;
   void setInstructionBudget(int budget) { budget_ = budget; }
   int getInstructionBudget() const { return budget_; }
+  void setTimeLimit(double seconds) { timeLimit_ = seconds; }
+  double getTimeLimit() const { return timeLimit_; }
 
   // While one is alive, every call into a script spends from one budget instead of a fresh one each,
   // so a frame that makes many calls is bounded as a whole. Scopes nest; the outermost one counts.
@@ -80,18 +83,29 @@ class LuaEngine {
   static int boundedRep(lua_State* L);
   static int boundedPatternCall(lua_State* L);
   static int boundedGmatch(lua_State* L);
+  static int boundedGmatchStep(lua_State* L);
+  static int boundedLengthCall(lua_State* L);
+  static int boundedCountCall(lua_State* L);
+  static int boundedSort(lua_State* L);
+  static int sortComparison(lua_State* L);
   void installBounds();
   void armHook();
+  std::chrono::steady_clock::time_point deadlineFromNow() const;
   // Spends instructions of the running call's budget; raises the budget error once it is spent.
   void spend(lua_State* L, double instructions);
+  // Raises the time error when work that may take this long would not end before the deadline.
+  void requireTime(lua_State* L, double nanoseconds);
 
   lua_State* state_ = nullptr;
   int budget_ = DEFAULT_INSTRUCTION_BUDGET;
+  double timeLimit_ = MAX_CALL_SECONDS;
   int callDepth_ = 0;
   int scopeDepth_ = 0;
   long long remaining_ = 0;  // instructions left of the running call (or scope)
   std::chrono::steady_clock::time_point deadline_;  // of the running call (or scope)
   int hookStep_ = 0;         // instructions until the count hook runs next
+  int hookInterval_ = 0;     // the step wanted, smaller while instructions are slow
+  std::chrono::steady_clock::time_point lastHook_;  // when the count hook last ran
   std::size_t memoryLimit_ = DEFAULT_MEMORY_LIMIT;
   std::size_t memoryUsed_ = 0;
 };

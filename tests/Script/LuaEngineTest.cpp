@@ -153,6 +153,65 @@ TEST_F(LuaEngineTest, FinalizersLibraryWorkAndMemoryAreBounded) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
+// Library work that runs long inside one call, measured against a short time limit with the instruction
+// budget out of the way: no call may end more than a tenth past its limit.
+TEST_F(LuaEngineTest, NoCallRunsMoreThanATenthPastItsTimeLimit) {
+  lua_->setInstructionBudget(2000000000);
+  lua_->setTimeLimit(5.0);
+  lua_->setMemoryLimit(256u * 1024 * 1024);
+  ASSERT_EQ(lua_->executeString("numbers = {} for i = 1, 2e6 do numbers[i] = (i * 7919) % 1000003 end "
+                                "letters = {} for i = 1, 1e6 do letters[i] = 'x' end "
+                                "wide = ('\xc3\xa9'):rep(2e6) long = ('x'):rep(1.5e7) "
+                                "chained = {} for i = 1, 1999 do chained = setmetatable({}, {__index = chained}) end"),
+            0)
+      << logs_;
+  lua_->setTimeLimit(0.3);
+  const char* const snippets[] = {
+      // A balanced match scans to the subject's end from every start.
+      "string.find(('('):rep(1e5), '%b()')",
+      "local s = ('('):rep(1500) for i = 1, 1e9 do s:find('%b()') end",
+      "local s = ('('):rep(1500) for w in s:gmatch('%b()') do end for i = 1, 1e9 do s:gsub('%b()', '') end",
+      "table.sort(numbers)",
+      "for i = 1, 1e9 do utf8.len(wide) end",
+      "for i = 1, 1e9 do utf8.offset(wide, 1e6) end",
+      "for i = 1, 1e9 do local s = table.concat(letters) end",
+      "for i = 1, 1e9 do local s = long:rep(1) end",
+      "table.move({}, 1, 1 << 26, 2)",
+      "table.insert(setmetatable({}, {__len = function() return 1 << 26 end}), 1, 0)",
+      // Each element read walks the whole chain of metatables.
+      "local t = {table.unpack(chained, 1, 2e5)}",
+      "local a, b = long .. 'a', long .. 'b' while true do local _ = a == b end",
+  };
+  for (const char* code : snippets) {
+    logs_.clear();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(lua_->executeString(code), 0) << code;
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LE(took.count(), 0.33) << code;
+    EXPECT_TRUE(logs_.find("time budget exceeded") != std::string::npos ||
+                logs_.find("pattern too complex") != std::string::npos)
+        << code << "\n"
+        << logs_;
+  }
+
+  // What the bounds let through still works as the library does.
+  lua_->setInstructionBudget(engine::LuaEngine::DEFAULT_INSTRUCTION_BUDGET);
+  lua_->setTimeLimit(1.0);
+  const char* const working =
+      "local t = {5, 3, 9, 1} table.sort(t) local u = {5, 3, 9, 1} table.sort(u, function(a, b) return a > b end) "
+      "local words = {} for w in ('(a)(b(c))d'):gmatch('%b()') do words[#words + 1] = w end "
+      "local v = {1, 2, 3} table.insert(v, 1, 0) table.remove(v, 2) "
+      "result = table.concat(t, ',') .. ' ' .. table.concat(u, ',') .. ' ' .. table.concat(words, '|') .. ' ' .. "
+      "table.concat(v, ',') .. ' ' .. utf8.len('\xc3\xa9t\xc3\xa9') .. ' ' .. utf8.offset('\xc3\xa9t\xc3\xa9', 3) .. "
+      "' ' .. select(2, ('x(y)z'):find('%b()')) .. ' ' .. table.concat(table.move({1, 2, 3}, 1, 3, 2), ',')";
+  EXPECT_EQ(lua_->executeString(working), 0) << logs_;
+  EXPECT_EQ(global("result"), "1,3,5,9 9,5,3,1 (a)|(b(c)) 0,2,3 3 4 4 1,1,2,3");
+  logs_.clear();
+  EXPECT_NE(lua_->executeString("table.sort({1, 'a', 2})"), 0);
+  EXPECT_NE(logs_.find("attempt to compare"), std::string::npos) << logs_;
+  EXPECT_EQ(lua_gettop(lua_->getLuaState()), 0);
+}
+
 TEST_F(LuaEngineTest, CallsInABudgetScopeShareOneBudget) {
   lua_->setInstructionBudget(100000);
   ASSERT_EQ(lua_->executeString("runs = 0 function spin() runs = runs + 1 for i = 1, 30000 do end end"), 0);

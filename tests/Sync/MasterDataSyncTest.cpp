@@ -295,7 +295,7 @@ TEST_F(MasterDataSyncTest, RowsThatDoNotMatchTheTotalKeepTheOldRows) {
       {"no list", page(0, 3, nullptr, 0), page(1, 3, nullptr, 0), {0}},
       {"empty list", page(0, 3, "mst_card", 0), page(1, 3, "mst_card", 0), {0}},
       {"list under another key", page(0, 3, "MST_CARD", 3), page(1, 3, "MST_CARD", 0), {0}},
-      {"two pages, no lists", page(0, 150, nullptr, 0), page(1, 150, nullptr, 0), {0, 1}},
+      {"two pages, no lists", page(0, 150, nullptr, 0), page(1, 150, nullptr, 0), {0}},  // stops at the first
       {"two pages, both empty", page(0, 150, "mst_card", 0), page(1, 150, "mst_card", 0), {0, 1}},
       {"second page empty", page(0, 150, "mst_card", 100), page(1, 150, "mst_card", 0), {0, 1}},
       {"more rows than the total", page(0, 2, "mst_card", 3), page(1, 2, "mst_card", 0), {0}},
@@ -317,6 +317,56 @@ TEST_F(MasterDataSyncTest, RowsThatDoNotMatchTheTotalKeepTheOldRows) {
 
   // Truly empty on the server: a total of 0 and an empty list still syncs to empty.
   master->failPage("mst_card", 0, page(0, 0, "mst_card", 0));
+  runSync("mst_card");
+  EXPECT_TRUE(lastSyncOk);
+  EXPECT_EQ(count("mst_card"), 0);
+  EXPECT_EQ(titleReturns, 0);
+}
+
+// A page that lacks the keys saying which page it is, how many rows the table has or which rows it holds
+// keeps the old rows, even where the defaults would add up to an empty table.
+TEST_F(MasterDataSyncTest, PagesWithoutTheirCountPageOrListKeepTheOldRows) {
+  master->setRows("mst_card", cardRows(3));
+  runSync("mst_card");
+  ASSERT_TRUE(lastSyncOk);
+
+  const Value emptyList = Value::array();
+  struct Case {
+    const char* what;
+    Value fields;
+  } cases[] = {
+      {"neither list nor total_count",
+       Value::map({{"table", "mst_card"}, {"record_per_page", 100}, {"current_page", 0}})},
+      {"no total_count",
+       Value::map({{"table", "mst_card"}, {"record_per_page", 100}, {"current_page", 0}, {"mst_card", emptyList}})},
+      {"total_count 0, no list",
+       Value::map({{"table", "mst_card"}, {"total_count", 0}, {"record_per_page", 100}, {"current_page", 0}})},
+      {"no current_page",
+       Value::map({{"table", "mst_card"}, {"total_count", 0}, {"record_per_page", 100}, {"mst_card", emptyList}})},
+      {"the list of another table", Value::map({{"table", "mst_card"},
+                                                {"total_count", 0},
+                                                {"record_per_page", 100},
+                                                {"current_page", 0},
+                                                {"mst_pack", emptyList}})},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    master->failPage("mst_card", 0, Reply::ok(c.fields));
+    const int before = syncs;
+    lastSyncOk = true;
+    runSync("mst_card");
+    EXPECT_EQ(syncs, before + 1);
+    EXPECT_FALSE(lastSyncOk);
+    EXPECT_EQ(count("mst_card"), 3);
+  }
+
+  // Every key there, saying the table is empty: it syncs to empty.
+  master->failPage("mst_card", 0,
+                   Reply::ok(Value::map({{"table", "mst_card"},
+                                         {"total_count", 0},
+                                         {"record_per_page", 100},
+                                         {"current_page", 0},
+                                         {"mst_card", emptyList}})));
   runSync("mst_card");
   EXPECT_TRUE(lastSyncOk);
   EXPECT_EQ(count("mst_card"), 0);

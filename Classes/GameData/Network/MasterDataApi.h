@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GameData/Network/BaseApi.h"
@@ -79,9 +80,20 @@ class MasterDataGetLatestDataRequestData : public BaseRequestData {
   F(std::vector<UserItemRecord>, user_item)                       \
   F(std::vector<UserHelpStateRecord>, user_help_state)
 
-class MasterDataGetLatestDataResponseData : public BaseResponseData {
+class MasterDataGetLatestDataResponseFields : public BaseResponseData {
  public:
-  TARVO_RESPONSE_DATA(MasterDataGetLatestDataResponseData, TARVO_MASTER_DATA_GET_LATEST_DATA_RESPONSE_DATA_FIELDS)
+  TARVO_RESPONSE_DATA(MasterDataGetLatestDataResponseFields, TARVO_MASTER_DATA_GET_LATEST_DATA_RESPONSE_DATA_FIELDS)
+};
+
+// A page also tells which of its keys stood in the answer: for the sync a missing total or row list is
+// not the same as a zero or an empty one.
+class MasterDataGetLatestDataResponseData : public MasterDataGetLatestDataResponseFields {
+ public:
+  void unpack(const msgpack::object& o) override;
+  bool hasKey(std::string_view key) const;
+
+ private:
+  std::vector<std::string> keys_;
 };
 
 // The paged master-data download. Domain "master_data".

@@ -143,6 +143,16 @@ void ClientDatabaseManager::sync(const std::string& table, int page) {
           finishSync(false);
           return;
         }
+        // A page that does not say which page it is, how many rows the table has or what rows this page
+        // holds is not an empty page: its defaults would empty the table.
+        for (const char* key : {"current_page", "total_count", t.c_str()}) {
+          if (!response.hasKey(key)) {
+            engine::log("ClientDatabase: page %d of \"%s\" lacks \"%s\"; sync stopped", syncPage_, syncTable_.c_str(),
+                        key);
+            finishSync(false);
+            return;
+          }
+        }
         // Every page states the same total; a negative or changing one cannot be held the rows against.
         if (response.total_count < 0 || (syncTotal_ >= 0 && response.total_count != syncTotal_)) {
           engine::log("ClientDatabase: page %d of \"%s\" gives a total of %d rows after %d; sync stopped", syncPage_,
