@@ -54,6 +54,7 @@ void BaseWindowNode::notifyHost(const char* eventName) {
 
 void BaseWindowNode::doOpen() {
   m_state = STATE_OPENING;
+  notifyHost(engine::HostEvents::WINDOW_OPENING);
   setVisible(true);
   startModal();
   if (m_playSe) SoundManager::getInstance()->playSe("se_003");
