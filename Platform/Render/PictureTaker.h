@@ -44,6 +44,9 @@ class PictureTaker {
   // The last picture of a run.
   bool takeLastPicture();
 
+  // The landed scene's own picture is still to come (or a fade is on).
+  bool isSceneDue() const { return isSettling(false); }
+
   int getPictureCount() const { return count_; }
   const std::string& getLastPath() const { return lastPath_; }
   const std::string& getDirectory() const { return directory_; }
