@@ -70,6 +70,10 @@ PictureTaker::PictureTaker(const std::string& directory)
   windowListener_->retain();
   openingListener_ = dispatcher->addCustomEventListener(HostEvents::WINDOW_OPENING, [this](EventCustom* event) {
     const auto* window = static_cast<const HostEvents::Window*>(event->getUserData());
+    if (window && window->node && window->waiting) {
+      window->node->retain();
+      waiting_.push_back(window->node);
+    }
     onWindowOpening(window ? window->node : nullptr);
   });
   openingListener_->retain();
@@ -88,6 +92,7 @@ PictureTaker::~PictureTaker() {
   if (dueWindow_) dueWindow_->release();
   releaseHeldBack();
   for (Pending& window : fadeWindows_) window.window->release();
+  for (Node* window : waiting_) window->release();
 }
 
 bool PictureTaker::isAnimating(const Node* root, const std::vector<Node*>& skipped) {
@@ -124,6 +129,25 @@ bool PictureTaker::isCoveredByAnimation(const Node* node) {
 bool PictureTaker::isSettling(bool shownOnly) const {
   const auto* fade = dynamic_cast<const TransitionScene*>(Director::getInstance()->getRunningScene());
   return sceneDue_ || (fade && (!shownOnly || fade->isSwapped()));
+}
+
+bool PictureTaker::isWaitingShown() {
+  // Connecting windows that have gone are forgotten.
+  std::vector<Node*> shown;
+  for (Node* window : waiting_) {
+    if (window->isVisible() && window->getParent()) {
+      shown.push_back(window);
+    } else {
+      window->release();
+    }
+  }
+  waiting_.swap(shown);
+  return !waiting_.empty();
+}
+
+bool PictureTaker::isSceneDue() const {
+  // A scene that has just taken its place is due before this taker has seen it.
+  return isSettling(false) || Director::getInstance()->getRunningScene() != lastScene_;
 }
 
 void PictureTaker::onWindowOpening(Node* window) {
@@ -208,6 +232,8 @@ void PictureTaker::onFrame() {
   const Scene* running = director->getRunningScene();
   const double now = director->getTotalTime();
   if (running != lastScene_) {
+    // A scene that goes before it settled is pictured as it leaves.
+    if (sceneDue_) takeScenePicture();
     lastScene_ = running;
     // A transition ends with its incoming scene taking its place, which is when the fade is over.
     const bool landed = running && !dynamic_cast<const TransitionScene*>(running);
@@ -236,9 +262,12 @@ void PictureTaker::onFrame() {
     }
   }
   if (!sceneDue_) return;
-  if (callsInFlight()) {
+  if (callsInFlight() || isWaitingShown()) {
     callsEndedAt_ = now;
     if (now - landedAt_ < CALLS_WAIT_SECONDS) return;
+  } else if (now - callsEndedAt_ < QUIET_SECONDS) {
+    // Its first calls, and each call that follows another, go out within a few frames.
+    return;
   }
   if (isAnimating(running, heldBack_) && now - callsEndedAt_ < OPENING_WAIT_SECONDS) return;
   takeScenePicture();

@@ -28,6 +28,7 @@ class PictureTaker {
 
   static constexpr float OPENING_WAIT_SECONDS = 3.0f;
   static constexpr float CALLS_WAIT_SECONDS = 10.0f;
+  static constexpr float QUIET_SECONDS = 0.1f;
 
   // True while a node of the tree plays an animation that will end: a layout animation played once, or
   // an action that finishes on its own. The subtrees of `skipped` do not count.
@@ -45,7 +46,7 @@ class PictureTaker {
   bool takeLastPicture();
 
   // The landed scene's own picture is still to come (or a fade is on).
-  bool isSceneDue() const { return isSettling(false); }
+  bool isSceneDue() const;
 
   int getPictureCount() const { return count_; }
   const std::string& getLastPath() const { return lastPath_; }
@@ -64,6 +65,8 @@ class PictureTaker {
   void onWindowOpening(Node* window);
   void onWindowOpened(Node* window, const std::string& name);
   void takeScenePicture();
+  // A connecting window still shows.
+  bool isWaitingShown();
   void releaseHeldBack();
   // The landed scene's picture is still to come, or a fade is on (with `shownOnly`: one that already shows
   // the incoming scene).
@@ -88,6 +91,7 @@ class PictureTaker {
   std::vector<Node*> heldBack_;  // retained: windows that began to open while the scene settled
   std::vector<Pending> pending_;
   std::vector<Pending> fadeWindows_;
+  std::vector<Node*> waiting_;                      // retained: connecting windows that opened
   EventListenerCustom* windowListener_ = nullptr;   // retained
   EventListenerCustom* openingListener_ = nullptr;  // retained
   Node* dueWindow_ = nullptr;                       // retained while its picture waits for what covers it

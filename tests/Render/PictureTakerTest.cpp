@@ -94,7 +94,7 @@ TEST_F(RenderTest, WindowPictureWaitsForWhatAnimatesOverIt) {
   engine::Scene* scene = engine::Scene::create();
   scene->setName("ShopScene");
   director->runWithScene(scene);
-  step(3);
+  step(8);  // past the frames in which a scene's first calls go out
   ASSERT_EQ(taker->getPictureCount(), 1);
   auto* window = WindowLayer::create();
   window->addChild(block(engine::Rect(0, 0, 640, 1136), engine::Color4B(255, 0, 0, 255)));
@@ -140,8 +140,16 @@ TEST_F(RenderTest, ScenePictureWaitsForItsCallsAndLeavesOutWindowsOpeningOverIt)
   home->setName("HomeScene");
   home->addChild(block(engine::Rect(0, 0, 640, 1136), engine::Color4B(0, 0, 255, 255)));
   director->runWithScene(home);
-  // The scene's first call is in flight: no picture yet, however long it takes (up to 10 s).
+  // Its connecting window shows, then its first call is in flight: no picture yet, however long it takes
+  // (up to 10 s).
+  auto* connecting = WindowLayer::create();
+  home->addChild(connecting, 20);
+  engine::HostEvents::Window waiting{connecting, "", true};
+  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENING, &waiting);
+  step(30);
+  EXPECT_EQ(taker->getPictureCount(), 0);
   director->getScheduler()->beginBackgroundWork();
+  connecting->setVisible(false);
   step(120);
   EXPECT_EQ(taker->getPictureCount(), 0);
   // Its answer opens a help window over it, red from edge to edge.
@@ -152,7 +160,9 @@ TEST_F(RenderTest, ScenePictureWaitsForItsCallsAndLeavesOutWindowsOpeningOverIt)
   director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENING, &help);
   director->getScheduler()->endBackgroundWork();
   director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENED, &help);
-  step(2);
+  step(3);
+  EXPECT_EQ(taker->getPictureCount(), 0);  // a call that follows the answer would go out in these frames
+  step(5);
   ASSERT_EQ(filesIn(dir / "shots"), (std::set<std::string>{"001-HomeScene.png", "002-HomeScene-WindowLayer.png"}));
   auto colourAt = [&](const std::string& file) {
     cairo_surface_t* shot = cairo_image_surface_create_from_png((dir / "shots" + "/" + file).c_str());

@@ -280,15 +280,6 @@ void CannedWorld::install(LoopbackServer& server) {
 
 namespace {
 
-// A 4 x 2 RGB picture.
-const unsigned char kPng[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
-                              0x52, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xf0,
-                              0xca, 0xea, 0x34, 0x00, 0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
-                              0xcf, 0xc0, 0x00, 0x47, 0x0c, 0xc8, 0x1c, 0x00, 0x6f, 0xaa, 0x07, 0xf9, 0x80, 0xdc, 0x00,
-                              0x28, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-
-std::string png() { return std::string(reinterpret_cast<const char*>(kPng), sizeof(kPng)); }
-
 uint32_t crc32Of(const std::string& data) {
   uint32_t crc = 0xffffffffu;
   for (unsigned char byte : data) {
@@ -405,7 +396,7 @@ bool CannedWorld::writeAssets(const loopback::DataServer& data, const std::strin
                       {"help_002.png", cardPng(214, 228, 236, 520, 720, true)},
                       {"help_003.png", cardPng(222, 236, 214, 520, 720, true)},
                       {"help_004.png", cardPng(238, 222, 214, 520, 720, true)}});
-  ok = ok && publish(root, "images/pack_icon", {{"pack_001.png", png()}});
+  ok = ok && publish(root, "images/pack_icon", {{"pack_001.png", cardPng(90, 120, 180, 360, 200)}});
   // The canned cards: title "TV", pack 1, cards 1 to 5, each of subspecies 1 ("A"); a zip per card key holds
   // the pictures of its cards, named by card number.
   // Each card's face has a colour of its own; the fifth is the Varke card, narrower.

@@ -47,7 +47,7 @@ void BaseWindowNode::close(bool immediate) {
 
 void BaseWindowNode::notifyHost(const char* eventName) {
   if (auto* dispatcher = engine::Director::getInstance()->getEventDispatcher()) {
-    engine::HostEvents::Window window{this, ""};
+    engine::HostEvents::Window window{this, "", isWaitingWindow()};
     dispatcher->dispatchCustomEvent(eventName, &window);
   }
 }
