@@ -27,7 +27,7 @@ struct HostEvents {
   struct Window {
     Node* node = nullptr;  // what is shown: the window's identity, its text, the root its script blocks search
     std::string name;      // how the host names it; empty: the node's class
-    bool waiting = false;  // it says the game waits for the server (the connecting window)
+    bool waiting = false;  // it says the game waits for the server (the connecting and download windows)
   };
 };
 

@@ -14,6 +14,7 @@
 #include "Engine/HostEvents.h"
 #include "Engine/Scene.h"
 #include "Engine/Scheduler.h"
+#include "Engine/TextureCache.h"
 #include "Engine/TransitionScene.h"
 #include "Files/FileUtils.h"
 #include "Layout/ActionTimeline.h"
@@ -36,10 +37,11 @@ const Scene* shownScene(const Scene* scene) {
   return transition->isSwapped() ? transition->getInScene() : transition->getOutScene();
 }
 
-// A server call (or a download) the running scene still waits for.
+// A server call, a download or a picture loading in the background that the running scene still waits for.
 bool callsInFlight() {
   return HttpClient::getInstance()->getPendingCount() > 0 ||
-         Director::getInstance()->getScheduler()->hasBackgroundWork();
+         Director::getInstance()->getScheduler()->hasBackgroundWork() ||
+         TextureCache::getInstance()->hasPendingAsyncLoads();
 }
 
 }  // namespace
