@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the duel's stand-in pictures under Resources/: flat shapes in the colours of the game's parts, with
-short captions and digits in a small block font, so screen pictures of a duel show its field, cards, icons and
-buttons. The sprite sheets (PNG and plist) hold one frame per name the duel's code asks for.
+"""Writes the stand-in pictures under Resources/: flat shapes in the colours of the game's parts, with short
+captions and digits in a small block font, so screen pictures show the duel's field, cards, icons and buttons,
+the title's logo, the scroll bars, the point and item icons and the duel's result marks. The sprite sheets (PNG
+and plist) hold one frame per name the code asks for.
     scripts/make_standin_pictures.py"""
 import os
 import struct
@@ -19,6 +20,7 @@ FONT = {
     "A": "01110 10001 10001 11111 10001 10001 10001", "B": "11110 10001 10001 11110 10001 10001 11110",
     "C": "01110 10001 10000 10000 10000 10001 01110", "D": "11110 10001 10001 10001 10001 10001 11110",
     "E": "11111 10000 10000 11110 10000 10000 11111", "G": "01110 10001 10000 10111 10001 10001 01111",
+    "I": "01110 00100 00100 00100 00100 00100 01110",
     "K": "10001 10010 10100 11000 10100 10010 10001", "L": "10000 10000 10000 10000 10000 10000 11111",
     "M": "10001 11011 10101 10101 10001 10001 10001", "N": "10001 11001 10101 10011 10001 10001 10001",
     "O": "01110 10001 10001 10001 10001 10001 01110", "P": "11110 10001 10001 11110 10000 10000 10000",
@@ -173,10 +175,7 @@ def icon_sheet():
         frames.append((icons + "icon_range_%s.png" % name, box(28, 28, (230, 230, 230, 255), DARK, caption, DARK)))
     frames.append((icons + "frame_cost.png", box(50, 30, (40, 40, 60, 255), GOLD)))
     frames.append((icons + "frame_skill.png", box(50, 30, (40, 60, 40, 255), GOLD)))
-    finger = Picture(64, 64)
-    finger.rect(24, 4, 16, 40, (255, 230, 200, 255))
-    finger.rect(12, 36, 40, 24, (255, 230, 200, 255))
-    frames.append((icons + "icon_finger.png", finger))
+    frames.append((icons + "icon_finger.png", finger()))
     return frames
 
 
@@ -187,9 +186,40 @@ def match_sheet():
                              ("reorder", "RESET", 270), ("turnend", "TURN END", 270)):
         frames.append((match + "btn_%s.png" % name, box(w, 80, (60, 70, 110, 255), GOLD, caption, WHITE, 3)))
         frames.append((match + "btn_%s_press.png" % name, box(w, 80, (30, 35, 60, 255), GOLD, caption, GOLD, 3)))
+    # The result window's marks: won, lost.
+    frames.append((match + "result_1.png", box(110, 50, GOLD, DARK, "WIN", DARK, 3)))
+    frames.append((match + "result_2.png", box(110, 50, (90, 100, 130, 255), DARK, "LOSE", WHITE, 3)))
     frames.append((match + "link_h.png", box(40, 10, GOLD, GOLD, width=1)))
     frames.append((match + "link_v.png", box(10, 40, GOLD, GOLD, width=1)))
     return frames
+
+
+def button_sheet():
+    btn = "images/parts/btn/"
+    return [(btn + "btn_small_back.png", box(100, 80, (60, 70, 110, 255), GOLD, "BACK", WHITE, 3)),
+            (btn + "btn_small_back_press.png", box(100, 80, (30, 35, 60, 255), GOLD, "BACK", GOLD, 3))]
+
+
+def finger():
+    pic = Picture(64, 64)
+    pic.rect(24, 4, 16, 40, (255, 230, 200, 255))
+    pic.rect(12, 36, 40, 24, (255, 230, 200, 255))
+    return pic
+
+
+def loose_pictures():
+    """Pictures the layouts and the code load as files rather than sheet frames."""
+    display = "images/parts/display/"
+    return [("images/title/logo.png", box(480, 200, (40, 48, 72, 255), GOLD, "TARVO", GOLD, 4)),
+            ("images/parts/common/scroll_bar.png", box(8, 40, (150, 150, 160, 255), (110, 110, 120, 255), width=1)),
+            ("images/parts/icon/icon_finger.png", finger()),
+            (display + "icon_item_medal.png", box(40, 40, GOLD, DARK, "M", DARK)),
+            (display + "icon_item_exp.png", box(40, 40, GREEN, DARK, "EX")),
+            (display + "icon_varkegem.png", box(40, 40, (150, 90, 200, 255), DARK, "G")),
+            (display + "icon_item_001.png", box(40, 40, BLUE, DARK, "IT")),
+            ("images/parts/card/p_blank_varke_w_e.png", box(420, 300, (110, 80, 60, 255), (20, 20, 30, 255), "V")),
+            # The widget showcase's sample picture of a test card.
+            ("card/image/TV01-001_m_f.png", box(160, 220, (150, 70, 70, 255), (20, 20, 30, 255), "CARD"))]
 
 
 def background():
@@ -204,6 +234,9 @@ def main():
     sheet("images/parts/card/SS_ui_card", card_sheet())
     sheet("images/parts/icon/SS_ui_icon", icon_sheet())
     sheet("images/parts/match/SS_ui_match", match_sheet())
+    sheet("images/parts/btn/SS_ui_btn", button_sheet())
+    for path, pic in loose_pictures():
+        write(path, pic.png())
     write("duel/duel_background.png", background().png())
 
 

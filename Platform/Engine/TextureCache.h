@@ -39,6 +39,8 @@ class TextureCache {
   void removeUnusedTextures();
   size_t getTextureCount() const { return textures_.size(); }
 
+  // Asynchronous loads whose completions have not run yet.
+  bool hasPendingAsyncLoads() const { return !waiters_.empty(); }
   // Blocks until the worker has finished every queued load (tests; completions still wait for a frame).
   void waitForAsyncLoads();
 

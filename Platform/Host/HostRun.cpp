@@ -17,6 +17,7 @@
 #include "Host/Host.h"
 #include "Net/HttpClient.h"
 #include "Net/HttpResponse.h"
+#include "Render/PictureTaker.h"
 #include "UI/Button.h"
 #include "UI/Text.h"
 #include "UI/TextBMFont.h"
@@ -250,6 +251,12 @@ int HostRun::run() {
       ++framesRun_;
       pruneWindows();
     }
+  }
+  // The last scene is pictured settled too, its calls answered, before the run's last picture.
+  for (int i = 0; failure_.empty() && i < 600 && host.getPictureTaker() && host.getPictureTaker()->isSceneDue(); ++i) {
+    if (host.stepFrames(1) == 0) break;
+    ++framesRun_;
+    pruneWindows();
   }
   host.takeLastPicture();
   player_.setPictureTaker(nullptr);

@@ -709,12 +709,20 @@ void Renderer::drawCheckBox(const Node* node) {
   if (cairo_surface_t* picture = resolve(box->getCrossFile(), source)) {
     drawPicture(picture, source, Rect(Vec2::ZERO, size), node);
   } else if (hasArea(size)) {
+    // Without its picture the box's edge darkens all round and a tick goes in its top right corner,
+    // clear of a caption or a number over the box's middle.
     setSource(cr_, tinted(Color4B(30, 30, 30, 255), node));
-    cairo_set_line_width(cr_, std::max(2.0, size.height / 8.0));
-    cairo_move_to(cr_, size.width * 0.2, size.height * 0.2);
-    cairo_line_to(cr_, size.width * 0.8, size.height * 0.8);
-    cairo_move_to(cr_, size.width * 0.2, size.height * 0.8);
-    cairo_line_to(cr_, size.width * 0.8, size.height * 0.2);
+    const double shorter = std::min(size.width, size.height);
+    const double edge = std::max(2.0, shorter / 15.0);
+    cairo_set_line_width(cr_, edge);
+    cairo_rectangle(cr_, edge / 2, edge / 2, size.width - edge, size.height - edge);
+    cairo_stroke(cr_);
+    const double side = shorter * 0.25;
+    const double x = size.width - side - edge * 1.5, y = size.height - side - edge * 1.5;
+    cairo_set_line_width(cr_, std::max(2.0, side / 5.0));
+    cairo_move_to(cr_, x, y + side * 0.5);
+    cairo_line_to(cr_, x + side * 0.4, y + side * 0.1);
+    cairo_line_to(cr_, x + side, y + side * 0.9);
     cairo_stroke(cr_);
   }
 }

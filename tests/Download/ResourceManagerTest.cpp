@@ -161,4 +161,18 @@ TEST_F(ResourceManagerTest, CacheTimesThatAreNoTimesAreMissingEntries) {
   EXPECT_TRUE(ResourceManager::loadCacheInfo().empty());
 }
 
+TEST_F(ResourceManagerTest, ACardNumberItRefusesIsReportedOnce) {
+  // A card picture with no card number behind it is asked for again each time it is shown.
+  std::vector<std::string> lines;
+  engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+  ResourceManager* manager = ResourceManager::getInstance();
+  for (int i = 0; i < 3; ++i)
+    manager->registerTargetCardResource(ResourceManager::CARD_RESOURCE_TYPE_IMAGE, "00-000", true);
+  manager->registerTargetCardResource(ResourceManager::CARD_RESOURCE_TYPE_IMAGE, "01-000", true);
+  engine::setLogSink(nullptr);
+  EXPECT_EQ(lines, (std::vector<std::string>{"ResourceManager : refused card resource \"00-000\" of kind 0",
+                                             "ResourceManager : refused card resource \"01-000\" of kind 0"}));
+  ResourceManager::destroyInstance();
+}
+
 }  // namespace

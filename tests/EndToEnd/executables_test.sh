@@ -38,6 +38,11 @@ check 'scene UserRegisterScene'
 check 'window InputTextWindowLayer opened'
 check 'server /api/user/setnickname 200'
 check 'running scene MainScene after [0-9]* server calls$'
+# Every help window of the tour has its pages, and every picture and frame the tour loads is shipped.
+if grep -q 'HelpWindowLayer opened: 1/0' "$tmp/game.log"; then echo "a help without pages"; cat "$tmp/game.log"; exit 1; fi
+if grep -q 'cannot load image\|no sprite frame\|not found' "$tmp/game.log"; then
+  echo "missing pictures:"; grep 'cannot load image\|no sprite frame\|not found' "$tmp/game.log"; exit 1
+fi
 
 play
 if grep -q 'UserRegisterScene\|device/register' "$tmp/game.log"; then echo "a returning player registered again"; cat "$tmp/game.log"; exit 1; fi

@@ -94,7 +94,7 @@ TEST_F(RenderTest, WindowPictureWaitsForWhatAnimatesOverIt) {
   engine::Scene* scene = engine::Scene::create();
   scene->setName("ShopScene");
   director->runWithScene(scene);
-  step(3);
+  step(8);  // past the frames in which a scene's first calls go out
   ASSERT_EQ(taker->getPictureCount(), 1);
   auto* window = WindowLayer::create();
   window->addChild(block(engine::Rect(0, 0, 640, 1136), engine::Color4B(255, 0, 0, 255)));
@@ -129,4 +129,69 @@ TEST_F(RenderTest, WindowPictureWaitsForWhatAnimatesOverIt) {
   // Nothing animating over it: at once.
   director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENED, &shown);
   EXPECT_EQ(taker->getPictureCount(), 3);
+}
+
+TEST_F(RenderTest, ScenePictureWaitsForItsCallsAndLeavesOutWindowsOpeningOverIt) {
+  testenv::TempDir dir;
+  auto* director = engine::Director::getInstance();
+  auto taker = engine::PictureTaker::create(dir / "shots");
+  ASSERT_NE(taker, nullptr);
+  engine::Scene* home = engine::Scene::create();
+  home->setName("HomeScene");
+  home->addChild(block(engine::Rect(0, 0, 640, 1136), engine::Color4B(0, 0, 255, 255)));
+  director->runWithScene(home);
+  // Its connecting window shows, then its first call is in flight: no picture yet, however long it takes
+  // (up to 10 s).
+  auto* connecting = WindowLayer::create();
+  home->addChild(connecting, 20);
+  engine::HostEvents::Window waiting{connecting, "", true};
+  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENING, &waiting);
+  step(30);
+  EXPECT_EQ(taker->getPictureCount(), 0);
+  director->getScheduler()->beginBackgroundWork();
+  connecting->setVisible(false);
+  step(120);
+  EXPECT_EQ(taker->getPictureCount(), 0);
+  // Its answer opens a help window over it, red from edge to edge.
+  auto* window = WindowLayer::create();
+  window->addChild(block(engine::Rect(0, 0, 640, 1136), engine::Color4B(255, 0, 0, 255)));
+  home->addChild(window, 10);
+  engine::HostEvents::Window help{window, ""};
+  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENING, &help);
+  director->getScheduler()->endBackgroundWork();
+  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENED, &help);
+  step(3);
+  EXPECT_EQ(taker->getPictureCount(), 0);  // a call that follows the answer would go out in these frames
+  step(5);
+  ASSERT_EQ(filesIn(dir / "shots"), (std::set<std::string>{"001-HomeScene.png", "002-HomeScene-WindowLayer.png"}));
+  auto colourAt = [&](const std::string& file) {
+    cairo_surface_t* shot = cairo_image_surface_create_from_png((dir / "shots" + "/" + file).c_str());
+    cairo_surface_flush(shot);
+    const uint32_t pixel = *(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(shot) +
+                                                               600 * cairo_image_surface_get_stride(shot)) +
+                             300);
+    cairo_surface_destroy(shot);
+    return pixel & 0xFFFFFFu;
+  };
+  EXPECT_EQ(colourAt("001-HomeScene.png"), 0x0000FFu);  // the scene as it was under its help
+  EXPECT_EQ(colourAt("002-HomeScene-WindowLayer.png"), 0xFF0000u);
+  EXPECT_TRUE(window->isVisible());
+
+  // A window opened by the next scene before its fade is over has its picture after the scene's, as it
+  // shows once the fade is over.
+  engine::Scene* shop = engine::Scene::create();
+  shop->setName("ShopScene");
+  shop->addChild(block(engine::Rect(0, 0, 640, 1136), engine::Color4B(0, 255, 0, 255)));
+  auto* notice = WindowLayer::create();
+  notice->addChild(block(engine::Rect(0, 0, 640, 1136), engine::Color4B(255, 0, 0, 255)));
+  shop->addChild(notice, 10);
+  engine::HostEvents::Window opening{notice, ""};
+  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENING, &opening);
+  director->replaceScene(engine::TransitionFade::create(0.8f, shop));
+  step(40);
+  director->getEventDispatcher()->dispatchCustomEvent(engine::HostEvents::WINDOW_OPENED, &opening);
+  step(30);
+  ASSERT_EQ(taker->getPictureCount(), 4);
+  EXPECT_EQ(colourAt("003-ShopScene.png"), 0x00FF00u);
+  EXPECT_EQ(colourAt("004-ShopScene-WindowLayer.png"), 0xFF0000u);
 }

@@ -15,6 +15,7 @@
 #include "Render/PictureCache.h"
 #include "Render/RenderTestSupport.h"
 #include "UI/Button.h"
+#include "UI/CheckBox.h"
 #include "UI/ImageView.h"
 #include "UI/Layout.h"
 #include "UI/LoadingBar.h"
@@ -725,5 +726,33 @@ TEST_F(RenderTest, PlaceholderNameIsWrittenOnlyWhereNothingOfItsOwnLiesOverIt) {
       return x >= 105 && x < 185 && y >= 95 && y < 105 && !same(p, fill, 8);
     });
     EXPECT_EQ(marks > 0, c.written) << marks;
+  }
+}
+
+TEST_F(RenderTest, CheckedBoxWithoutPicturesLeavesItsCaptionClear) {
+  // A 120 x 52 switch with its caption over the middle, as the card lists' mode switch: checked, its mark
+  // takes the top right corner and the edge, never the caption's middle.
+  const Color4B ink(30, 30, 30, 255);
+  for (bool selected : {false, true}) {
+    SCOPED_TRACE(selected);
+    auto* box = engine::ui::CheckBox::create();
+    box->setAnchorPoint(Vec2::ZERO);
+    box->setPosition(40, 74);
+    box->setContentSize(engine::Size(120, 52));
+    box->setSelected(selected);
+    auto* root = engine::Node::create();
+    root->addChild(box);
+    picture.clear(kBlack);
+    picture.drawNode(root);
+    // The caption's place: the middle third of the box, clear of its edge.
+    const int inMiddle = count(
+        [&](int x, int y, const Color4B& p) { return x >= 80 && x < 120 && y >= 88 && y < 112 && same(p, ink, 8); });
+    EXPECT_EQ(inMiddle, 0);
+    const int inCorner = count(
+        [&](int x, int y, const Color4B& p) { return x >= 130 && x < 160 && y >= 100 && y < 126 && same(p, ink, 8); });
+    const int onEdge =
+        count([&](int x, int y, const Color4B& p) { return x >= 40 && x < 44 && y == 100 && same(p, ink, 8); });
+    EXPECT_EQ(inCorner > 0, selected) << inCorner;
+    EXPECT_EQ(onEdge > 0, selected) << onEdge;
   }
 }

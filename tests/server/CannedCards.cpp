@@ -46,10 +46,12 @@ Value CannedHoldings::itemRow(int itemId) const {
 }
 
 void CannedCards::install(LoopbackServer& server, std::shared_ptr<CannedHoldings> held) {
-  server.setHandler("user/set_favorite_card", [](const RecordedRequest& req) {
-    return Reply::ok(Value::map({{"favorite_card_id", static_cast<int>(req.decoded["favorite_card_id"].asInt())},
-                                 {"favorite_subspecies_no",
-                                  static_cast<int>(req.decoded["favorite_subspecies_no"].asInt())}}));
+  server.setHandler("user/set_favorite_card", [held](const RecordedRequest& req) {
+    std::lock_guard<std::mutex> lock(held->mutex);
+    held->favoriteCardId = static_cast<int>(req.decoded["favorite_card_id"].asInt());
+    held->favoriteSubspeciesNo = static_cast<int>(req.decoded["favorite_subspecies_no"].asInt());
+    return Reply::ok(Value::map(
+        {{"favorite_card_id", held->favoriteCardId}, {"favorite_subspecies_no", held->favoriteSubspeciesNo}}));
   });
   server.setHandler("card/exchange_exp", [held](const RecordedRequest& req) {
     std::lock_guard<std::mutex> lock(held->mutex);

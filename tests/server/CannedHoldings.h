@@ -24,6 +24,9 @@ struct CannedHoldings {
   std::map<int, int> locks;
   std::map<int, Growth> growth = {{1, {}}};
   std::map<int, int> items = {{1, 3}};
+  // What user/set_favorite_card set last; user/get answers it.
+  int favoriteCardId = 1;
+  int favoriteSubspeciesNo = 1;
 
   // One user_card_state row (subspecies 1, as every canned card).
   Value stateRow(int cardId) const;

@@ -38,7 +38,7 @@ void installCannedShop(LoopbackServer& server) {
     Value items = Value::array();
     for (const Goods& goods : kGoods) {
       items.items().push_back(Value::map({{"goods_id", goods.id},
-                                          {"icon", "item_001"},
+                                          {"icon", "images/parts/display/icon_item_001.png"},
                                           {"name", goods.name},
                                           {"explain", goods.explain},
                                           {"set_id", goods.id},

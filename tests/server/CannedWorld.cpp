@@ -82,12 +82,20 @@ const std::vector<Table>& tables() {
       {"mst_card_status", "MstCardStatusRecord", statusRows()},
       {"mst_skillset", "MstSkillsetRecord", {}},
       // The demo duel's skills: active, automatic and continuous.
-      {"mst_skill", "MstSkillRecord", {{"1001", "0", "2", "炎の矢"}, {"1002", "1", "0", "竜の加護"}, {"1003", "2", "0", "祭壇の守り"}}},
-      {"mst_skill_effect_link", "MstSkillEffectLinkRecord", {{"1001", "1", "1", ""}, {"1002", "1", "2", ""}, {"1003", "1", "3", ""}}},
+      {"mst_skill",
+       "MstSkillRecord",
+       {{"1001", "0", "2", "炎の矢"}, {"1002", "1", "0", "竜の加護"}, {"1003", "2", "0", "祭壇の守り"}}},
+      {"mst_skill_effect_link",
+       "MstSkillEffectLinkRecord",
+       {{"1001", "1", "1", ""}, {"1002", "1", "2", ""}, {"1003", "1", "3", ""}}},
       {"mst_skill_effect",
        "MstSkillEffectRecord",
-       {{"1", "1", "敵1体にダメージを与える。"}, {"2", "1", "味方1体のHPを回復する。"}, {"3", "1", "味方全体の攻撃力を上げる。"}}},
-      {"mst_item", "MstItemRecord", {{"1", "1", "1", "強化石", "最大レベルを上げる", "item_001"}}},
+       {{"1", "1", "敵1体にダメージを与える。"},
+        {"2", "1", "味方1体のHPを回復する。"},
+        {"3", "1", "味方全体の攻撃力を上げる。"}}},
+      {"mst_item",
+       "MstItemRecord",
+       {{"1", "1", "1", "強化石", "最大レベルを上げる", "images/parts/display/icon_item_001.png"}}},
       {"mst_set", "MstSetRecord", {}},
       // The news shown at start and on home: one links to the medal shop by its picture.
       {"mst_news",
@@ -97,8 +105,8 @@ const std::vector<Table>& tables() {
          "2016-03-01 00:00:00", "2099-12-31 23:59:59", "-1"},
         {"2", "メンテナンスのお知らせ", "3月10日 4:00から6:00までメンテナンスを行います。", "1", "2016-03-01 00:00:00",
          "2099-12-31 23:59:59", "-1"}}},
-      // The help pages of home, the shop, the duel modes, the duel and the other menu, a help topic and two
-      // rules, on the help pictures the data server serves.
+      // The help pages of every screen that opens one, a help topic and two rules, on the help pictures the
+      // data server serves.
       {"mst_help",
        "MstHelpRecord",
        {{"30000001", "0", "ホーム", "1"},
@@ -107,21 +115,32 @@ const std::vector<Table>& tables() {
         {"30000003", "0", "対戦", "4"},
         {"10000015", "0", "その他", "5"},
         {"20000001", "0", "カードの見かた", "6"},
+        {"10000004", "0", "プレゼント", "7"},
+        {"10000005", "0", "フレンド", "8"},
+        {"10000006", "0", "ミッション", "9"},
+        {"10000007", "0", "カード", "10"},
+        {"10000008", "0", "デッキ編成", "11"},
+        {"10000009", "0", "カード所持", "12"},
+        {"10000010", "0", "カード強化", "13"},
+        {"10000011", "0", "カード分解", "14"},
+        {"10000012", "0", "コレクション", "15"},
+        {"10000013", "0", "ガチャ", "16"},
+        {"10000016", "0", "お知らせ", "17"},
         {"40000001", "1", "バトルの流れ", "1"},
         {"40000002", "1", "デッキのルール", "2"}}},
       {"mst_help_content",
        "MstHelpContentRecord",
-       {{"30000001", "1", "images/help/help_001.png"},
-        {"10000014", "1", "images/help/help_001.png"},
-        {"30000002", "1", "images/help/help_001.png"},
-        {"30000003", "1", "images/help/help_001.png"},
-        {"10000015", "1", "images/help/help_001.png"},
-        {"20000001", "1", "images/help/help_002.png"},
-        {"20000001", "2", "images/help/help_003.png"},
-        {"20000001", "3", "images/help/help_004.png"},
-        {"40000001", "1", "images/help/help_002.png"},
-        {"40000001", "2", "images/help/help_003.png"},
-        {"40000002", "1", "images/help/help_004.png"}}},
+       {{"30000001", "1", "images/help/help_001.png"}, {"10000014", "1", "images/help/help_001.png"},
+        {"30000002", "1", "images/help/help_001.png"}, {"30000003", "1", "images/help/help_001.png"},
+        {"10000015", "1", "images/help/help_001.png"}, {"10000004", "1", "images/help/help_001.png"},
+        {"10000005", "1", "images/help/help_001.png"}, {"10000006", "1", "images/help/help_001.png"},
+        {"10000007", "1", "images/help/help_001.png"}, {"10000008", "1", "images/help/help_001.png"},
+        {"10000009", "1", "images/help/help_001.png"}, {"10000010", "1", "images/help/help_001.png"},
+        {"10000011", "1", "images/help/help_001.png"}, {"10000012", "1", "images/help/help_001.png"},
+        {"10000013", "1", "images/help/help_001.png"}, {"10000016", "1", "images/help/help_001.png"},
+        {"20000001", "1", "images/help/help_002.png"}, {"20000001", "2", "images/help/help_003.png"},
+        {"20000001", "3", "images/help/help_004.png"}, {"40000001", "1", "images/help/help_002.png"},
+        {"40000001", "2", "images/help/help_003.png"}, {"40000002", "1", "images/help/help_004.png"}}},
       {"user_card_growth", "UserCardGrowthRecord", {{"1", "10", "1", "1"}}},
       {"user_card_state", "UserCardStateRecord", {{"1", "1", "1", "0"}, {"2", "1", "2", "0"}}},
       // The decks' rows come from CannedDecks, which deck/save changes.
@@ -200,15 +219,16 @@ void CannedWorld::install(LoopbackServer& server) {
     for (const auto& values : help->rows(req, ids)) states.items().push_back(row("UserHelpStateRecord", values));
     return Reply::ok(Value::map({{kHelpStateTable, states}}));
   });
-  server.setHandler("user/get", [](const RecordedRequest&) {
+  server.setHandler("user/get", [holdings](const RecordedRequest&) {
+    std::lock_guard<std::mutex> lock(holdings->mutex);
     return Reply::ok(Value::map({{"user_id", "100000001"},
                                  {"name", "テスト"},
                                  {"rank", 1},
                                  {"medal", 100},
                                  {"exp", 0},
                                  {"gem", 50},
-                                 {"favorite_card_id", 1},
-                                 {"favorite_subspecies_no", 1},
+                                 {"favorite_card_id", holdings->favoriteCardId},
+                                 {"favorite_subspecies_no", holdings->favoriteSubspeciesNo},
                                  {"tutorial_step", 99999999},
                                  {"old_user_id", 0},
                                  {"is_agreement_policy", 1}}));
@@ -280,15 +300,6 @@ void CannedWorld::hideNews(LoopbackServer& server) {
 
 namespace {
 
-// A 4 x 2 RGB picture.
-const unsigned char kPng[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
-                              0x52, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xf0,
-                              0xca, 0xea, 0x34, 0x00, 0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
-                              0xcf, 0xc0, 0x00, 0x47, 0x0c, 0xc8, 0x1c, 0x00, 0x6f, 0xaa, 0x07, 0xf9, 0x80, 0xdc, 0x00,
-                              0x28, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-
-std::string png() { return std::string(reinterpret_cast<const char*>(kPng), sizeof(kPng)); }
-
 uint32_t crc32Of(const std::string& data) {
   uint32_t crc = 0xffffffffu;
   for (unsigned char byte : data) {
@@ -302,17 +313,19 @@ void putBig(std::string& out, uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xff);
 }
 
-// A card-sized RGB picture of one colour with a dark border, so a card shows in screen pictures; its
-// pixels are stored uncompressed.
-std::string cardPng(unsigned char r, unsigned char g, unsigned char b, int width = 160, int height = 220) {
+// A card-sized RGB picture of one colour with a dark border, so a card shows in screen pictures; a ruled
+// one has grey bars where a page's lines of text would be. Its pixels are stored uncompressed.
+std::string cardPng(unsigned char r, unsigned char g, unsigned char b, int width = 160, int height = 220,
+                    bool ruled = false) {
   std::string raw;
   for (int y = 0; y < height; ++y) {
     raw += '\0';
     for (int x = 0; x < width; ++x) {
       const bool edge = x < 3 || y < 3 || x >= width - 3 || y >= height - 3;
-      raw += static_cast<char>(edge ? 20 : r);
-      raw += static_cast<char>(edge ? 20 : g);
-      raw += static_cast<char>(edge ? 30 : b);
+      const bool line = ruled && x >= 40 && x < width - 40 && y >= 60 && y < height - 60 && y % 48 < 14;
+      raw += static_cast<char>(edge ? 20 : line ? 120 : r);
+      raw += static_cast<char>(edge ? 20 : line ? 120 : g);
+      raw += static_cast<char>(edge ? 30 : line ? 130 : b);
     }
   }
   std::string zlib = "\x78\x01";
@@ -397,9 +410,13 @@ bool CannedWorld::writeAssets(const loopback::DataServer& data, const std::strin
                       {"copyright.txt", "<size=28>権利表記\n<size=22>(C) Tarvo Project\n"},
                       {"license.txt", "ライセンス\n"},
                       {"salemention.txt", "特定商取引法に基づく表記\n"}});
+  // Help pages of the window's page size, each of its own colour, ruled like lines of text.
   ok = ok && publish(root, "images/help",
-                     {{"help_001.png", png()}, {"help_002.png", png()}, {"help_003.png", png()}, {"help_004.png", png()}});
-  ok = ok && publish(root, "images/pack_icon", {{"pack_001.png", png()}});
+                     {{"help_001.png", cardPng(230, 226, 210, 520, 720, true)},
+                      {"help_002.png", cardPng(214, 228, 236, 520, 720, true)},
+                      {"help_003.png", cardPng(222, 236, 214, 520, 720, true)},
+                      {"help_004.png", cardPng(238, 222, 214, 520, 720, true)}});
+  ok = ok && publish(root, "images/pack_icon", {{"pack_001.png", cardPng(90, 120, 180, 360, 200)}});
   // The canned cards: title "TV", pack 1, cards 1 to 5, each of subspecies 1 ("A"); a zip per card key holds
   // the pictures of its cards, named by card number.
   // Each card's face has a colour of its own; the fifth is the Varke card, narrower.

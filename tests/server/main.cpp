@@ -36,6 +36,7 @@ std::string makeAssetDir() {
 
 // A device that registers with this server plays as a new player (tutorial step 0: the terms, then a
 // nickname) until it has set its nickname and agreed; a device it has not seen register is a returning player.
+// Installed over the canned world and the battles, whose answers it names the player in.
 void installNewPlayer(testserver::LoopbackServer& server) {
   using testserver::RecordedRequest;
   using testserver::Reply;
@@ -78,6 +79,17 @@ void installNewPlayer(testserver::LoopbackServer& server) {
     if (!state->nickname.empty()) reply.fields.set("name", Value(state->nickname));
     return reply;
   });
+  // A duel's result names the player by its nickname, as user/get does.
+  server.setHandler("matching/result",
+                    [state, pass, canned = server.handler("matching/result")](const RecordedRequest& request) {
+                      Reply reply = pass(canned, request);
+                      std::lock_guard<std::mutex> lock(state->mutex);
+                      if (state->nickname.empty() || !reply.envelope || !reply.fields.has("home_user")) return reply;
+                      Value home = reply.fields["home_user"];
+                      home.set("name", Value(state->nickname));
+                      reply.fields.set("home_user", home);
+                      return reply;
+                    });
 }
 
 bool parsePort(const char* text, int& port) {
@@ -127,10 +139,10 @@ int main(int argc, char** argv) {
     server.setRejectBadRequests(true);
     testserver::CannedWorld::install(server);
     testserver::CannedDuelModes::install(server);
-    installNewPlayer(server);
     testserver::ScriptedBattles battles(server);
     battles.addDemo(1);
     if (interrupted) battles.resume(1, 3);
+    installNewPlayer(server);
     print("API server at " + server.baseUrl());
     print("data server at http://127.0.0.1:" + std::to_string(server.port()) + "/");
     server.setRequestLog(print);

@@ -420,8 +420,10 @@ void ResourceManager::registerTargetCardResource(const CardResourceType& kind, c
   if (downloading_) return;
   const std::string key = getCardResourceKey(cardNumber);
   if (key.empty() || (kind != CARD_RESOURCE_TYPE_IMAGE && kind != CARD_RESOURCE_TYPE_EFFECT)) {
-    engine::log("ResourceManager : refused card resource \"%s\" of kind %d", cardNumber.c_str(),
-                static_cast<int>(kind));
+    if (refusedCards_.insert(cardNumber + "/" + std::to_string(static_cast<int>(kind))).second) {
+      engine::log("ResourceManager : refused card resource \"%s\" of kind %d", cardNumber.c_str(),
+                  static_cast<int>(kind));
+    }
     return;
   }
   if (force) {

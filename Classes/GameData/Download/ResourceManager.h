@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,8 @@ class ResourceManager {
   std::shared_ptr<AssetDownloader> currentDownloader_;
   // Card keys by kind, in registration order.
   std::map<int, std::vector<std::string>> cardTargets_;
+  // Card numbers already refused: a picture asked for again every frame is reported once.
+  std::set<std::string> refusedCards_;
   DownloadEndCallback endCallback_;
   std::unique_ptr<DownloadView> view_;
   // Retained during a run, so that a scene replaced meanwhile is not used after it is gone.

@@ -47,13 +47,14 @@ void BaseWindowNode::close(bool immediate) {
 
 void BaseWindowNode::notifyHost(const char* eventName) {
   if (auto* dispatcher = engine::Director::getInstance()->getEventDispatcher()) {
-    engine::HostEvents::Window window{this, ""};
+    engine::HostEvents::Window window{this, "", isWaitingWindow()};
     dispatcher->dispatchCustomEvent(eventName, &window);
   }
 }
 
 void BaseWindowNode::doOpen() {
   m_state = STATE_OPENING;
+  notifyHost(engine::HostEvents::WINDOW_OPENING);
   setVisible(true);
   startModal();
   if (m_playSe) SoundManager::getInstance()->playSe("se_003");

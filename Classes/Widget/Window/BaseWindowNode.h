@@ -52,6 +52,9 @@ class BaseWindowNode : public BaseWidgetNode {
   virtual void callClosed();
   // Tells the desktop host (engine::HostEvents) that this window opened or closed.
   void notifyHost(const char* eventName);
+  // A window that tells the player the game waits for the server or a download; the host's pictures wait for
+  // it to go.
+  virtual bool isWaitingWindow() const { return false; }
   virtual std::string getOpenAnimationName() const { return "WindowOpen"; }
   virtual std::string getCloseAnimationName() const { return "WindowClose"; }
 

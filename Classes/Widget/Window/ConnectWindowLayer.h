@@ -24,6 +24,7 @@ class ConnectWindowLayer : public BaseWindowNode {
  protected:
   ConnectWindowLayer() = default;
 
+  bool isWaitingWindow() const override { return true; }
   std::string getOpenAnimationName() const override { return "ConnectIn"; }
   std::string getCloseAnimationName() const override { return "ConnectOut"; }
 

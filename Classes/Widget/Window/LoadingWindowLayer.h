@@ -26,6 +26,7 @@ class LoadingWindowLayer : public BaseWindowNode {
  protected:
   LoadingWindowLayer() = default;
 
+  bool isWaitingWindow() const override { return true; }
   std::string getOpenAnimationName() const override { return "LoadingIn"; }
   std::string getCloseAnimationName() const override { return "LoadingOut"; }
 
