@@ -101,7 +101,7 @@ const std::vector<Table>& tables() {
       {"mst_news",
        "MstNewsRecord",
        {{"1", "ショップに新商品",
-         "限定パックチケットが入荷しました。\n<image=images/help/help_001.png data=scene|shop>", "2",
+         "限定パックチケットが入荷しました。\n<image=images/help/news_001.png data=scene|shop>", "2",
          "2016-03-01 00:00:00", "2099-12-31 23:59:59", "-1"},
         {"2", "メンテナンスのお知らせ", "3月10日 4:00から6:00までメンテナンスを行います。", "1", "2016-03-01 00:00:00",
          "2099-12-31 23:59:59", "-1"}}},
@@ -415,7 +415,9 @@ bool CannedWorld::writeAssets(const loopback::DataServer& data, const std::strin
                      {{"help_001.png", cardPng(230, 226, 210, 520, 720, true)},
                       {"help_002.png", cardPng(214, 228, 236, 520, 720, true)},
                       {"help_003.png", cardPng(222, 236, 214, 520, 720, true)},
-                      {"help_004.png", cardPng(238, 222, 214, 520, 720, true)}});
+                      {"help_004.png", cardPng(238, 222, 214, 520, 720, true)},
+                      // The news' banner, a line of the article wide.
+                      {"news_001.png", cardPng(200, 160, 80, 440, 160)}});
   ok = ok && publish(root, "images/pack_icon", {{"pack_001.png", cardPng(90, 120, 180, 360, 200)}});
   // The canned cards: title "TV", pack 1, cards 1 to 5, each of subspecies 1 ("A"); a zip per card key holds
   // the pictures of its cards, named by card number.
