@@ -170,6 +170,10 @@ class SceneTest : public WidgetTest {
       } else if (ResourceManager::getInstance()->isDownloading()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         waiting = true;
+      } else if (engine::Director::getInstance()->getScheduler()->hasBackgroundWork()) {
+        // A picture decoded or a key derived on another thread: its time is the machine's, not the game's.
+        engine::Director::getInstance()->getScheduler()->waitForBackgroundWork(std::chrono::milliseconds(2));
+        waiting = true;
       }
       if (!waiting && ++counted > frames) return false;
       if (std::chrono::steady_clock::now() > hung) return false;
