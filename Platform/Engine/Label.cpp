@@ -118,6 +118,14 @@ void Label::setMeasuredString(std::string text, float width) {
   setContentSize(Size(lines_.empty() ? 0.0f : std::max(width, 0.0f), dimensions_.height > 0.0f ? dimensions_.height : height));
 }
 
+void Label::setLaidOutText(std::string text, float fontSize, const Size& size) {
+  takeCurrentMetrics();
+  fontSize_ = fontSize;
+  text_ = std::move(text);
+  lines_.clear();
+  setContentSize(size);
+}
+
 void Label::setSystemFontName(const std::string& font) { fontName_ = font; }
 
 void Label::setSystemFontSize(float size) {

@@ -99,6 +99,8 @@ class Label : public Node {
   Label() = default;
   void relayout();
   void takeCurrentMetrics();
+  // A text a subclass laid out and draws itself: no lines of the label's own.
+  void setLaidOutText(std::string text, float fontSize, const Size& size);
   const FontMetrics& metrics() const;
 
  private:

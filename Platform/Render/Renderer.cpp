@@ -17,6 +17,7 @@
 #include "Engine/DrawNode.h"
 #include "Engine/Label.h"
 #include "Engine/Scene.h"
+#include "Engine/SpanLabel.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
@@ -413,6 +414,7 @@ void Renderer::drawSelf(const Node* node) {
   }
   if (dynamic_cast<const ui::TextField*>(node)) return drawTextField(node);
   if (dynamic_cast<const ui::EditBox*>(node)) return drawEditBox(node);
+  if (const auto* label = dynamic_cast<const SpanLabel*>(node)) return drawSpanLabel(label, node);
   if (const auto* label = dynamic_cast<const Label*>(node)) return drawLabel(label, node, label->getTextColor());
   if (dynamic_cast<const Sprite*>(node)) return drawSprite(node);
   if (dynamic_cast<const DrawNode*>(node)) return drawShapes(node);
@@ -820,6 +822,26 @@ void Renderer::drawLabel(const Label* label, const Node* shownBy, const Color4B&
   run.shadowColor = tinted(label->getShadowColor(), shownBy);
   run.shadowOffset = label->getShadowOffset();
   drawTextLines(run, label->getContentSize());
+}
+
+void Renderer::drawSpanLabel(const SpanLabel* label, const Node* shownBy) {
+  const FontMetrics& metrics = label->getFontMetrics();
+  std::vector<TextLine> line(1);
+  for (const TextSpan& span : label->getSpans()) {
+    if (span.length == 0) continue;
+    line[0] = TextLine{std::string(label->getSpanText(span)), span.width};
+    TextRun run;
+    run.lines = &line;
+    run.offsets.push_back(span.x);
+    run.metrics = &metrics;
+    run.fontSize = span.fontSize;
+    run.lineHeight = metrics.lineHeight(span.fontSize);
+    run.vAlign = TextVAlignment::TOP;
+    run.fontName = label->getSystemFontName();
+    run.color = tinted(span.color, shownBy);
+    // Each run stands on the row's bottom edge, as tall as its own line.
+    drawTextLines(run, Size(label->getContentSize().width, run.lineHeight));
+  }
 }
 
 void Renderer::drawBitmapLabel(const Label* label, const Node* shownBy, const Color4B& color) {

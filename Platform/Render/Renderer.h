@@ -15,6 +15,7 @@ namespace engine {
 class FontMetrics;
 class Node;
 class Scene;
+class SpanLabel;
 
 // Draws a node tree into a picture the way the engine shows it: children of negative z under their
 // parent and the rest over it (equal z by order of arrival), each node's transform, visibility, displayed
@@ -76,6 +77,7 @@ class Renderer {
   void drawEditBox(const Node* node);
   void drawShapes(const Node* node);
   void drawLabel(const Label* label, const Node* shownBy, const Color4B& color);
+  void drawSpanLabel(const SpanLabel* label, const Node* shownBy);
   void drawBitmapLabel(const Label* label, const Node* shownBy, const Color4B& color);
 
   // A picture file or sprite-frame name: the decoded picture and the part of it the frame covers.

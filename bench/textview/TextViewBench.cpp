@@ -1,13 +1,19 @@
 // A long news text with mark-up parsed into rows and laid out in the scrolling text view with the system
-// font, next to FreeType alone measuring the advances of the same characters with an advance cache (as
-// the view keeps one, each glyph is loaded once per process); the same for a row of many tags; then inputs that used to
+// font, next to FreeType alone with an advance cache (as the view keeps one, each glyph is loaded once per
+// process) under a plain hand-written reading of the same mark-up: tags read, characters decoded and
+// measured, rows broken at the view's width and kept with their coloured runs, no nodes; the same for a
+// row of many tags; then inputs that used to
 // grow with the square of a row's length, and the cost of appending one row to a full view and of
 // clearing it.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +24,7 @@
 #include "Engine/AutoreleasePool.h"
 #include "Engine/FreeTypeFontMetrics.h"
 #include "Engine/TextLayout.h"
+#include "UI/ScrollView.h"
 #include "Widget/Text/ScrollViewTextParser.h"
 #include "Widget/Text/TextScrollViewNode.h"
 
@@ -40,29 +47,14 @@ std::string makeNewsText(size_t chars) {
   return text;
 }
 
-// The characters a text shows: tags and line breaks left out.
-std::u32string shownCharacters(const std::string& text) {
-  std::string plain;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '<') {
-      const size_t close = text.find('>', i);
-      if (close != std::string::npos) {
-        i = close;
-        continue;
-      }
-    }
-    if (text[i] != '\n') plain += text[i];
-  }
-  return engine::TextLayout::decodeUtf8(plain);
-}
-
 // FreeType by itself: each character's glyph from the first font of the system chain that has it, its
 // advance kept after the first load.
 class RawFreeType {
  public:
   RawFreeType() {
     FT_Init_FreeType(&library_);
-    for (const char* path : {engine::FreeTypeFontMetrics::LATIN_FONT_PATH, engine::FreeTypeFontMetrics::DEFAULT_FONT_PATH}) {
+    for (const char* path :
+         {engine::FreeTypeFontMetrics::LATIN_FONT_PATH, engine::FreeTypeFontMetrics::DEFAULT_FONT_PATH}) {
       FT_Face face = nullptr;
       if (FT_New_Face(library_, path, 0, &face) == 0) {
         FT_Select_Charmap(face, FT_ENCODING_UNICODE);
@@ -76,30 +68,128 @@ class RawFreeType {
     FT_Done_FreeType(library_);
   }
   bool ready() const { return !faces_.empty(); }
-  float measure(const std::u32string& chars) const {
+
+  // A row of mark-up laid out by hand: its bytes, and its runs of one colour and size with their place.
+  struct Run {
+    size_t begin = 0;
+    size_t length = 0;
+    uint32_t color = 0;
+    float size = 0.0f;
+    float x = 0.0f;
     float width = 0.0f;
-    for (char32_t c : chars) {
-      auto known = advances_.find(c);
-      if (known != advances_.end()) {
-        width += known->second;
+  };
+  struct Row {
+    std::string text;
+    std::vector<Run> runs;
+  };
+
+  // The work the view's parser does, written plainly: decode the UTF-8, read the tags (colours, sizes,
+  // alignments, pictures), measure each character at its size from the advance cache (advances are
+  // unhinted, so they scale with the size), break rows at the width or a line break, and keep each row's
+  // text with its runs.
+  size_t layout(const std::string& text, float width, std::vector<Row>& rows) const {
+    rows.clear();
+    Row row;
+    Run run;
+    uint32_t color = 0xFFFFFF;
+    float size = 22.0f;
+    float x = 0.0f;
+    auto closeRun = [&] {
+      run.length = row.text.size() - run.begin;
+      row.runs.push_back(run);
+      x += run.width;
+      run = Run{row.text.size(), 0, color, size, x, 0.0f};
+    };
+    auto closeRow = [&] {
+      closeRun();
+      rows.push_back(std::move(row));
+      row = Row{};
+      x = 0.0f;
+      run = Run{0, 0, color, size, 0.0f, 0.0f};
+    };
+    run = Run{0, 0, color, size, 0.0f, 0.0f};
+    size_t nextClose = text.find('>');
+    for (size_t i = 0; i < text.size();) {
+      const unsigned char lead = static_cast<unsigned char>(text[i]);
+      if (lead == '\n') {
+        if (row.text.size() == run.begin) row.text += ' ';
+        closeRow();
+        ++i;
         continue;
       }
-      FT_Face pick = faces_.back();
-      FT_UInt index = 0;
-      for (FT_Face face : faces_) {
-        index = FT_Get_Char_Index(face, c);
-        if (index != 0) {
-          pick = face;
-          break;
+      if (lead == '<') {
+        // One search serves every "<" before the next ">".
+        if (nextClose != std::string::npos && nextClose < i) nextClose = text.find('>', i);
+        const size_t close = nextClose;
+        if (close != std::string::npos) {
+          const std::string_view tag(text.data() + i + 1, close - i - 1);
+          const size_t eq = tag.find('=');
+          const std::string_view name = tag.substr(0, eq);
+          const std::string_view value = eq == std::string_view::npos ? std::string_view() : tag.substr(eq + 1);
+          i = close + 1;
+          if (name == "color") {
+            uint32_t next = 0xFFFFFF;
+            if (value == "red")
+              next = 0xFF0000;
+            else if (value == "blue")
+              next = 0x0000FF;
+            else if (value == "orange")
+              next = 0xFF7F00;
+            else if (!value.empty() && value.front() == '(')
+              next = static_cast<uint32_t>(std::atoi(value.data() + 1));
+            if (next != color) {
+              closeRun();
+              color = next;
+              run.color = color;
+            }
+          } else if (name == "size") {
+            const float next = value == "default" ? 22.0f : static_cast<float>(std::atoi(std::string(value).c_str()));
+            if (next != size) {
+              closeRun();
+              size = next;
+              run.size = size;
+            }
+          } else if (name == "halign" || name == "image") {
+            closeRow();
+          }
+          continue;
         }
       }
-      float advance = 0.0f;
-      if (FT_Load_Glyph(pick, index, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING) == 0)
-        advance = static_cast<float>(pick->glyph->advance.x) / 64.0f;
-      advances_.emplace(c, advance);
-      width += advance;
+      size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      length = std::min(length, text.size() - i);
+      char32_t c = length == 1 ? lead : lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+      for (size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      const float advance = this->advance(c) * size / 22.0f;
+      if (x + run.width + advance > width && !(row.text.empty() && x == 0.0f)) {
+        closeRow();
+        continue;
+      }
+      row.text.append(text, i, length);
+      run.width += advance;
+      i += length;
     }
-    return width;
+    if (row.text.size() > run.begin) closeRun();
+    if (!row.runs.empty()) rows.push_back(std::move(row));
+    return rows.size();
+  }
+
+  float advance(char32_t c) const {
+    auto known = advances_.find(c);
+    if (known != advances_.end()) return known->second;
+    FT_Face pick = faces_.back();
+    FT_UInt index = 0;
+    for (FT_Face face : faces_) {
+      index = FT_Get_Char_Index(face, c);
+      if (index != 0) {
+        pick = face;
+        break;
+      }
+    }
+    float advance = 0.0f;
+    if (FT_Load_Glyph(pick, index, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING) == 0)
+      advance = static_cast<float>(pick->glyph->advance.x) / 64.0f;
+    advances_.emplace(c, advance);
+    return advance;
   }
 
  private:
@@ -126,11 +216,13 @@ void showArticle(TextScrollViewNode* view, const std::string& text) {
 
 void textGoal(TextScrollViewNode* view, const RawFreeType& raw, const std::string& name, const std::string& once,
               const std::string& tenfold, double bound) {
-  float sink = 0.0f;
-  const std::u32string a = shownCharacters(once);
-  const std::u32string b = shownCharacters(tenfold);
-  const bench::Ratio r1 = bench::measure([&] { showArticle(view, once); }, [&] { sink += raw.measure(a); }, 9);
-  const bench::Ratio r10 = bench::measure([&] { showArticle(view, tenfold); }, [&] { sink += raw.measure(b); }, 3);
+  size_t sink = 0;
+  std::vector<RawFreeType::Row> rows;
+  const float width = view->getScrollArea()->getContentSize().width;
+  const bench::Ratio r1 =
+      bench::measure([&] { showArticle(view, once); }, [&] { sink += raw.layout(once, width, rows); }, 9);
+  const bench::Ratio r10 =
+      bench::measure([&] { showArticle(view, tenfold); }, [&] { sink += raw.layout(tenfold, width, rows); }, 3);
   if (bound > 0) {
     bench::printGoal(name, r1, bound);
     bench::printTenfold(name, r1, r10);
@@ -139,7 +231,7 @@ void textGoal(TextScrollViewNode* view, const RawFreeType& raw, const std::strin
     std::printf("%s figure ours %.3f ms, at 10 times the text %.3f ms (x%.1f)\n", name.c_str(), r1.oursMs, r10.oursMs,
                 r1.oursMs > 0 ? r10.oursMs / r1.oursMs : 0.0);
   }
-  if (sink < 0) std::puts("");
+  if (sink == 1) std::puts("");
 }
 
 std::string repeat(const std::string& piece, size_t times) {
@@ -166,8 +258,7 @@ void appendGoal() {
                                         [&] { small->addTextToBack("新しい行", false); }, 301);
   engine::AutoreleasePool::getInstance()->drain();
   std::printf("textview_append_row ratio %.2f bound 1.5\n", r.ratio);
-  std::printf("textview_append_row figure %.4f ms with 1000 rows, %.4f ms with 10000 rows\n", r.referenceMs,
-              r.oursMs);
+  std::printf("textview_append_row figure %.4f ms with 1000 rows, %.4f ms with 10000 rows\n", r.referenceMs, r.oursMs);
   small->release();
   large->release();
 }

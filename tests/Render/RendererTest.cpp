@@ -9,6 +9,8 @@
 #include "Engine/DrawNode.h"
 #include "Engine/Image.h"
 #include "Engine/Label.h"
+#include "Engine/SpanLabel.h"
+#include "Engine/TextLayout.h"
 #include "Engine/TextureCache.h"
 #include "Engine/TransitionFade.h"
 #include "Layout/CSLoader.h"
@@ -146,6 +148,53 @@ TEST_F(RenderTest, LabelTextFallsInsideItsBoxInItsColour) {
     }
     EXPECT_EQ(rows, c.lines);
   }
+}
+
+TEST_F(RenderTest, RunsOfARowDrawEachInItsOwnColourAndPlace) {
+  const auto metrics = engine::Label::getSystemFontMetrics();
+  auto width = [&](const std::string& text, float size) {
+    return engine::TextLayout::lineWidth(engine::TextLayout::decodeUtf8(text), *metrics, size);
+  };
+  const float redWidth = width("HH", 24);
+  std::vector<engine::TextSpan> spans = {
+      {0, 0, kGreen, 24, 0, 0},
+      {0, 2, kRed, 24, 0, redWidth},
+      {2, 2, kBlue, 36, redWidth, width("HH", 36)},
+  };
+  auto* root = engine::Node::create();
+  auto* row = engine::SpanLabel::create();
+  row->setSpans("HHHH", spans);
+  row->setPosition(Vec2(10, 80));
+  root->addChild(row);
+  picture.clear(kBlack);
+  picture.drawNode(root);
+
+  const float split = 10 + redWidth;
+  int redTop = -1, blueTop = -1;
+  const int red = count([&](int x, int y, const Color4B& p) {
+    if (!same(p, kRed, 8)) return false;
+    EXPECT_LT(x, split + 1);
+    redTop = std::max(redTop, y);
+    return true;
+  });
+  const int blue = count([&](int x, int y, const Color4B& p) {
+    if (!same(p, kBlue, 8)) return false;
+    EXPECT_GE(x, split - 1);
+    blueTop = std::max(blueTop, y);
+    return true;
+  });
+  EXPECT_GT(red, 20);
+  EXPECT_GT(blue, 20);
+  // Nothing of the empty run's colour, nothing outside the row's box.
+  EXPECT_EQ(count([&](int, int, const Color4B& p) { return p.g > 0; }), 0);
+  const Rect box(10, 80, row->getContentSize().width, row->getContentSize().height);
+  EXPECT_EQ(count([&](int x, int y, const Color4B& p) {
+              return !same(p, kBlack, 0) && (x < box.getMinX() - 1 || x > box.getMaxX() + 1 || y < box.getMinY() ||
+                                              y > box.getMaxY());
+            }),
+            0);
+  // Both runs stand on the row's bottom: the larger one reaches higher.
+  EXPECT_GT(blueTop, redTop + 4);
 }
 
 TEST_F(RenderTest, ClippedChildDrawsNothingOutsideItsClip) {

@@ -5,10 +5,13 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <unordered_set>
 
 #include "Core/CustomStringUtil.h"
+#include "Engine/SpanLabel.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextLayout.h"
+#include "Files/FileUtils.h"
 #include "Net/AssetPath.h"
 #include "UI/ImageView.h"
 #include "Widget/Card/DownloadImageView.h"
@@ -36,7 +39,7 @@ constexpr int kAlignRight = 2;
 constexpr size_t kSimplePieceBytes = 3999;
 
 struct NamedColor {
-  const char* name;
+  std::string_view name;
   Color3B color;
 };
 
@@ -47,8 +50,8 @@ const NamedColor kColorNames[] = {
 };
 
 // The text between a tag's opening string and its closing ">".
-std::string tagValue(const std::string& tag, const std::string& opening) {
-  if (tag.size() < opening.size() + 1) return "";
+std::string_view tagValue(std::string_view tag, const std::string& opening) {
+  if (tag.size() < opening.size() + 1) return {};
   return tag.substr(opening.size(), tag.size() - opening.size() - 1);
 }
 
@@ -68,23 +71,25 @@ int asciiToInt(const std::string& text) {
 }
 
 // Calls fn with the code points a label reads from these bytes: a whole sequence directly, anything
-// else as the label's own decoding reads it.
+// else as the label's own decoding reads it. False for a broken or overlong sequence.
 template <class Fn>
-void forEachCodepoint(const std::string& text, size_t pos, size_t length, Fn fn) {
+bool forEachCodepoint(const std::string& text, size_t pos, size_t length, Fn fn) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[pos + i]); };
   const unsigned char lead = byte(0);
   if (lead < 0x80) {
     fn(static_cast<char32_t>(lead));
-    return;
+    return true;
   }
   const size_t expected = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
   if (expected == length) {
     char32_t cp = lead & (expected == 2 ? 0x1F : expected == 3 ? 0x0F : 0x07);
     for (size_t i = 1; i < length; ++i) cp = (cp << 6) | (byte(i) & 0x3F);
     fn(cp);
-    return;
+    const char32_t least = expected == 2 ? 0x80 : expected == 3 ? 0x800 : 0x10000;
+    return cp >= least;
   }
   for (char32_t cp : engine::TextLayout::decodeUtf8(text.substr(pos, length))) fn(cp);
+  return false;
 }
 
 // Splits a picture tag's value into its source and its tap data (empty without " data=").
@@ -154,12 +159,6 @@ Label* ScrollViewTextParser::createNewLabel() {
   return label;
 }
 
-float ScrollViewTextParser::getTotalWidth(const std::vector<Node*>& items) {
-  float width = 0.0f;
-  for (Node* item : items) width += item->getContentSize().width;
-  return width;
-}
-
 void ScrollViewTextParser::placeByAlignment(Node* node) const {
   const float free = m_width - node->getContentSize().width;
   switch (m_hAlign) {
@@ -177,36 +176,27 @@ void ScrollViewTextParser::placeByAlignment(Node* node) const {
   }
 }
 
-Node* ScrollViewTextParser::createRowNode(const std::vector<Node*>& items) {
-  if (items.empty()) return nullptr;
-  Node* row = items.front();
-  if (items.size() > 1) {
-    row = Node::create();
-    row->setAnchorPoint(Vec2::ZERO);
-    float height = 0.0f;
-    for (Node* item : items) {
-      row->addChild(item);
-      height = std::max(height, item->getContentSize().height);
-    }
-    row->setContentSize(Size(getTotalWidth(items), height));
-  }
+Node* ScrollViewTextParser::createRowNode(std::string text, std::vector<engine::TextSpan> spans) {
+  if (spans.empty()) return nullptr;
+  engine::SpanLabel* row = engine::SpanLabel::create();
+  row->setSpans(std::move(text), std::move(spans));
   placeByAlignment(row);
   return row;
 }
 
-int ScrollViewTextParser::getSizeFromTag(const std::string& tag) const {
-  const std::string value = tagValue(tag, TAG_SIZE);
+int ScrollViewTextParser::getSizeFromTag(std::string_view tag) const {
+  const std::string_view value = tagValue(tag, TAG_SIZE);
   if (value == "default") return m_defaultFontSize;
   return std::clamp(CustomStringUtil::toInt(value), MIN_TAG_FONT_SIZE, MAX_TAG_FONT_SIZE);
 }
 
-Color3B ScrollViewTextParser::getColorFromTag(const std::string& tag) const {
-  const std::string value = tagValue(tag, TAG_COLOR);
+Color3B ScrollViewTextParser::getColorFromTag(std::string_view tag) const {
+  const std::string_view value = tagValue(tag, TAG_COLOR);
   for (const NamedColor& named : kColorNames) {
     if (value == named.name) return named.color;
   }
   if (value.size() >= 2 && value.front() == '(' && value.back() == ')') {
-    const auto parts = CustomStringUtil::split(value.substr(1, value.size() - 2), ",");
+    const auto parts = CustomStringUtil::split(std::string(value.substr(1, value.size() - 2)), ",");
     long long rgb[3];
     if (parts.size() == 3 && readDecimal(parts[0], rgb[0]) && readDecimal(parts[1], rgb[1]) &&
         readDecimal(parts[2], rgb[2])) {
@@ -217,8 +207,8 @@ Color3B ScrollViewTextParser::getColorFromTag(const std::string& tag) const {
   return m_defaultFontColor;
 }
 
-int ScrollViewTextParser::getHAlignFromTag(const std::string& tag) const {
-  const std::string value = tagValue(tag, TAG_H_ALIGN);
+int ScrollViewTextParser::getHAlignFromTag(std::string_view tag) const {
+  const std::string_view value = tagValue(tag, TAG_H_ALIGN);
   if (value == "left") return kAlignLeft;
   if (value == "center") return kAlignCenter;
   if (value == "right") return kAlignRight;
@@ -239,13 +229,26 @@ void ScrollViewTextParser::registerImage(Node* node, const std::string& data) {
 Node* ScrollViewTextParser::createImageNode(const std::string& tag) {
   std::string path;
   std::string data;
-  splitImageValue(tagValue(tag, TAG_IMAGE), path, data);
+  splitImageValue(std::string(tagValue(tag, TAG_IMAGE)), path, data);
   // Texts come from the server; a picture must come from below the download root.
   if (!isSafeImagePath(path)) return nullptr;
   const bool inSheet = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(path) != nullptr;
-  engine::ui::ImageView* image = engine::ui::ImageView::create(
-      path, inSheet ? engine::ui::Widget::TextureResType::PLIST : engine::ui::Widget::TextureResType::LOCAL);
+  // A picture file found missing is not looked for again until the files change; its view stays empty
+  // as a failed load leaves it.
+  static std::unordered_set<std::string> missing;
+  static unsigned long missingAtChange = 0;
+  const unsigned long change = engine::FileUtils::getChangeCount();
+  if (change != missingAtChange) {
+    missing.clear();
+    missingAtChange = change;
+  }
+  const bool knownMissing = !inSheet && missing.count(path) != 0;
+  engine::ui::ImageView* image =
+      knownMissing ? engine::ui::ImageView::create()
+                   : engine::ui::ImageView::create(path, inSheet ? engine::ui::Widget::TextureResType::PLIST
+                                                                 : engine::ui::Widget::TextureResType::LOCAL);
   if (!image) return nullptr;
+  if (!inSheet && !knownMissing && image->getTextureFile().empty()) missing.insert(path);
   image->setAnchorPoint(Vec2::ZERO);
   placeByAlignment(image);
   registerImage(image, data);
@@ -255,7 +258,7 @@ Node* ScrollViewTextParser::createImageNode(const std::string& tag) {
 Node* ScrollViewTextParser::createDownloadImageNode(const std::string& tag) {
   std::string source;
   std::string data;
-  splitImageValue(tagValue(tag, TAG_DIMAGE), source, data);
+  splitImageValue(std::string(tagValue(tag, TAG_DIMAGE)), source, data);
   const auto pieces = CustomStringUtil::split(source, "|");
   if (pieces.size() != 3) return nullptr;
   const float width = static_cast<float>(std::clamp(asciiToInt(pieces[1]), 0, MAX_TAG_IMAGE_SIZE));
@@ -270,28 +273,42 @@ Node* ScrollViewTextParser::createDownloadImageNode(const std::string& tag) {
 
 std::vector<Node*> ScrollViewTextParser::parse(std::string text) {
   std::vector<Node*> result;
-  std::vector<Node*> items;
-  Label* label = createNewLabel();
-  std::string buffer;
+  // The row's text and its runs; the open run is the text from spanBegin on.
+  std::string rowText;
+  std::vector<engine::TextSpan> spans;
+  size_t spanBegin = 0;
+  bool spanBroken = false;
   // Widths kept as they grow, summed in the order a label sums its glyphs, so no row is measured twice.
   const std::shared_ptr<const engine::FontMetrics> metrics = Label::getSystemFontMetrics();
   float bufferWidth = 0.0f;
   float usedWidth = 0.0f;
+  auto bufferEmpty = [&] { return rowText.size() == spanBegin; };
 
   auto closeLabel = [&] {
-    label->setMeasuredString(buffer, bufferWidth);
-    label->setPosition(Vec2(usedWidth, 0.0f));
-    items.push_back(label);
-    usedWidth += label->getContentSize().width;
+    const size_t length = rowText.size() - spanBegin;
+    float width = length == 0 ? 0.0f : bufferWidth;
+    // A broken sequence is measured as the replacement characters it is drawn as.
+    if (spanBroken) {
+      width = 0.0f;
+      for (const auto& line :
+           engine::TextLayout::wrap(rowText.substr(spanBegin), *metrics, static_cast<float>(m_fontSize), 0.0f))
+        width = std::max(width, line.width);
+    }
+    width = std::max(width, 0.0f);
+    spans.push_back(engine::TextSpan{spanBegin, length, engine::Color4B(m_fontColor, 255),
+                                     static_cast<float>(m_fontSize), usedWidth, width});
+    usedWidth += width;
   };
   auto emitRow = [&] {
-    result.push_back(createRowNode(items));
-    items.clear();
+    // Copied out at their size; the scratch keeps its room for the next row.
+    result.push_back(createRowNode(rowText, std::vector<engine::TextSpan>(spans.begin(), spans.end())));
+    rowText.clear();
+    spans.clear();
     usedWidth = 0.0f;
   };
   auto startLabel = [&] {
-    label = createNewLabel();
-    buffer.clear();
+    spanBegin = rowText.size();
+    spanBroken = false;
     bufferWidth = 0.0f;
   };
 
@@ -316,8 +333,8 @@ std::vector<Node*> ScrollViewTextParser::parse(std::string text) {
       continue;
     }
     if (lead == '\n') {
-      if (buffer.empty()) {
-        buffer = " ";  // an empty line keeps its height
+      if (bufferEmpty()) {
+        rowText += ' ';  // an empty line keeps its height
         bufferWidth = metrics->advance(U' ', static_cast<float>(m_fontSize));
       }
       closeLabel();
@@ -339,7 +356,7 @@ std::vector<Node*> ScrollViewTextParser::parse(std::string text) {
       const size_t close = opening ? findClose(pos + opening->size()) : std::string::npos;
       // A tag that is never closed is shown as text.
       if (close != std::string::npos) {
-        const std::string tag = text.substr(pos, close - pos + 1);
+        const std::string_view tag = std::string_view(text).substr(pos, close - pos + 1);
         pos = close + 1;
         if (opening == &TAG_SIZE) {
           const int size = getSizeFromTag(tag);
@@ -367,7 +384,8 @@ std::vector<Node*> ScrollViewTextParser::parse(std::string text) {
           closeLabel();
           emitRow();
           startLabel();
-          Node* image = opening == &TAG_IMAGE ? createImageNode(tag) : createDownloadImageNode(tag);
+          const std::string whole(tag);
+          Node* image = opening == &TAG_IMAGE ? createImageNode(whole) : createDownloadImageNode(whole);
           if (image) result.push_back(image);
         }
         continue;
@@ -376,23 +394,24 @@ std::vector<Node*> ScrollViewTextParser::parse(std::string text) {
 
     const size_t length = firstCharLength(text, pos);
     float width = bufferWidth;
-    forEachCodepoint(text, pos, length,
-                     [&](char32_t c) { width += metrics->advance(c, static_cast<float>(m_fontSize)); });
+    const bool whole = forEachCodepoint(
+        text, pos, length, [&](char32_t c) { width += metrics->advance(c, static_cast<float>(m_fontSize)); });
     // A character wider than the whole row still goes on a row of its own, so parsing ends.
-    const bool rowIsEmpty = buffer.empty() && usedWidth <= 0.0f;
+    const bool rowIsEmpty = bufferEmpty() && usedWidth <= 0.0f;
     if (m_width < usedWidth + width && !rowIsEmpty) {
       closeLabel();
       emitRow();
       startLabel();
       continue;
     }
-    buffer.append(text, pos, length);
+    rowText.append(text, pos, length);
+    spanBroken = spanBroken || !whole;
     bufferWidth = width;
     pos += length;
   }
 
-  if (!buffer.empty()) closeLabel();
-  if (!items.empty()) emitRow();
+  if (!bufferEmpty()) closeLabel();
+  if (!spans.empty()) emitRow();
   return result;
 }
 

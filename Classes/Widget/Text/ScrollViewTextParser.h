@@ -2,10 +2,12 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Color.h"
 #include "Engine/Label.h"
+#include "Engine/SpanLabel.h"
 
 namespace engine {
 class Node;
@@ -66,11 +68,11 @@ class ScrollViewTextParser {
 
  protected:
   engine::Label* createNewLabel();
-  static float getTotalWidth(const std::vector<engine::Node*>& items);
-  engine::Node* createRowNode(const std::vector<engine::Node*>& items);
-  int getSizeFromTag(const std::string& tag) const;
-  engine::Color3B getColorFromTag(const std::string& tag) const;
-  int getHAlignFromTag(const std::string& tag) const;
+  // One node for a row of text: its text and its runs with their colours and sizes.
+  engine::Node* createRowNode(std::string text, std::vector<engine::TextSpan> spans);
+  int getSizeFromTag(std::string_view tag) const;
+  engine::Color3B getColorFromTag(std::string_view tag) const;
+  int getHAlignFromTag(std::string_view tag) const;
   engine::Node* createImageNode(const std::string& tag);
   engine::Node* createDownloadImageNode(const std::string& tag);
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Engine/Label.h"
+#include "Engine/SpanLabel.h"
+#include "Files/FileUtils.h"
+#include "TempDir.h"
 #include "UI/ImageView.h"
 #include "Widget/Card/DownloadImageView.h"
 #include "Widget/Text/ScrollViewTextParser.h"
@@ -18,9 +22,14 @@ namespace {
 
 const Color3B kDefaultColor(10, 20, 30);
 
-// Label text, "[picture]" or "[url WxH]" with ":tap data" when mapped, and "a|b" for a row of items.
+// Label text, "[picture]" or "[url WxH]" with ":tap data" when mapped, and "a|b" for a row of runs.
 std::string describe(Node* node, const ScrollViewTextParser::ImageDataMap& map) {
   std::string text;
+  if (auto* row = dynamic_cast<engine::SpanLabel*>(node)) {
+    const auto& spans = row->getSpans();
+    for (size_t i = 0; i < spans.size(); ++i) text += (i ? "|" : "") + std::string(row->getSpanText(spans[i]));
+    return text;
+  }
   if (auto* label = dynamic_cast<Label*>(node)) return label->getString();
   if (auto* download = dynamic_cast<DownloadImageView*>(node)) {
     text = "[" + download->getUrl() + " " + std::to_string(static_cast<int>(download->getContentSize().width)) + "x" +
@@ -130,16 +139,83 @@ TEST_F(ScrollViewTextParserTest, LabelsAndRowsAreSizedAndPlacedInTheRow) {
   parser.setWidth(200);
   const auto rows = parser.parse("ab<size=30>cd<halign=right>e");
   ASSERT_EQ(rows.size(), 2u);
-  // "ab" at 20 points, "cd" at 30 beside it; the row is as high as its highest label.
-  ASSERT_EQ(rows[0]->getChildrenCount(), 2);
-  Node* second = rows[0]->getChildren()[1];
-  EXPECT_FLOAT_EQ(second->getPositionX(), 40.0f);
-  EXPECT_FLOAT_EQ(static_cast<Label*>(second)->getSystemFontSize(), 30.0f);
+  // "ab" at 20 points, "cd" at 30 beside it, both runs of one node; the row is as high as its highest run.
+  auto* row = dynamic_cast<engine::SpanLabel*>(rows[0]);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->getChildrenCount(), 0);
+  ASSERT_EQ(row->getSpans().size(), 2u);
+  EXPECT_FLOAT_EQ(row->getSpans()[1].x, 40.0f);
+  EXPECT_FLOAT_EQ(row->getSpans()[1].width, 60.0f);
+  EXPECT_FLOAT_EQ(row->getSpans()[1].fontSize, 30.0f);
   EXPECT_FLOAT_EQ(rows[0]->getContentSize().width, 100.0f);
   EXPECT_FLOAT_EQ(rows[0]->getContentSize().height, 30.0f);
   EXPECT_EQ(rows[0]->getAnchorPoint(), engine::Vec2::ZERO);
   // Right aligned: the right edge on the wrap width.
   EXPECT_FLOAT_EQ(rows[1]->getPositionX(), 200.0f - 30.0f);
+}
+
+TEST_F(ScrollViewTextParserTest, RowIsOneNodeWhoseRunsKeepTheirColourSizeAndPlace) {
+  parser.setWidth(200);
+  const auto rows = parser.parse("<color=red>ab<color=(1,2,3)><size=30>cd<color=default>e\n<color=blue>f");
+  ASSERT_EQ(rows.size(), 2u);
+  auto* row = dynamic_cast<engine::SpanLabel*>(rows[0]);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->getChildrenCount(), 0);
+  EXPECT_EQ(row->getString(), "abcde");
+  struct Run {
+    std::string text;
+    Color3B color;
+    float size;
+    float x;
+    float width;
+  };
+  const std::vector<Run> expected = {
+      {"ab", Color3B(255, 0, 0), 20, 0, 40},
+      {"cd", Color3B(1, 2, 3), 30, 40, 60},
+      {"e", kDefaultColor, 30, 100, 30},
+  };
+  std::vector<const engine::TextSpan*> shown;
+  for (const engine::TextSpan& span : row->getSpans()) {
+    if (span.length > 0) shown.push_back(&span);
+  }
+  ASSERT_EQ(shown.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].text);
+    EXPECT_EQ(row->getSpanText(*shown[i]), expected[i].text);
+    EXPECT_EQ(Color3B(shown[i]->color), expected[i].color);
+    EXPECT_EQ(shown[i]->color.a, 255);
+    EXPECT_FLOAT_EQ(shown[i]->fontSize, expected[i].size);
+    EXPECT_FLOAT_EQ(shown[i]->x, expected[i].x);
+    EXPECT_FLOAT_EQ(shown[i]->width, expected[i].width);
+  }
+  EXPECT_FLOAT_EQ(row->getContentSize().width, 130.0f);
+  EXPECT_FLOAT_EQ(row->getContentSize().height, 30.0f);
+  // The colour and size carry over the line break into the next row's first run.
+  auto* next = dynamic_cast<engine::SpanLabel*>(rows[1]);
+  ASSERT_NE(next, nullptr);
+  ASSERT_FALSE(next->getSpans().empty());
+  EXPECT_EQ(Color3B(next->getSpans().back().color), Color3B(0, 0, 255));
+  EXPECT_FLOAT_EQ(next->getSpans().back().fontSize, 30.0f);
+  EXPECT_FLOAT_EQ(next->getContentSize().height, 30.0f);
+}
+
+// A picture file found missing is looked for again only once the files have changed.
+TEST_F(ScrollViewTextParserTest, MissingPictureIsRememberedUntilTheFilesChange) {
+  testenv::TempDir dir("textpic");
+  engine::FileUtils::getInstance()->addSearchPath(dir.path(), true);
+  parser.setWidth(200);
+  auto shownFile = [&] {
+    const auto rows = parser.parse("<image=news/late.png data=x>");
+    auto* image = rows.empty() ? nullptr : dynamic_cast<engine::ui::ImageView*>(rows.back());
+    return image ? image->getTextureFile() : std::string("no picture row");
+  };
+  EXPECT_EQ(shownFile(), "");
+  std::filesystem::create_directories(dir / "news");
+  std::filesystem::copy_file(std::string(TARVO_WIDGET_TEST_DATA) + "/tiny.png", dir / "news/late.png");
+  // Put there behind the file layer's back: still taken as missing.
+  EXPECT_EQ(shownFile(), "");
+  engine::FileUtils::noteChange();
+  EXPECT_EQ(shownFile(), "news/late.png");
 }
 
 TEST_F(ScrollViewTextParserTest, ColourAndSizeTagValues) {
