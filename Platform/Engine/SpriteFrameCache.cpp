@@ -1,6 +1,7 @@
 #include "Engine/SpriteFrameCache.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "Base/Log.h"
 #include "Engine/SpriteFrame.h"
@@ -46,19 +47,30 @@ void SpriteFrameCache::destroyInstance() {
 
 SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
 
-void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+namespace {
+
+const size_t MAX_PARSED_SHEETS = 64;
+
+// The file's size and time, or false when it is no plain file.
+bool fileStamp(const std::string& path, std::uintmax_t& size, std::int64_t& time) {
+  std::error_code ec;
+  size = std::filesystem::file_size(path, ec);
+  if (ec) return false;
+  const auto written = std::filesystem::last_write_time(path, ec);
+  if (ec) return false;
+  time = static_cast<std::int64_t>(written.time_since_epoch().count());
+  return true;
+}
+
+}  // namespace
+
+bool SpriteFrameCache::parseSheet(const std::string& plist, const std::string& full, ParsedSheet& out) {
   FileUtils* files = FileUtils::getInstance();
-  const std::string full = files->fullPathForFilename(plist);
-  if (full.empty()) {
-    log("SpriteFrameCache: sheet %s not found", plist.c_str());
-    return;
-  }
-  if (sheetFrames_.count(full)) return;
   const ValueMap dict = files->getValueMapFromFile(full);
   const Value* frames = find(dict, "frames");
   if (!frames || frames->getType() != Value::Type::MAP) {
     log("SpriteFrameCache: sheet %s has no frames", plist.c_str());
-    return;
+    return false;
   }
   // The picture sits next to the sheet.
   std::string textureFile;
@@ -73,27 +85,65 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
   } else {
     textureFile = dir + textureFile;
   }
-  Texture2D* texture = files->isFileExist(textureFile) ? TextureCache::getInstance()->addImage(textureFile) : nullptr;
-
-  std::set<std::string>& names = sheetFrames_[full];
+  out.textureFile = textureFile;
   for (const auto& entry : frames->asValueMap()) {
     if (entry.second.getType() != Value::Type::MAP) continue;
     const ValueMap& info = entry.second.asValueMap();
-    Rect rect;
+    ParsedFrame frame;
+    frame.name = entry.first;
     const Value* frameText = find(info, "frame");
-    if (!frameText || !parseRect(frameText->asString(), rect)) {
+    if (!frameText || !parseRect(frameText->asString(), frame.rect)) {
       log("SpriteFrameCache: frame %s of %s has no rectangle", entry.first.c_str(), plist.c_str());
       continue;
     }
-    Vec2 offset;
-    if (const Value* v = find(info, "offset")) parsePair(v->asString(), offset.x, offset.y);
-    Size original = rect.size;
-    if (const Value* v = find(info, "sourceSize")) parsePair(v->asString(), original.width, original.height);
+    if (const Value* v = find(info, "offset")) parsePair(v->asString(), frame.offset.x, frame.offset.y);
+    frame.original = frame.rect.size;
+    if (const Value* v = find(info, "sourceSize"))
+      parsePair(v->asString(), frame.original.width, frame.original.height);
     const Value* rotated = find(info, "rotated");
-    SpriteFrame* frame = SpriteFrame::createWithTexture(texture, rect, rotated && rotated->asBool(), offset, original);
+    frame.rotated = rotated && rotated->asBool();
+    out.frames.push_back(std::move(frame));
+  }
+  return true;
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+  FileUtils* files = FileUtils::getInstance();
+  const std::string full = files->fullPathForFilename(plist);
+  if (full.empty()) {
+    log("SpriteFrameCache: sheet %s not found", plist.c_str());
+    return;
+  }
+  if (sheetFrames_.count(full)) return;
+  std::uintmax_t size = 0;
+  std::int64_t time = 0;
+  const bool stamped = fileStamp(full, size, time);
+  auto kept = parsed_.find(full);
+  if (kept != parsed_.end() && (!stamped || kept->second.size != size || kept->second.time != time)) {
+    parsed_.erase(kept);
+    kept = parsed_.end();
+  }
+  ParsedSheet read;
+  if (kept == parsed_.end()) {
+    if (!parseSheet(plist, full, read)) return;
+    read.size = size;
+    read.time = time;
+    if (stamped) {
+      if (parsed_.size() >= MAX_PARSED_SHEETS) parsed_.clear();
+      kept = parsed_.emplace(full, std::move(read)).first;
+    }
+  }
+  const ParsedSheet& sheet = kept == parsed_.end() ? read : kept->second;
+  const std::string& textureFile = sheet.textureFile;
+  Texture2D* texture = files->isFileExist(textureFile) ? TextureCache::getInstance()->addImage(textureFile) : nullptr;
+
+  std::set<std::string>& names = sheetFrames_[full];
+  for (const ParsedFrame& parsed : sheet.frames) {
+    SpriteFrame* frame =
+        SpriteFrame::createWithTexture(texture, parsed.rect, parsed.rotated, parsed.offset, parsed.original);
     frame->setTextureFile(textureFile);
-    addSpriteFrame(frame, entry.first);
-    names.insert(entry.first);
+    addSpriteFrame(frame, parsed.name);
+    names.insert(parsed.name);
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "Engine/Texture2D.h"
 #include "Engine/TextureCache.h"
 #include "Files/FileUtils.h"
+#include "TempDir.h"
 
 using engine::Size;
 using engine::Sprite;
@@ -86,6 +90,40 @@ TEST_F(SpriteTest, SheetsAddNamedFramesAndRemoveThemAgain) {
   logLines.clear();
   cache->addSpriteFramesWithFile("sheet/missing.plist");
   EXPECT_EQ(logLines.size(), 1u);
+}
+
+// A sheet added again after its removal is read from its file only when the file changed.
+TEST_F(SpriteTest, ASheetAddedAgainIsReadAgainOnlyWhenItsFileChanged) {
+  testenv::TempDir dir("sheet");
+  std::ifstream in(std::string(TARVO_UI_TEST_DATA) + "/sheet/icons.plist");
+  std::stringstream original;
+  original << in.rdbuf();
+  const std::string path = dir / "again.plist";
+  auto write = [&path](const std::string& text) { std::ofstream(path, std::ios::trunc) << text; };
+  write(original.str());
+  SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+  cache->addSpriteFramesWithFile(path);
+  ASSERT_NE(cache->getSpriteFrameByName("icon_a.png"), nullptr);
+  cache->removeSpriteFramesFromFile(path);
+  EXPECT_EQ(cache->getSpriteFrameByName("icon_a.png"), nullptr);
+
+  // The same size and time: the frames read before come back.
+  const auto time = std::filesystem::last_write_time(path);
+  std::string renamed = original.str();
+  renamed.replace(renamed.find("icon_a.png"), 10, "icon_c.png");
+  write(renamed);
+  std::filesystem::last_write_time(path, time);
+  cache->addSpriteFramesWithFile(path);
+  EXPECT_NE(cache->getSpriteFrameByName("icon_a.png"), nullptr);
+  EXPECT_EQ(cache->getSpriteFrameByName("icon_c.png"), nullptr);
+  cache->removeSpriteFramesFromFile(path);
+
+  // A newer file is read again.
+  std::filesystem::last_write_time(path, time + std::chrono::seconds(2));
+  cache->addSpriteFramesWithFile(path);
+  EXPECT_EQ(cache->getSpriteFrameByName("icon_a.png"), nullptr);
+  ASSERT_NE(cache->getSpriteFrameByName("icon_c.png"), nullptr);
+  EXPECT_EQ(cache->getSpriteFrameByName("icon_c.png")->getOriginalSize(), Size(34, 36));
 }
 
 TEST_F(SpriteTest, AsyncLoadsCompleteOnTheMainThreadInALaterFrame) {

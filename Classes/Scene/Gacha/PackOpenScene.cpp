@@ -287,12 +287,19 @@ void PackOpenScene::playWindowInAnimation() {
     window->setVisible(false);
   });
   if (detail) {
-    if (m_cardType == CARD_TYPE_CHARACTER) {
-      if (CardBaseInfoCharaNode* info = detail->getCharaCardInfoNode()) info->build(static_cast<CharacterCardData*>(card));
-    } else if (CardBaseInfoVarkeNode* info = detail->getVarkeCardInfoNode()) {
-      info->build(static_cast<VarkeCardData*>(card));
-    }
-    window->setInfoCallback([this, detail, card] {
+    // The detail is hidden until the info button is pressed: it is filled then, not in the window's frame.
+    const CardType type = m_cardType;
+    window->setInfoCallback([this, detail, card, type] {
+      if (m_detailCard != card) {
+        m_detailCard = card;
+        if (type == CARD_TYPE_CHARACTER) {
+          if (CardBaseInfoCharaNode* info = detail->getCharaCardInfoNode()) {
+            info->build(static_cast<CharacterCardData*>(card));
+          }
+        } else if (CardBaseInfoVarkeNode* info = detail->getVarkeCardInfoNode()) {
+          info->build(static_cast<VarkeCardData*>(card));
+        }
+      }
       const bool locked = card->isLock();
       detail->setOnLock(locked);
       detail->setClosedCallback([this, detail, card, locked](BaseWindowNode*) {

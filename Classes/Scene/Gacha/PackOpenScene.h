@@ -104,7 +104,8 @@ class PackOpenScene : public BaseScene {
   CardType m_cardType = CARD_TYPE_NONE;
   bool m_rare = false;
   int m_currentIndex = 0;
-  int m_firstShownIndex = 0;  // cards before it could not be shown
+  const CardData* m_detailCard = nullptr;  // the card the detail window was last filled with
+  int m_firstShownIndex = 0;               // cards before it could not be shown
   int m_frameCount = 0;
   int m_packId = -1;
   bool m_present = false;

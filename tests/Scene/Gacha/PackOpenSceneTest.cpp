@@ -14,6 +14,7 @@
 #include "Scene/MenuSceneCapture.h"
 #include "Scene/SceneTest.h"
 #include "Widget/Layer/BgPackOpenLayer.h"
+#include "Widget/Card/CardBaseInfoCharaNode.h"
 #include "Widget/Card/CardHolderWindowLayer.h"
 #include "Widget/Window/MessageWindowLayer.h"
 #include "Widget/Card/OpenPackWindowLayer.h"
@@ -164,6 +165,31 @@ TEST_F(PackOpenSceneTest, RarityMarksByCode) {
       EXPECT_EQ(mark, nullptr);
     }
     ASSERT_TRUE(settle());
+  }
+}
+
+// The detail stays hidden until the info button: it is filled with the shown card then, and only then.
+TEST_F(PackOpenSceneTest, TheDetailIsFilledWhenTheInfoButtonIsPressed) {
+  PackOpenScene* scene = open({chara(1, 1), chara(2, 1)});
+  CardHolderWindowLayer* detail = scene->getDetailWindow(CARD_TYPE_CHARACTER);
+  ASSERT_NE(detail, nullptr);
+  ASSERT_NE(detail->getCharaCardInfoNode(), nullptr);
+  auto* id = dynamic_cast<engine::ui::Text*>(detail->getCharaCardInfoNode()->getChildByName("Id"));
+  ASSERT_NE(id, nullptr);
+  const std::string unfilled = id->getString();
+  for (const char* shown : {"ID:TV01-001A", "ID:TV01-002A"}) {
+    SCOPED_TRACE(shown);
+    framesUntil(scene, 6);
+    EXPECT_NE(id->getString(), shown);
+    if (std::string(shown) == "ID:TV01-001A") {
+      EXPECT_EQ(id->getString(), unfilled);
+    }
+    ASSERT_TRUE(tapWindowButton(scene->getCardWindow(CARD_TYPE_CHARACTER), "InfoButton"));
+    ASSERT_TRUE(runUntil([detail] { return detail->getState() == BaseWindowNode::STATE_OPENED; }));
+    EXPECT_EQ(id->getString(), shown);
+    detail->close(false);
+    ASSERT_TRUE(settle());
+    closeCardWindow(scene);
   }
 }
 
