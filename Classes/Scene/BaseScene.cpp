@@ -311,8 +311,8 @@ bool BaseScene::makeFatalErrorMessage(const NetworkClient::Code& code, const std
       out.text = fillTwoDigitFields(SystemText::get("ST_ERROR_NETWORK_MAINTENANCE"),
                                     {start.getMonth(), start.getDay(), start.getHour(), start.getMinutes(),
                                      end.getMonth(), end.getDay(), end.getHour(), end.getMinutes()});
-      CustomStringUtil::replaceFirst(out.text, "%message%", description);
-      CustomStringUtil::replaceFirst(out.text, "%return_to_title%", returnToTitle);
+      // The description is the server's text: filled in one pass with the rest.
+      out.text = CustomStringUtil::fillFirst(out.text, {{"%message%", description}, {"%return_to_title%", returnToTitle}});
       break;
     }
     default:

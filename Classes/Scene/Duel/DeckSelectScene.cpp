@@ -23,12 +23,12 @@
 #include "Scene/FavoriteCardList.h"
 #include "UI/TextBMFont.h"
 #include "Widget/Kit/BaseButtonNode.h"
-#include "Widget/Window/CheckWindowLayer.h"
-#include "Widget/List/DeckListItemButtonNode.h"
 #include "Widget/Layer/HeaderLayer.h"
+#include "Widget/List/DeckListItemButtonNode.h"
+#include "Widget/List/ScrollViewNode.h"
+#include "Widget/Window/CheckWindowLayer.h"
 #include "Widget/Window/MessageWindowLayer.h"
 #include "Widget/Window/NetworkIndicator.h"
-#include "Widget/List/ScrollViewNode.h"
 
 const char* const DeckSelectScene::LIST_CSB_FILE_PATH = "layer/bg/LayerBgCommonList.csb";
 const char* const DeckSelectScene::DECK_ITEM_CSB_FILE_PATH = "node/button/NodeButtonListItemDeck.csb";
@@ -58,8 +58,8 @@ BaseButtonNode* buttonOf(engine::Node* layer, const char* name) {
 
 }  // namespace
 
-DeckSelectScene::DeckSelectScene(int modeId, const std::string& eventName, int duelModeType,
-                                 RegulationData* regulation, const std::string& friendUserId, bool entered)
+DeckSelectScene::DeckSelectScene(int modeId, const std::string& eventName, int duelModeType, RegulationData* regulation,
+                                 const std::string& friendUserId, bool entered)
     : m_modeId(modeId),
       m_eventName(eventName),
       m_duelModeType(duelModeType),
@@ -70,8 +70,7 @@ DeckSelectScene::DeckSelectScene(int modeId, const std::string& eventName, int d
 DeckSelectScene::~DeckSelectScene() {
   DuelController* duel = DuelController::getInstance();
   duel->removeDelegate(DuelController::StartedDelegate(MakeDelegate(this, &DeckSelectScene::gotoDuel)));
-  duel->removeDelegate(
-      DuelController::ErrorDelegate(MakeDelegate(this, &DeckSelectScene::openStartDuelErrorMessage)));
+  duel->removeDelegate(DuelController::ErrorDelegate(MakeDelegate(this, &DeckSelectScene::openStartDuelErrorMessage)));
 }
 
 DeckSelectScene* DeckSelectScene::create(int modeId, const std::string& eventName, int duelModeType,
@@ -227,9 +226,10 @@ void DeckSelectScene::gotoNextScene(int deckId) {
     return;
   }
   if (!m_checkWindow) return;
-  std::string text = SystemText::get(m_entered ? "ST_MSG_CHECK_EVENT_START" : "ST_MSG_CHECK_EVENT_ENTRY");
-  CustomStringUtil::replaceFirst(text, "%event_name%", m_eventName);
-  CustomStringUtil::replaceFirst(text, "%deck_name%", getDeckName(deckId));
+  // The event's name is the server's text: filled in one pass, so a placeholder inside it stays as it stands.
+  const std::string text =
+      CustomStringUtil::fillFirst(SystemText::get(m_entered ? "ST_MSG_CHECK_EVENT_START" : "ST_MSG_CHECK_EVENT_ENTRY"),
+                                  {{"%event_name%", m_eventName}, {"%deck_name%", getDeckName(deckId)}});
   m_checkWindow->setText(text);
   m_checkWindow->setEventCallback([this, deckId](OkCancelWindowNode*, const OkCancelWindowNode::EventType& type) {
     if (type != OkCancelWindowNode::EVENT_TYPE_OK) return;
@@ -314,7 +314,8 @@ std::string DeckSelectScene::getRegulationError(const DeckData* deck, const Regu
     return SystemText::getWithFormat("ST_ERROR_DECK_REGULATION_TITLE_FIX", name.c_str());
   }
   const int costFrom = regulation->getCostFrom();
-  if (costFrom != -1 && totalCost < costFrom) return SystemText::getWithFormat("ST_ERROR_DECK_REGULATION_COST_MIN", costFrom);
+  if (costFrom != -1 && totalCost < costFrom)
+    return SystemText::getWithFormat("ST_ERROR_DECK_REGULATION_COST_MIN", costFrom);
   const int costTo = regulation->getCostTo();
   if (costTo != -1 && totalCost > costTo) return SystemText::getWithFormat("ST_ERROR_DECK_REGULATION_COST_MAX", costTo);
   const int rangeFrom = regulation->getRangeFrom();
@@ -322,7 +323,8 @@ std::string DeckSelectScene::getRegulationError(const DeckData* deck, const Regu
     return SystemText::getWithFormat("ST_ERROR_DECK_REGULATION_RANGE_MIN", rangeFrom);
   }
   const int rangeTo = regulation->getRangeTo();
-  if (rangeTo != -1 && maxRange > rangeTo) return SystemText::getWithFormat("ST_ERROR_DECK_REGULATION_RANGE_MAX", rangeTo);
+  if (rangeTo != -1 && maxRange > rangeTo)
+    return SystemText::getWithFormat("ST_ERROR_DECK_REGULATION_RANGE_MAX", rangeTo);
   const int rarityFrom = regulation->getRarityFrom();
   if (rarityFrom != -1 && minRarity < rarityFrom) {
     return SystemText::get(("ST_ERROR_DECK_REGULATION_RARITY_MIN_" + std::to_string(rarityFrom)).c_str());
@@ -380,9 +382,8 @@ void DeckSelectScene::callMatchingEntryApi(int deckId) {
         } else if (answer.use_item_type == 2) {
           ClientDatabaseManager::getInstance()->updateUserItem(answer.user_item);
         }
-        std::string text = SystemText::get("ST_MSG_RESULT_EVENT_ENTRY");
-        CustomStringUtil::replaceFirst(text, "%event_name%", m_eventName);
-        CustomStringUtil::replaceFirst(text, "%deck_name%", deckName);
+        const std::string text = CustomStringUtil::fillFirst(
+            SystemText::get("ST_MSG_RESULT_EVENT_ENTRY"), {{"%event_name%", m_eventName}, {"%deck_name%", deckName}});
         showMessage(text, [this] {
           doReplaceScene();
           openScene(SceneId::Main);

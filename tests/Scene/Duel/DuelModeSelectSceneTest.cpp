@@ -317,7 +317,7 @@ TEST_F(DuelModeSelectSceneTest, EnteredEventStartsTheDuelWhateverItsEntryStatus)
   server->enqueue("matching/getmode",
                   Reply::ok(Value::map({{"rank_point", 0},
                                         {"result", Value::array({CannedDuelModes::mode(
-                                                       7, 3, "春のイベント",
+                                                       7, 3, "春の%deck_name%杯",
                                                        Value::map({{"period_status", 1}, {"entry_status", 2}}))})}})));
   DuelModeSelectScene* scene = openModes(2);
   ASSERT_NE(scene, nullptr);
@@ -331,7 +331,8 @@ TEST_F(DuelModeSelectSceneTest, EnteredEventStartsTheDuelWhateverItsEntryStatus)
   ASSERT_TRUE(tapRow(decks->getListView(), 0));
   CheckWindowLayer* check = decks->getCheckWindow();
   ASSERT_TRUE(runUntil([check] { return check->getState() == BaseWindowNode::STATE_OPENED; }));
-  EXPECT_EQ(windowText(check), "春のイベントに、\nデッキ：「デッキ1」で試合開始します。\nよろしいですか？");
+  // The server's event name is put in as it stands, placeholder and all.
+  EXPECT_EQ(windowText(check), "春の%deck_name%杯に、\nデッキ：「デッキ1」で試合開始します。\nよろしいですか？");
   ASSERT_TRUE(tapWindowButton(check, "OkButton"));
   ASSERT_TRUE(runUntil([this] { return !battleAtPreDuel.empty(); }));
   EXPECT_EQ(battleAtPreDuel, (std::vector<unsigned int>{42}));
