@@ -23,6 +23,7 @@
 #include "App/AppDelegate.h"
 #include "Base/Log.h"
 #include "Base/Settings.h"
+#include "BenchChild.h"
 #include "BenchRatio.h"
 #include "BenchTempDir.h"
 #include "BenchWorld.h"
@@ -145,27 +146,10 @@ int launchChild(const std::string& filesDir, const std::string& apiUrl, const st
 // Runs this program again as one launch; false with the reason printed.
 bool launchProcess(const std::string& self, const std::string& filesDir, const std::string& apiUrl,
                    const std::string& dataUrl, Launch& out) {
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  const pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    dup2(fds[1], STDOUT_FILENO);
-    close(fds[0]);
-    close(fds[1]);
-    execl(self.c_str(), self.c_str(), "--launch", filesDir.c_str(), apiUrl.c_str(), dataUrl.c_str(),
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
   std::string text;
-  char buffer[512];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
+  const bool ran = bench::runChild(self, {"--launch", filesDir, apiUrl, dataUrl}, text);
   const size_t at = text.find("LAUNCH ");
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos ||
+  if (!ran || at == std::string::npos ||
       std::sscanf(text.c_str() + at, "LAUNCH %d %lf %lf %lf %d %lf %lf %lf %lf %lf", &out.samples, &out.cpuMs,
                   &out.wallMs, &out.longestFrameMs, &out.frames, &out.sync, &out.database, &out.keys, &out.downloads,
                   &out.layout) != 10) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Base/Log.h"
+#include "BenchChild.h"
 #include "BenchRatio.h"
 #include "BenchTempDir.h"
 #include "BenchTour.h"
@@ -78,26 +79,10 @@ struct Tour {
 
 // Runs this program again as one tour; false with the reason printed.
 bool tourProcess(const std::string& self, const std::string& dir, Tour& out) {
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  const pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    dup2(fds[1], STDOUT_FILENO);
-    close(fds[0]);
-    close(fds[1]);
-    execl(self.c_str(), self.c_str(), "--tour", dir.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
   std::string text;
-  char buffer[512];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
+  const bool ran = bench::runChild(self, {"--tour", dir}, text);
   const size_t at = text.find("TOUR ");
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos ||
+  if (!ran || at == std::string::npos ||
       std::sscanf(text.c_str() + at, "TOUR %zu %lf", &out.frames, &out.longestMs) != 2) {
     const size_t failed = text.find("FAILED ");
     const std::string why = failed == std::string::npos ? "no figures" : text.substr(failed + 7);
